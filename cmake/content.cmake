@@ -1,0 +1,27 @@
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+
+# Art is drawn in canvas units and rendered larger, to stay sharp on dense screens.
+set(PLANKWAY_ART_ZOOM 1.5)
+
+# plankway_content(target source output [built file...])
+# Builds a folder of content: art/**.svg becomes PNG, and every **.xml is copied.
+function(plankway_content target source output)
+    set(built ${ARGN})
+
+    file(GLOB_RECURSE drawings CONFIGURE_DEPENDS RELATIVE ${source} ${source}/art/*.svg)
+    foreach(drawing IN LISTS drawings)
+        string(REGEX REPLACE "svg$" "png" picture ${output}/${drawing})
+        add_custom_command(OUTPUT ${picture} DEPENDS ${source}/${drawing} COMMENT "Drawing ${drawing}"
+            COMMAND ${RSVG_CONVERT} --zoom ${PLANKWAY_ART_ZOOM} --output ${picture} ${source}/${drawing})
+        list(APPEND built ${picture})
+    endforeach()
+
+    file(GLOB_RECURSE documents CONFIGURE_DEPENDS RELATIVE ${source} ${source}/*.xml)
+    foreach(document IN LISTS documents)
+        add_custom_command(OUTPUT ${output}/${document} DEPENDS ${source}/${document} COMMENT "Copying ${document}"
+            COMMAND cp ${source}/${document} ${output}/${document})
+        list(APPEND built ${output}/${document})
+    endforeach()
+
+    add_custom_target(${target} ALL DEPENDS ${built})
+endfunction()

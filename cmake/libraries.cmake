@@ -1,0 +1,12 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+# What every layer may use.
+pkg_check_modules(Common REQUIRED IMPORTED_TARGET fmt)
+
+# What only the engine may use.
+pkg_check_modules(Machine REQUIRED IMPORTED_TARGET
+    sdl2 SDL2_mixer glesv2 freetype2 raqm fontconfig pugixml sqlite3 libcurl cpp-httplib libcrypto libzip zlib
+    icu-uc icu-i18n imgui stb)
+
+pkg_check_modules(Protobuf REQUIRED IMPORTED_TARGET protobuf-lite)

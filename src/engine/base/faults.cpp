@@ -1,0 +1,49 @@
+#include "engine/base/faults.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <mutex>
+#include <utility>
+
+#include "engine/base/log.h"
+
+namespace pw::Faults {
+namespace {
+
+// Nobody empties the list in a player's game.
+constexpr size_t kMostListed = 1000;
+
+std::mutex mutex;
+std::vector<Fault> listed;
+
+bool AddIfNew(Fault fault) {
+    const std::lock_guard lock(mutex);
+    if (listed.size() == kMostListed || std::ranges::count(listed, fault) > 0) return false;
+    listed.push_back(std::move(fault));
+    return true;
+}
+
+}  // namespace
+
+void Report(std::string_view kind, std::string_view detail) {
+    if (AddIfNew({std::string(kind), std::string(detail)}))
+        EngineLog::Warning(fmt::format("{} fault: {}", kind, detail));
+}
+
+void ReportException(std::string_view where) {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        Report("exception", fmt::format("{}: {}", where, error.what()));
+    } catch (...) {
+        Report("exception", where);
+    }
+}
+
+std::vector<Fault> Take() {
+    const std::lock_guard lock(mutex);
+    return std::exchange(listed, {});
+}
+
+}  // namespace pw::Faults
