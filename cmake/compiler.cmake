@@ -8,7 +8,7 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 # Without contraction a seeded run gives the same bits on every processor.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
+add_compile_options(-pthread -Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
 add_link_options(-fuse-ld=mold LINKER:--as-needed)
 
 if(PLANKWAY_SANITIZE)

@@ -1,7 +1,7 @@
 # Settings shared by all our targets, and the precompiled headers.
 add_library(plankway-common OBJECT ${PROJECT_SOURCE_DIR}/cmake/precompiled.cpp)
 target_include_directories(plankway-common PUBLIC ${PROJECT_SOURCE_DIR}/src)
-target_compile_definitions(plankway-common PUBLIC GLM_FORCE_CTOR_INIT _REENTRANT)
+target_compile_definitions(plankway-common PUBLIC GLM_FORCE_CTOR_INIT)
 target_link_libraries(plankway-common PUBLIC PkgConfig::Common Threads::Threads)
 set(PLANKWAY_PRECOMPILED
     <algorithm> <any> <array> <atomic> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map>
