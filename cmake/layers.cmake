@@ -27,7 +27,9 @@ function(plankway_layer name)
 
     add_library(${name} OBJECT ${sources} ${PROJECT_SOURCE_DIR}/cmake/precompiled.cpp)
     plankway_target(${name})
-    target_link_libraries(${name} PUBLIC ${arg_USES} INTERFACE $<TARGET_OBJECTS:${name}>)
+    target_link_libraries(${name} PUBLIC ${arg_USES})
+    target_sources(${name} INTERFACE
+        $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:$<TARGET_OBJECTS:${name}>>)
 
     add_executable(link-${name} EXCLUDE_FROM_ALL ${PROJECT_SOURCE_DIR}/cmake/link_check.cpp)
     target_link_libraries(link-${name} PRIVATE ${name})
