@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+/// The language that labels are set in. It picks fonts, the forms of Han characters and line breaks.
+namespace pw::TextLanguage {
+
+/// Such as "en" (the default), "pt-BR" or "zh-TW".
+const std::string& Tag();
+void SetTag(std::string tag);
+
+}  // namespace pw::TextLanguage
