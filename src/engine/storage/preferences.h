@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace pw {
+
+using Preference = std::variant<int, float, std::string>;
+
+/// The player's stored values. Reads come from memory; one of another type gives the fallback.
+/// Main thread only.
+namespace Preferences {
+
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+std::optional<Preference> Get(std::string_view key);
+
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+void Set(std::string_view key, Preference value);
+
+bool HasKey(std::string_view key);
+void DeleteKey(std::string_view key);
+void DeleteAll();
+
+/// Keeps the preferences in `folder` until the run ends; without it they last for the run only.
+/// Throws when the folder cannot be used or another copy of the game has it. Opening the same
+/// folder again does nothing.
+void Open(const std::filesystem::path& folder);
+
+/// Writes all changes as one transaction, as the engine does at the end of each frame. After a
+/// failure, which is reported, the changes stay pending for the next commit.
+bool Commit();
+
+}  // namespace Preferences
+}  // namespace pw
