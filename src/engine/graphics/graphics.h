@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/graphics/texture.h"
+
+/// Draws the scene. Without a window, a GL context is made when a frame is first asked for; where
+/// none can be had, these throw. Main thread only.
+namespace pw::Graphics {
+
+/// Draws the scene as it is now, at the screen's size, and waits until that is done.
+void DrawFrame();
+
+/// Draws a frame and reads it back.
+TexturePtr Capture();
+
+/// The draw calls of the last frame drawn.
+int DrawCalls();
+
+}  // namespace pw::Graphics

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/graphics/texture.h"
+
+namespace pw {
+
+/// The margins of a nine-slice picture that are not stretched, in canvas units.
+struct SpriteBorder {
+    float left = 0, top = 0, right = 0, bottom = 0;
+
+    bool operator==(const SpriteBorder&) const = default;
+};
+
+/// A picture with a size in canvas units: a cheap handle, false when empty. Its file is decoded when
+/// its texture is first asked for.
+class Sprite {
+public:
+    Sprite() = default;
+
+    /// The drawing `art/<path>`, whatever the letter case; empty, with a fault, where there is none.
+    static Sprite Load(std::string_view path);
+
+    /// As Load, without the fault.
+    static Sprite Find(std::string_view path);
+
+    /// The sprites directly in a folder of art, ordered by name.
+    static std::vector<Sprite> Sheet(std::string_view folder);
+
+    /// The whole texture, one texel to a unit.
+    static Sprite FromTexture(TexturePtr texture);
+
+    explicit operator bool() const { return data_ != nullptr; }
+    bool operator==(const Sprite&) const = default;
+
+    /// Its path under `art/` without the extension.
+    const std::string& Name() const;
+
+    /// The last step of its path.
+    std::string_view ShortName() const;
+
+    Vec2 Size() const;
+    SpriteBorder Border() const;
+
+    /// The sprite covers the whole of it. Null for an empty sprite.
+    const TexturePtr& GetTexture() const;
+
+    struct Data;
+
+private:
+    explicit Sprite(std::shared_ptr<Data> data) : data_(std::move(data)) {}
+
+    std::shared_ptr<Data> data_;
+};
+
+/// Reads a sprite's path from a template. An empty text means none.
+void Parse(std::string_view text, Sprite& sprite);
+
+}  // namespace pw

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+namespace pw {
+
+/// What the game asks of the window it runs in.
+struct ApplicationSettings {
+    int targetFrameRate = 60;      // 0 or less: the display's
+    int antiAliasing = 4;          // samples a pixel for meshes; below 2 is off
+    bool runInBackground = false;  // frames go on without the focus
+    bool neverSleep = false;       // keeps the screen saver away
+};
+
+/// The running program and its machine. Main thread only.
+namespace Application {
+
+ApplicationSettings& Settings();
+
+/// The run ends after this frame.
+void RequestQuit();
+bool QuitRequested();
+
+std::string DeviceModel();
+int MemoryMegabytes();
+int ProcessorCount();
+
+}  // namespace Application
+}  // namespace pw
