@@ -16,6 +16,13 @@ function(plankway_content target source output)
         list(APPEND built ${picture})
     endforeach()
 
+    if(drawings)
+        list(TRANSFORM drawings PREPEND ${source}/)
+        add_custom_command(OUTPUT ${output}/art/borders.txt DEPENDS ${drawings} COMMENT "Listing sprite borders"
+            COMMAND sh ${PROJECT_SOURCE_DIR}/tools/sprite_borders.sh ${source}/art ${output}/art/borders.txt)
+        list(APPEND built ${output}/art/borders.txt)
+    endif()
+
     file(GLOB_RECURSE documents CONFIGURE_DEPENDS RELATIVE ${source} ${source}/*.xml)
     foreach(document IN LISTS documents)
         add_custom_command(OUTPUT ${output}/${document} DEPENDS ${source}/${document} COMMENT "Copying ${document}"

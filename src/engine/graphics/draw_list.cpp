@@ -28,7 +28,8 @@ struct Polygon {
 Vertex Between(const Vertex& from, const Vertex& to, float t) {
     const auto mix = [t](uint8_t a, uint8_t b) { return uint8_t(a + (b - a) * t + 0.5f); };
     const Texel a = from.color, b = to.color;
-    return {glm::mix(from.position, to.position, t), glm::mix(from.uv, to.uv, t),
+    return {glm::mix(from.position, to.position, t),
+            glm::mix(from.uv, to.uv, t),
             {mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b), mix(a.a, b.a)}};
 }
 
@@ -46,7 +47,8 @@ Polygon Cut(const Polygon& polygon, HalfPlane half) {
 /// A bit for each side of the rectangle that the vertex lies beyond.
 int Beyond(const Rect& rect, const Vertex& vertex) {
     const float x = vertex.position.x, y = vertex.position.y;
-    return (x < rect.x) | (x > rect.x + rect.width) << 1 | (y < rect.y) << 2 | (y > rect.y + rect.height) << 3;
+    return (x < rect.x) | (x > rect.x + rect.width) << 1 | (y < rect.y) << 2 |
+           (y > rect.y + rect.height) << 3;
 }
 
 void AddCut(std::vector<Vertex>& out, Polygon polygon, const Rect& clip) {
@@ -76,7 +78,8 @@ void DrawList::AddTriangles(const TexturePtr& texture, std::span<const DrawVerte
 void DrawList::AddTriangles(const TexturePtr& texture, std::span<const DrawVertex> vertices,
                             std::span<const uint16_t> indices) {
     Place(vertices);
-    for (size_t i = 0; i + 2 < indices.size(); i += 3) AddTriangle(indices[i], indices[i + 1], indices[i + 2]);
+    for (size_t i = 0; i + 2 < indices.size(); i += 3)
+        AddTriangle(indices[i], indices[i + 1], indices[i + 2]);
     CloseRun(texture);
 }
 

@@ -94,7 +94,8 @@ TexturePtr Texture::Halved() const {
         for (int x = 0; x < width_; x += 2) {
             const int next = x + 1 < width_ ? x + 1 : x;
             const auto mean = [&](uint8_t Texel::*part) {
-                return uint8_t((upper[x].*part + upper[next].*part + lower[x].*part + lower[next].*part + 2) / 4);
+                return uint8_t((upper[x].*part + upper[next].*part + lower[x].*part + lower[next].*part + 2) /
+                               4);
             };
             *out++ = {mean(&Texel::r), mean(&Texel::g), mean(&Texel::b), mean(&Texel::a)};
         }

@@ -26,7 +26,17 @@ enum class Key {
 
 /// One thing that the player did.
 struct InputEvent {
-    enum class Kind { PointerDown, PointerMove, PointerUp, Wheel, KeyDown, KeyUp, Text, FocusGained, FocusLost };
+    enum class Kind {
+        PointerDown,
+        PointerMove,
+        PointerUp,
+        Wheel,
+        KeyDown,
+        KeyUp,
+        Text,
+        FocusGained,
+        FocusLost
+    };
 
     Kind kind = Kind::PointerMove;
     Vec2 position{0};  // the pointer as a screen point, whatever the kind
