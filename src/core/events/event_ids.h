@@ -1,0 +1,131 @@
+#pragma once
+
+#include <string_view>
+
+// Names of events on the typed router.
+#define PW_EVENT_ID(name) inline constexpr std::string_view name = #name
+
+namespace pw::Framework::CEventID {
+PW_EVENT_ID(ON_UI_FORM_CLOSED);
+PW_EVENT_ID(ON_VIDEO_PLAY_END);
+PW_EVENT_ID(ON_DECOMPRESS_END);
+inline constexpr std::string_view ON_UI_StartFadeIn = "UI_StartFadeIn";
+inline constexpr std::string_view ON_UI_StartFadeOut = "UI_StartFadeOut";
+PW_EVENT_ID(ON_ACHIVE_BTN_CLICK);
+PW_EVENT_ID(ON_CampaignClose);
+PW_EVENT_ID(SET_CAMPAIGN_REWARD_DOT);
+PW_EVENT_ID(SET_SECTION_REWARD_DOT);
+PW_EVENT_ID(SET_CAMPAIGN_REFRESH_DOT);
+PW_EVENT_ID(ON_LOGIN_LOAD_FINISH);
+PW_EVENT_ID(ON_CameraCapture);
+PW_EVENT_ID(ON_RECV_CAMPAIGN_SELECTION_DATA);
+PW_EVENT_ID(ON_RECV_MAIL_DATA);
+PW_EVENT_ID(ON_GAME_START);
+PW_EVENT_ID(ON_CHIP_CHANGE);
+PW_EVENT_ID(ON_CHIP_LEVEL_UPDATE);
+PW_EVENT_ID(ON_CHIP_STAR_UPDATE);
+PW_EVENT_ID(ON_HERO_STAR_UP);
+PW_EVENT_ID(ON_HERO_BREAK_THROUGHT);
+PW_EVENT_ID(ON_DNA_FX);
+PW_EVENT_ID(ON_HERO_STAR_UPDATE);
+PW_EVENT_ID(ON_ACTOR_SWITCH);
+PW_EVENT_ID(ON_ITEM_NUM_UPDATE);
+PW_EVENT_ID(ON_WEEKLY_REWARD_REFRESH);
+PW_EVENT_ID(ON_CHAT_REP);
+PW_EVENT_ID(WEAPON_CHIP_PANNEL_CLOSE);
+PW_EVENT_ID(SKILL_PANNEL_CLOSE);
+PW_EVENT_ID(ON_CAMPAIGN_CREATE_FINISH);
+PW_EVENT_ID(ON_CAMPAIGN_SELECTION_CREATE_FINISH);
+PW_EVENT_ID(ON_CAMPAIGN_SWEEP_REP);
+PW_EVENT_ID(ON_CAMPAIGN_RANK_QUERY_REP);
+PW_EVENT_ID(ON_CAMPAIGN_BUY_COUNT_REP);
+PW_EVENT_ID(ON_ACTOR_SWITCH_BEGIN);
+PW_EVENT_ID(ON_SKILL_RELEASE);
+PW_EVENT_ID(ON_BATTLE_START);
+PW_EVENT_ID(ON_BATTLE_END);
+PW_EVENT_ID(ON_REFRESH_ENEMY_START);
+PW_EVENT_ID(ON_ACTOR_DEATH);
+PW_EVENT_ID(ON_NET_STATE_CHANGE);
+PW_EVENT_ID(ON_TASK_UPDATE);
+PW_EVENT_ID(ON_CONFIG_LOAD_FNISHI);
+PW_EVENT_ID(ON_STORE_CHARACTER_SELECT);
+PW_EVENT_ID(ON_STORE_CHARACTER_VIRTRUL_SELECT);
+PW_EVENT_ID(ON_CREATE_ROLE);
+PW_EVENT_ID(ON_ANDROID_PERMISSION_REQ);
+PW_EVENT_ID(ON_MAX_PLATFORM_ENDE);
+PW_EVENT_ID(ON_ACTIVE_USE_CODE);
+inline constexpr std::string_view ON_LEADER_SKILL_CHANGE = "ON_SKILL_CHANGE";
+PW_EVENT_ID(ON_GIFT_PANEL_CLOSE);
+PW_EVENT_ID(ON_OUT_TOWN_LEVELUP);
+PW_EVENT_ID(ON_ACTIVE_REWARD);
+PW_EVENT_ID(ON_VIP_REWARD);
+PW_EVENT_ID(ON_HERO_INTERACT);
+PW_EVENT_ID(ON_SYSTEM_NOTICE_PUSh);
+PW_EVENT_ID(ON_CHAT_MSG_RECV);
+}  // namespace pw::Framework::CEventID
+
+namespace pw::EventEnum {
+PW_EVENT_ID(OnKeyNumChange);
+PW_EVENT_ID(OnDiamondNumChange);
+PW_EVENT_ID(OnTicketNumChange);
+PW_EVENT_ID(DialogDisplaySystem_PlayerMakeChoice);
+PW_EVENT_ID(BookJoinToShelfEvent);
+PW_EVENT_ID(BookJoinToShelfStateChange);
+PW_EVENT_ID(FaceBookLoginSucc);
+PW_EVENT_ID(GoogleLoginSucc);
+PW_EVENT_ID(GetRewardShow);
+PW_EVENT_ID(HiddenEggRewardShow);
+PW_EVENT_ID(GetDayLoginRewardSucc);
+PW_EVENT_ID(BookProgressUpdate);
+PW_EVENT_ID(GooglePayResultInfo);
+PW_EVENT_ID(ChangeBookReadingBgEnable);
+PW_EVENT_ID(ResidentMoneyInfo);
+PW_EVENT_ID(CheckIsCanCountDown);
+PW_EVENT_ID(GetEmailShowHint);
+PW_EVENT_ID(EmailAwartShowClose);
+PW_EVENT_ID(CloseEamailNotice);
+PW_EVENT_ID(ShowMoneyTicketForm);
+PW_EVENT_ID(ClosTimeReturn);
+PW_EVENT_ID(HuaweiLoginInfo);
+PW_EVENT_ID(ShowNewIcon);
+PW_EVENT_ID(BookRecommendReturn);
+PW_EVENT_ID(nextChapterToShow);
+PW_EVENT_ID(GetuserpaymallidStatChack);
+PW_EVENT_ID(ChargeTipsMoneyX2Value);
+PW_EVENT_ID(MainFormMove);
+PW_EVENT_ID(NavigationClose);
+PW_EVENT_ID(NoticeClose);
+PW_EVENT_ID(VIPDayUp);
+PW_EVENT_ID(DayActivtyItemReviec);
+PW_EVENT_ID(MyBookDestry);
+PW_EVENT_ID(Achieveallmsgprice);
+PW_EVENT_ID(AddOpenFormType);
+PW_EVENT_ID(AddBarrageOnclike);
+PW_EVENT_ID(CloseUiFormDist);
+PW_EVENT_ID(CacularCatFormStayTime);
+PW_EVENT_ID(CloseCoroutine);
+PW_EVENT_ID(OnGiftReturnNumberStatistics);
+PW_EVENT_ID(isopenDiamondAddDith);
+PW_EVENT_ID(UpdateCatGoodList);
+PW_EVENT_ID(CatRobotInfoUpdate);
+PW_EVENT_ID(ChangeCatFormBackBtnState);
+PW_EVENT_ID(CatAdoptionSucc);
+PW_EVENT_ID(LoginChangeMoney);
+PW_EVENT_ID(RecordPremiumGiftBagBuy);
+PW_EVENT_ID(ItemListReceive);
+PW_EVENT_ID(TopMainFT);
+PW_EVENT_ID(receiveButtonImageChange);
+}  // namespace pw::EventEnum
+
+namespace pw::EventDefine {
+PW_EVENT_ID(MainPanleRequire1v1RoomMatch);
+PW_EVENT_ID(MainPanleReply1v1RoomMatch);
+PW_EVENT_ID(BattlePanelBackEvent);
+PW_EVENT_ID(CreateUserErrorEvent);
+PW_EVENT_ID(BattleSettlementEvent);
+PW_EVENT_ID(ClearUIFSMStack_BackToMainUIPanel);
+PW_EVENT_ID(UpdateGameMoneyInfo);
+PW_EVENT_ID(UpdateBagItemInfo);
+}  // namespace pw::EventDefine
+
+#undef PW_EVENT_ID
