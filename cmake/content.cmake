@@ -4,7 +4,7 @@ find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 set(PLANKWAY_ART_ZOOM 1.5)
 
 # plankway_content(target source output [built file...])
-# Builds a folder of content: art/**.svg becomes PNG, and every **.xml is copied.
+# Builds a folder of content: art/**.svg becomes PNG, sounds/**.score becomes WAV, and every **.xml is copied.
 function(plankway_content target source output)
     set(built ${ARGN})
 
@@ -22,6 +22,14 @@ function(plankway_content target source output)
             COMMAND sh ${PROJECT_SOURCE_DIR}/tools/sprite_borders.sh ${source}/art ${output}/art/borders.txt)
         list(APPEND built ${output}/art/borders.txt)
     endif()
+
+    file(GLOB_RECURSE scores CONFIGURE_DEPENDS RELATIVE ${source} ${source}/sounds/*.score)
+    foreach(score IN LISTS scores)
+        string(REGEX REPLACE "score$" "wav" sound ${output}/${score})
+        add_custom_command(OUTPUT ${sound} DEPENDS ${source}/${score} render-score COMMENT "Playing ${score}"
+            COMMAND render-score ${source}/${score} ${sound})
+        list(APPEND built ${sound})
+    endforeach()
 
     file(GLOB_RECURSE documents CONFIGURE_DEPENDS RELATIVE ${source} ${source}/*.xml)
     foreach(document IN LISTS documents)
