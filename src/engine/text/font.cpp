@@ -1,0 +1,93 @@
+#include "engine/text/font.h"
+
+#include <freetype/freetype.h>
+#include <freetype/ftoutln.h>
+#include <freetype/ftstroke.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+namespace pw {
+namespace {
+
+constexpr float kSubpixels = 64;
+
+/// The band that a round pen leaves along an outline.
+class Stroke {
+public:
+    Stroke(FT_Library library, FT_Outline& outline, float radius) : library_(library) {
+        FT_Stroker made = nullptr;
+        if (radius <= 0 || FT_Stroker_New(library, &made)) return;
+        const std::unique_ptr<FT_StrokerRec_, decltype(&FT_Stroker_Done)> stroker(made, FT_Stroker_Done);
+        FT_Stroker_Set(made, std::lround(radius * kSubpixels), FT_STROKER_LINECAP_ROUND,
+                       FT_STROKER_LINEJOIN_ROUND, 0);
+        FT_UInt points = 0, contours = 0;
+        if (FT_Stroker_ParseOutline(made, &outline, false) || FT_Stroker_GetCounts(made, &points, &contours))
+            return;
+        if (FT_Outline_New(library, points, contours, &band)) return;
+        band.n_points = band.n_contours = 0;
+        FT_Stroker_Export(made, &band);
+    }
+    ~Stroke() { FT_Outline_Done(library_, &band); }
+    Stroke(const Stroke&) = delete;
+
+    FT_Outline band{};
+
+private:
+    FT_Library library_;
+};
+
+/// Lays the outline's coverage over what the bitmap holds.
+void Paint(FT_Library library, FT_Outline& outline, GlyphBitmap& bitmap) {
+    if (outline.n_points == 0) return;
+    std::vector<uint8_t> coverage(bitmap.coverage.size());
+    const FT_Bitmap target{.rows = static_cast<unsigned>(bitmap.size.y),
+                           .width = static_cast<unsigned>(bitmap.size.x),
+                           .pitch = bitmap.size.x,
+                           .buffer = coverage.data(),
+                           .num_grays = 256,
+                           .pixel_mode = FT_PIXEL_MODE_GRAY};
+    FT_Outline_Translate(&outline, -bitmap.corner.x * kSubpixels, -bitmap.corner.y * kSubpixels);
+    FT_Outline_Get_Bitmap(library, &outline, &target);
+    for (size_t i = 0; i < coverage.size(); ++i)
+        bitmap.coverage[i] = std::max(bitmap.coverage[i], coverage[i]);
+}
+
+}  // namespace
+
+Font::Font(FT_Library library, const std::string& file, int index) : library_(library) {
+    if (FT_New_Face(library, file.c_str(), index, &face_))
+        throw std::runtime_error("cannot open the font " + file);
+    if (FT_Set_Char_Size(face_, 0, kUnitsPerEm, 72, 72)) {
+        FT_Done_Face(face_);
+        throw std::runtime_error("cannot scale the font " + file);
+    }
+}
+
+Font::~Font() { FT_Done_Face(face_); }
+
+bool Font::Has(char32_t character) const { return FT_Get_Char_Index(face_, character) != 0; }
+
+GlyphBitmap Font::Rasterize(uint32_t glyph, float pixelsPerEm, float grow) const {
+    if (FT_Load_Glyph(face_, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP)) return {};
+    FT_Outline& outline = face_->glyph->outline;
+    if (outline.n_points == 0) return {};
+    const FT_Fixed scale = std::lround(pixelsPerEm * kSubpixels / kUnitsPerEm * 0x10000);
+    const FT_Matrix matrix{scale, 0, 0, scale};
+    FT_Outline_Transform(&outline, &matrix);
+
+    FT_BBox box;
+    FT_Outline_Get_CBox(&outline, &box);
+    GlyphBitmap bitmap;
+    bitmap.corner = glm::floor(Vec2(box.xMin, box.yMin) / kSubpixels - grow);
+    bitmap.size = IVec2(glm::ceil(Vec2(box.xMax, box.yMax) / kSubpixels + grow)) - bitmap.corner;
+    bitmap.coverage.resize(bitmap.size.x * bitmap.size.y);
+
+    Stroke stroke(library_, outline, grow);
+    Paint(library_, stroke.band, bitmap);
+    Paint(library_, outline, bitmap);
+    return bitmap;
+}
+
+}  // namespace pw
