@@ -7,6 +7,7 @@ set(PLANKWAY_ART_ZOOM 1.5)
 # Builds a folder of content: art/**.svg becomes PNG, sounds/**.score becomes WAV, and every **.xml is copied.
 function(plankway_content target source output)
     set(built ${ARGN})
+    file(MAKE_DIRECTORY ${output})
 
     file(GLOB_RECURSE drawings CONFIGURE_DEPENDS RELATIVE ${source} ${source}/art/*.svg)
     foreach(drawing IN LISTS drawings)

@@ -42,6 +42,7 @@ float Time::RealDelta() { return PerRun<Clocks>().realDelta; }
 float Time::Scale() { return PerRun<Clocks>().scale; }
 void Time::SetScale(float scale) { PerRun<Clocks>().scale = std::max(scale, 0.f); }
 int64_t Time::FrameCount() { return PerRun<Clocks>().frames; }
+int64_t Time::PhysicsStepCount() { return PerRun<Clocks>().steps; }
 bool Time::InPhysicsStep() { return PerRun<Clocks>().inStep; }
 
 float Time::PhysicsBlend() {

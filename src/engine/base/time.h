@@ -23,9 +23,13 @@ float Scale();
 void SetScale(float scale);
 
 int64_t FrameCount();
+int64_t PhysicsStepCount();
 
 /// How far this frame lies between the last physics step and the next, from 0 to 1.
 float PhysicsBlend();
+
+/// Whether a moment has come, forgiving the rounding of a delay given as a float.
+inline bool Reached(double now, double moment) { return now + 1e-5 >= moment; }
 
 // The engine's side.
 void BeginFrame(double realSeconds);

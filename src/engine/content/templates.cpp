@@ -1,0 +1,69 @@
+#include "engine/content/templates.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+
+#include "engine/base/faults.h"
+#include "engine/base/per_run.h"
+#include "engine/content/content.h"
+#include "engine/content/template_reader.h"
+
+namespace pw::Templates {
+namespace {
+
+constexpr std::string_view kFolder = "templates/", kEnding = ".xml";
+constexpr size_t kLongestChainOfUses = 16;
+
+struct Library {
+    std::map<std::string, std::shared_ptr<Node>> prototypes;  // by lower-cased path
+};
+
+std::string FileOf(std::string_view path) { return fmt::format("{}{}{}", kFolder, path, kEnding); }
+
+std::string PathOf(std::string_view file) {
+    return std::string(file.substr(kFolder.size(), file.size() - kFolder.size() - kEnding.size()));
+}
+
+const Node& Prototype(std::string_view path, std::vector<std::string> users) {
+    auto& prototypes = PerRun<Library>().prototypes;
+    const std::string key = LowerCased(path);
+    if (const auto known = prototypes.find(key); known != prototypes.end()) return *known->second;
+    if (std::ranges::count(users, key) > 0 || users.size() > kLongestChainOfUses)
+        throw ContentError(fmt::format("{} uses itself", path));
+
+    users.push_back(key);
+    const XmlElement root = XmlElement::Load(FileOf(path));
+    TemplateReader reader([&](std::string_view used) -> const Node& { return Prototype(used, users); });
+    return *(prototypes[key] = reader.Read(root, PathOf(Content::Spelling(FileOf(path)))));
+}
+
+}  // namespace
+
+bool Exists(std::string_view path) { return Content::Exists(FileOf(path)); }
+
+Ref<Node> Load(std::string_view path) {
+    try {
+        return const_cast<Node&>(Prototype(path, {}));
+    } catch (const ContentError& error) {
+        Faults::Report(Exists(path) ? "template" : "asset", error.what());
+        return nullptr;
+    }
+}
+
+Ref<Node> Instantiate(std::string_view path, Ref<Node> parent) {
+    const Ref<Node> prototype = Load(path);
+    return prototype ? prototype->Clone(parent) : nullptr;
+}
+
+void Unload(std::string_view path) { PerRun<Library>().prototypes.erase(LowerCased(path)); }
+
+std::vector<std::string> List() {
+    std::vector<std::string> paths;
+    for (const std::string& file : Content::List(kFolder))
+        if (file.ends_with(kEnding)) paths.push_back(PathOf(file));
+    return paths;
+}
+
+}  // namespace pw::Templates

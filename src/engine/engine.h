@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "engine/base/callback.h"
+
+namespace pw {
+
+struct EngineOptions {
+    /// Later folders lie over earlier ones; empty means the content beside the program.
+    std::vector<std::filesystem::path> contentFolders;
+
+    /// Without a seed every run differs.
+    std::optional<uint64_t> seed;
+
+    /// Where a simulated wall clock starts, in Unix milliseconds; without it the machine's is used.
+    std::optional<int64_t> clock;
+};
+
+/// One run of the engine, from boot to shut-down. A process has one at a time.
+class Engine {
+public:
+    /// Throws when the run cannot start.
+    explicit Engine(const EngineOptions& options = {});
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// Sends the quit hooks, destroys the scene and resets all per-run state.
+    ~Engine();
+
+    /// Runs one frame that covers that much real time; `draw`, if any, is called at the drawing point.
+    void RunFrame(double realSeconds, const Action& draw = {});
+
+private:
+    /// Resets per-run state, also when the constructor throws.
+    struct Run {
+        ~Run();
+    } run_;
+};
+
+}  // namespace pw

@@ -1,0 +1,218 @@
+#include "engine/scene/node.h"
+
+#include <cxxabi.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/base/faults.h"
+#include "engine/base/strings.h"
+#include "engine/scene/scene.h"
+
+namespace pw {
+namespace {
+
+std::string TypeName(const std::type_info& type) {
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
+    return name ? name.get() : type.name();
+}
+
+Node* Step(Node& node, std::string_view step) {
+    if (step.empty() || step == ".") return &node;
+    if (step == "..") return node.Parent().Get();
+    const auto index = step.front() == '#' ? ParseNumber<int>(step.substr(1)) : std::nullopt;
+    for (int i = 0; i < node.ChildCount(); ++i)
+        if (index ? i == *index : node.ChildAt(i).Name() == step) return &node.ChildAt(i);
+    return nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<Node> Node::MakeLoose(std::string name) {
+    std::shared_ptr<Node> node(new Node);
+    node->name_ = std::move(name);
+    return node;
+}
+
+Ref<Node> Node::Create(std::string name, Ref<Node> parent) {
+    const std::shared_ptr<Node> node = MakeLoose(std::move(name));
+    if (parent) {
+        node->layer_ = parent->layer_;
+        if (parent->rect_) node->Rect();
+    }
+    (parent ? *parent : Scene::Current().Stage()).Adopt(node);
+    return node.get();
+}
+
+void Node::Destroy() { Scene::Current().RequestDestruction(*this); }
+
+void Node::DestroyChildren() {
+    for (const auto& child : children_) child->Destroy();
+}
+
+std::string Node::Path() const { return (Parent() ? parent_->Path() : "") + "/" + name_; }
+
+void Node::SetLayerOfTree(int layer) {
+    ForEachInTree([layer](Node& node) { node.layer_ = layer; });
+}
+
+void Node::SetActive(bool active) {
+    if (std::exchange(active_, active) == active) return;
+    RefreshActive();
+    if (parent_) parent_->Notify(&Component::OnChildrenChanged);
+}
+
+// All flags first, then all hooks, so that each hook sees the tree as it will be.
+void Node::RefreshActive() {
+    if (activeInHierarchy_ == (active_ && parent_ && parent_->activeInHierarchy_)) return;
+    MarkActive();
+    RefreshComponents();
+}
+
+void Node::MarkActive() {
+    activeInHierarchy_ = active_ && parent_ && parent_->activeInHierarchy_;
+    for (const auto& child : children_)
+        if (child->active_) child->MarkActive();
+}
+
+void Node::RefreshComponents() {
+    for (size_t i = 0; i < components_.size(); ++i) components_[i]->Refresh();
+    // A hook may reorder or move children.
+    for (const Ref<Node>& child : Children())
+        if (child && child->active_) child->RefreshComponents();
+}
+
+void Node::Notify(void (Component::*notice)()) {
+    for (size_t i = 0; i < components_.size(); ++i)
+        if (Component& component = *components_[i]; component.running_)
+            Guarded("scene notice", [&] { (component.*notice)(); });
+}
+
+Node& Node::Root() { return Parent() ? parent_->Root() : *this; }
+
+bool Node::IsWithin(const Node& ancestor) const {
+    return this == &ancestor || (parent_ && parent_->IsWithin(ancestor));
+}
+
+void Node::Adopt(std::shared_ptr<Node> child) {
+    child->parent_ = this;
+    children_.push_back(child);
+    child->MarkMoved();
+    if (child->rect_) child->rect_->Apply();
+    child->RefreshActive();
+    Notify(&Component::OnChildrenChanged);
+}
+
+std::shared_ptr<Node> Node::Detach() {
+    auto self = std::static_pointer_cast<Node>(shared_from_this());
+    if (Node* parent = std::exchange(parent_, nullptr)) {
+        std::erase(parent->children_, self);
+        parent->Notify(&Component::OnChildrenChanged);
+    }
+    return self;
+}
+
+void Node::SetParent(Ref<Node> parent, bool keepWorldPlace) {
+    Node& target = parent ? *parent : Scene::Current().Stage();
+    if (&target == parent_) return;
+    if (target.IsWithin(*this)) throw std::invalid_argument(Path() + " cannot be put under itself");
+
+    const Vec3 position = Position(), scale = WorldScale();
+    const Quat rotation = Rotation();
+    const Vec2 size = rect_ ? rect_->Size() : Vec2(0);
+    target.Adopt(Detach());
+    if (keepWorldPlace) {
+        if (rect_) rect_->SetSize(size);
+        SetPosition(position);
+        if (Rotation() != rotation) SetRotation(rotation);
+        const Vec3 above = target.WorldScale();
+        SetLocalScale(glm::mix(scale / above, local_.scale, glm::equal(above, Vec3(0))));
+    }
+    movedInStep_ = -1;
+    ForEachInTree([](Node& node) { node.Notify(&Component::OnParentChanged); });
+}
+
+std::vector<Ref<Node>> Node::Children() const {
+    std::vector<Ref<Node>> children;
+    children.reserve(children_.size());
+    for (const auto& child : children_) children.emplace_back(*child);
+    return children;
+}
+
+int Node::SiblingIndex() const {
+    if (!parent_) return 0;
+    const auto& siblings = parent_->children_;
+    return static_cast<int>(std::ranges::find(siblings, this, &std::shared_ptr<Node>::get) -
+                            siblings.begin());
+}
+
+void Node::SetSiblingIndex(int index) {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    const auto from = siblings.begin() + SiblingIndex();
+    const auto to = siblings.begin() + std::clamp(index, 0, parent_->ChildCount() - 1);
+    if (from == to) return;
+    if (from < to)
+        std::rotate(from, from + 1, to + 1);
+    else
+        std::rotate(to, from, from + 1);
+    parent_->Notify(&Component::OnChildrenChanged);
+}
+
+Ref<Node> Node::Find(std::string_view path) const {
+    auto* node = const_cast<Node*>(this);
+    while (node && !path.empty()) {
+        const std::string_view step = path.substr(0, path.find('/'));
+        path.remove_prefix(std::min(step.size() + 1, path.size()));
+        node = Step(*node, step);
+    }
+    return node;
+}
+
+Ref<Node> Node::Child(std::string_view path) const {
+    const Ref<Node> child = Find(path);
+    if (!child) Faults::Report("path", fmt::format("{} has no child {}", Path(), path));
+    return child;
+}
+
+void Node::ReportMissing(const std::type_info& type) const {
+    Faults::Report("path", fmt::format("{} has no {}", Path(), TypeName(type)));
+}
+
+Component& Node::Attach(std::shared_ptr<Component> component) {
+    component->node_ = this;
+    components_.push_back(component);
+    component->Refresh();
+    return *component;
+}
+
+void Node::SendMessage(std::string_view name, std::string_view argument) {
+    for (size_t i = 0; i < components_.size() && activeInHierarchy_; ++i)
+        Guarded("named message", [&] { components_[i]->OnMessage(name, argument); });
+}
+
+void Node::RemoveComponent(Component& component) {
+    component.RunDestroyHooks();
+    component.EndLife();
+    component.node_ = nullptr;
+    std::erase_if(components_, [&](const auto& own) { return own.get() == &component; });
+}
+
+void Node::DestroyNow() {
+    ForEachInTree([](Node& node) {
+        for (size_t i = 0; i < node.components_.size(); ++i) node.components_[i]->RunDestroyHooks();
+    });
+    Detach()->EndTree();
+}
+
+void Node::EndTree() {
+    while (!components_.empty()) RemoveComponent(*components_.back());
+    for (const auto& child : std::exchange(children_, {})) child->EndTree();
+    parent_ = nullptr;
+    activeInHierarchy_ = false;
+    EndLife();
+}
+
+}  // namespace pw
