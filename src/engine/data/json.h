@@ -28,6 +28,7 @@ public:
     enum class Kind { Null, Bool, Number, Text, Array, Object };
 
     static constexpr size_t kMaxBytes = 16 << 20;
+    static constexpr size_t kMaxValues = 1 << 20;
     static constexpr size_t kMaxDepth = 64;
 
     Json() = default;

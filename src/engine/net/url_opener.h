@@ -10,7 +10,7 @@ namespace pw::UrlOpener {
 /// Only http, https and mailto links are opened, and never through a shell. Tells whether it was one.
 bool Open(std::string_view url);
 
-/// Until the run ends, links are listed and not opened.
+/// Until the run ends, links are listed and not opened, as they always are on a simulated clock.
 void Record();
 
 /// The links listed since last asked.

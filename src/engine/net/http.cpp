@@ -1,0 +1,189 @@
+#include "engine/net/http.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/base/per_run.h"
+#include "engine/net/http_transfer.h"
+
+namespace pw {
+namespace {
+
+using Transfer = std::shared_ptr<HttpTransfer>;
+
+constexpr std::chrono::seconds kLockstepPatience{1};
+constexpr int kIdleMillis = 1000;
+
+/// The thread that drives all transfers at once.
+class Worker {
+public:
+    Worker() : multi_(MakeMulti()), thread_([this] { Run(); }) {}
+
+    ~Worker() {
+        stopping_ = true;
+        curl_multi_wakeup(multi_.get());
+        thread_.join();
+    }
+
+    const CurlMulti& Multi() const { return multi_; }
+
+    void Start(Transfer transfer) {
+        const std::lock_guard lock(mutex_);
+        incoming_.push_back(std::move(transfer));
+        curl_multi_wakeup(multi_.get());
+    }
+
+    void Await(const HttpTransfer& transfer, std::chrono::seconds patience) {
+        std::unique_lock lock(mutex_);
+        finished_.wait_for(lock, patience, [&] { return transfer.done.load(); });
+    }
+
+private:
+    static CurlMulti MakeMulti() {
+        [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
+        return {curl_multi_init(), curl_multi_cleanup};
+    }
+
+    void Run() {
+        while (!stopping_) {
+            Admit();
+            int running = 0;
+            curl_multi_perform(multi_.get(), &running);
+            FinishEnded();
+            curl_multi_poll(multi_.get(), nullptr, 0, kIdleMillis, nullptr);
+        }
+        for (const Transfer& transfer : active_) {
+            curl_multi_remove_handle(multi_.get(), transfer->easy);
+            transfer->Release();
+        }
+    }
+
+    void Admit() {
+        std::unique_lock lock(mutex_);
+        const auto incoming = std::exchange(incoming_, {});
+        lock.unlock();
+
+        for (const Transfer& transfer : incoming) {
+            active_.push_back(transfer);
+            if (curl_multi_add_handle(multi_.get(), transfer->Begin()) != CURLM_OK)
+                Finish(*transfer, "not started");
+        }
+        for (const Transfer& transfer : std::vector(active_))
+            if (transfer->aborted) Finish(*transfer, "aborted");
+    }
+
+    void FinishEnded() {
+        int left = 0;
+        while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &left)) {
+            HttpTransfer* transfer = nullptr;
+            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+            const CURLcode result = message->data.result;
+            Finish(*transfer, result == CURLE_OK            ? ""
+                              : result == CURLE_WRITE_ERROR ? "the reply is too large"
+                                                            : curl_easy_strerror(result));
+        }
+    }
+
+    void Finish(HttpTransfer& transfer, std::string error) {
+        curl_multi_remove_handle(multi_.get(), transfer.easy);
+        transfer.Finish(std::move(error));
+
+        const std::lock_guard lock(mutex_);
+        transfer.done = true;
+        std::erase_if(active_, [&](const Transfer& active) { return active.get() == &transfer; });
+        finished_.notify_all();
+    }
+
+    CurlMulti multi_;
+    std::mutex mutex_;
+    std::condition_variable finished_;
+    std::vector<Transfer> incoming_;  // under the mutex
+    std::vector<Transfer> active_;    // the thread's own
+    std::atomic<bool> stopping_ = false;
+    std::thread thread_;
+};
+
+/// The main thread's side of the client.
+struct Client {
+    std::unique_ptr<Worker> worker;
+    std::vector<Transfer> sent, held;
+    bool lockstep = false;
+
+    ~Client() { Shutdown(); }
+
+    /// A request's functions may own scene objects, which must not be freed on the worker thread.
+    void ReleaseDone() {
+        for (Transfer& transfer : std::exchange(sent, {})) {
+            if (transfer->done)
+                transfer->request = {};
+            else
+                sent.push_back(std::move(transfer));
+        }
+    }
+
+    void Shutdown() {
+        worker.reset();
+        held.clear();
+        for (const Transfer& transfer : sent) {
+            if (transfer->done) continue;
+            transfer->reply = {.error = "aborted"};
+            transfer->done = true;
+        }
+        ReleaseDone();
+    }
+};
+
+}  // namespace
+
+bool HttpCall::Done() const { return !transfer_ || transfer_->done; }
+float HttpCall::Progress() const { return transfer_ ? transfer_->progress.load() : 0; }
+
+const HttpReply& HttpCall::Reply() const {
+    if (!transfer_ || !transfer_->done) throw std::logic_error("the HTTP reply is not there yet");
+    return transfer_->reply;
+}
+
+void HttpCall::Abort() const {
+    if (!transfer_) return;
+    transfer_->aborted = true;
+    if (const CurlMulti multi = transfer_->multi.lock()) curl_multi_wakeup(multi.get());
+}
+
+HttpCall Http::Send(HttpRequest request) {
+    Client& client = PerRun<Client>();
+    if (!client.worker) client.worker = std::make_unique<Worker>();
+    const auto transfer = std::make_shared<HttpTransfer>(std::move(request), client.worker->Multi());
+    client.sent.push_back(transfer);
+    if (client.lockstep)
+        client.held.push_back(transfer);
+    else
+        client.worker->Start(transfer);
+    return HttpCall(transfer);
+}
+
+int Http::InFlight() {
+    const auto& sent = PerRun<Client>().sent;
+    return static_cast<int>(
+        std::count_if(sent.begin(), sent.end(), [](const Transfer& t) { return !t->done; }));
+}
+
+void Http::SetLockstep(bool lockstep) { PerRun<Client>().lockstep = lockstep; }
+
+void Http::Update() {
+    Client& client = PerRun<Client>();
+    for (const Transfer& transfer : std::exchange(client.held, {})) {
+        client.worker->Start(transfer);
+        client.worker->Await(*transfer, kLockstepPatience);
+    }
+    if (client.lockstep)
+        for (const Transfer& transfer : client.sent)
+            if (transfer->aborted) client.worker->Await(*transfer, kLockstepPatience);
+    client.ReleaseDone();
+}
+
+void Http::Shutdown() { PerRun<Client>().Shutdown(); }
+
+}  // namespace pw

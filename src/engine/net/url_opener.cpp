@@ -1,0 +1,44 @@
+#include "engine/net/url_opener.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/base/log.h"
+#include "engine/base/per_run.h"
+#include "engine/base/strings.h"
+#include "engine/base/time.h"
+
+namespace pw {
+namespace {
+
+struct Recording {
+    bool on = false;
+    std::vector<std::string> urls;
+};
+
+bool IsWebLink(std::string_view url) {
+    const std::string lower = LowerCased(url);
+    return (lower.starts_with("http://") || lower.starts_with("https://") || lower.starts_with("mailto:")) &&
+           std::none_of(url.begin(), url.end(), [](unsigned char c) { return c < ' '; });
+}
+
+}  // namespace
+
+bool UrlOpener::Open(std::string_view url) {
+    if (!IsWebLink(url)) {
+        EngineLog::Warning("a link was not opened: it is not http, https or mailto");
+        return false;
+    }
+    Recording& recording = PerRun<Recording>();
+    if (recording.on || WallClock::IsSimulated())
+        recording.urls.emplace_back(url);
+    else if (SDL_OpenURL(std::string(url).c_str()) != 0)  // hands it to the browser as one argument
+        EngineLog::Warning(std::string("cannot open the link: ") + SDL_GetError());
+    return true;
+}
+
+void UrlOpener::Record() { PerRun<Recording>().on = true; }
+std::vector<std::string> UrlOpener::Take() { return std::exchange(PerRun<Recording>().urls, {}); }
+
+}  // namespace pw

@@ -1,0 +1,103 @@
+#include "engine/storage/preferences.h"
+
+#include <fmt/format.h>
+
+#include "engine/base/faults.h"
+#include "engine/base/per_run.h"
+#include "engine/storage/save_file.h"
+
+namespace pw {
+namespace {
+
+struct Store {
+    SaveFile::Values values;
+    SaveFile::Keys changed;
+    std::unique_ptr<SaveFile> file;
+    bool failing = false;
+
+    ~Store() { Commit(); }
+
+    bool Commit() {
+        try {
+            if (file && !changed.empty()) file->Store(values, changed);
+            changed.clear();
+            failing = false;
+        } catch (const std::exception& error) {
+            if (!std::exchange(failing, true))
+                Faults::Report("save",
+                               fmt::format("cannot write {}: {}", file->Path().string(), error.what()));
+        }
+        return !failing;
+    }
+};
+
+const Preference* Find(std::string_view key) {
+    const auto& values = PerRun<Store>().values;
+    const auto found = values.find(key);
+    return found == values.end() ? nullptr : &found->second;
+}
+
+template <class T>
+T GetOr(std::string_view key, T fallback) {
+    const T* value = std::get_if<T>(Find(key));
+    return value ? *value : fallback;
+}
+
+}  // namespace
+
+int Preferences::GetInt(std::string_view key, int fallback) { return GetOr(key, fallback); }
+float Preferences::GetFloat(std::string_view key, float fallback) { return GetOr(key, fallback); }
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
+    return GetOr(key, std::string(fallback));
+}
+
+std::optional<Preference> Preferences::Get(std::string_view key) {
+    const Preference* value = Find(key);
+    return value ? std::optional(*value) : std::nullopt;
+}
+
+void Preferences::SetInt(std::string_view key, int value) { Set(key, value); }
+void Preferences::SetFloat(std::string_view key, float value) { Set(key, value); }
+void Preferences::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+void Preferences::Set(std::string_view key, Preference value) {
+    if (const Preference* old = Find(key); old && *old == value) return;
+    Store& store = PerRun<Store>();
+    store.changed.emplace(key);
+    store.values.insert_or_assign(std::string(key), std::move(value));
+}
+
+bool Preferences::HasKey(std::string_view key) { return Find(key) != nullptr; }
+
+void Preferences::DeleteKey(std::string_view key) {
+    Store& store = PerRun<Store>();
+    if (store.values.erase(std::string(key))) store.changed.emplace(key);
+}
+
+void Preferences::DeleteAll() {
+    Store& store = PerRun<Store>();
+    for (const auto& [key, value] : store.values) store.changed.insert(key);
+    store.values.clear();
+}
+
+void Preferences::Open(const std::filesystem::path& folder) {
+    Store& store = PerRun<Store>();
+    const auto path = std::filesystem::absolute(folder) / "save.db";
+    if (store.file && store.file->Path() == path) return;
+
+    auto file = std::make_unique<SaveFile>(path);
+    SaveFile::Values values = file->Load();
+
+    // What was set and not yet committed goes on top of the file's values.
+    for (const std::string& key : store.changed) {
+        values.erase(key);
+        values.insert(store.values.extract(key));
+    }
+    store.values = std::move(values);
+    store.file = std::move(file);
+}
+
+bool Preferences::Commit() { return PerRun<Store>().Commit(); }
+
+}  // namespace pw
