@@ -6,9 +6,12 @@
 #include "engine/base/per_run.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
+#include "engine/bridge/java.h"
 #include "engine/content/content.h"
+#include "engine/net/http.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scheduler.h"
+#include "engine/storage/preferences.h"
 
 namespace pw {
 
@@ -21,12 +24,18 @@ Engine::Run::~Run() {
 Engine::Engine(const EngineOptions& options) {
     Random::Seed(options.seed ? *options.seed : std::random_device()());
     if (options.clock) WallClock::Simulate(*options.clock);
+    Http::SetLockstep(options.clock.has_value());
+    Java::SetLockstep(options.clock.has_value());
 
     if (options.contentFolders.empty()) Content::Mount(Content::DefaultFolder());
     for (const auto& folder : options.contentFolders) Content::Mount(folder);
 }
 
 Engine::~Engine() {
+    // First, since what the other threads call back into is about to go.
+    Http::Shutdown();
+    Java::Shutdown();
+
     Scene::Current().SendQuit();
     Scene::Current().DestroyAll();
 }
@@ -53,6 +62,10 @@ void Engine::RunFrame(double realSeconds, const Action& draw) {
 
     if (draw) draw();
     scheduler.RunRoutines(true);
+
+    Preferences::Commit();
+    Http::Update();
+    Java::Update();
 }
 
 }  // namespace pw

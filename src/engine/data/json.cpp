@@ -140,7 +140,8 @@ Json& Json::Set(std::string_view name, Json value) {
 }
 
 bool Json::operator==(const Json& other) const {
-    return kind_ == other.kind_ && text_ == other.text_ && names_ == other.names_ && children_ == other.children_;
+    return kind_ == other.kind_ && text_ == other.text_ && names_ == other.names_ &&
+           children_ == other.children_;
 }
 
 }  // namespace pw

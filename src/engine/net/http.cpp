@@ -126,6 +126,7 @@ struct Client {
 
     void Shutdown() {
         worker.reset();
+        lockstep = true;  // holds whatever is sent from now on
         held.clear();
         for (const Transfer& transfer : sent) {
             if (transfer->done) continue;
