@@ -1,0 +1,9 @@
+#!/bin/sh
+# Installs what is missing, builds everything and runs every test. Arguments go to ctest.
+set -eu
+cd "$(dirname "$0")"
+
+tools/install.sh play test
+cmake --preset release --log-level=WARNING
+cmake --build --preset release --target all check-layers
+ctest --preset release --parallel "$(nproc)" "$@"
