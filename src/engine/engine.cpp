@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "engine/audio/mixer.h"
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
 #include "engine/base/random.h"
@@ -9,9 +10,11 @@
 #include "engine/bridge/java.h"
 #include "engine/content/content.h"
 #include "engine/net/http.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scheduler.h"
 #include "engine/storage/preferences.h"
+#include "engine/tween/tween_runner.h"
 
 namespace pw {
 
@@ -48,6 +51,7 @@ void Engine::RunFrame(double realSeconds, const Action& draw) {
 
     while (Time::NextPhysicsStep()) {
         scene.RunPhysicsHooks();
+        Physics::Current().Step();
     }
 
     scene.RunStartHooks();
@@ -56,12 +60,15 @@ void Engine::RunFrame(double realSeconds, const Action& draw) {
     scheduler.RunCalls();
     scheduler.RunRoutines(false);
 
+    PerRun<TweenRunner>().RunFrame();
+
     scene.RunLateHooks();
 
     scene.CarryOutDestruction();
 
     if (draw) draw();
     scheduler.RunRoutines(true);
+    PerRun<Mixer>().RunFrame();
 
     Preferences::Commit();
     Http::Update();

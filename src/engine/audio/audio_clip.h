@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace pw {
+
+/// A recorded sound: a cheap handle, false when empty.
+class AudioClip {
+public:
+    AudioClip() = default;
+
+    /// The sound `sounds/<path>`, whatever the letter case; empty, with a fault, where there is none.
+    static AudioClip Load(std::string_view path);
+
+    /// As Load, without a fault for a missing one.
+    static AudioClip Find(std::string_view path);
+
+    explicit operator bool() const { return data_ != nullptr; }
+    bool operator==(const AudioClip&) const = default;
+
+    /// Its path under `sounds/` without the extension.
+    std::string_view Name() const { return data_ ? data_->name : std::string_view(); }
+    double Seconds() const { return data_ ? data_->seconds : 0; }
+
+    /// The bytes of its WAV file.
+    std::string_view File() const { return data_ ? data_->file : std::string_view(); }
+
+private:
+    struct Data {
+        std::string name, file;
+        double seconds;
+    };
+
+    std::shared_ptr<const Data> data_;
+};
+
+/// Reads a clip's path from a template. An empty text means none.
+void ParseField(std::string_view text, AudioClip& clip);
+
+}  // namespace pw

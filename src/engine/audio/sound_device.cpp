@@ -1,0 +1,87 @@
+#include "engine/audio/sound_device.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <fmt/format.h>
+
+#include <cmath>
+#include <utility>
+
+#include "engine/base/faults.h"
+#include "engine/base/log.h"
+
+namespace pw {
+namespace {
+
+constexpr int kSampleRate = 44100, kStereo = 2, kBufferFrames = 512;
+
+// A wave that is cut off clicks.
+constexpr int kStopFadeMillis = 40;
+
+void SetVolume(const Voice& voice) {
+    Mix_Volume(voice.channel, static_cast<int>(std::lround(voice.volume * MIX_MAX_VOLUME)));
+}
+
+}  // namespace
+
+std::unique_ptr<SoundDevice> SoundDevice::Open() {
+    const bool driver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (driver && Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames) == 0) {
+        Mix_AllocateChannels(kChannels);
+        return std::unique_ptr<SoundDevice>(new SoundDevice());
+    }
+    EngineLog::Info(fmt::format("Playing without sound: {}", SDL_GetError()));
+    if (driver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+}
+
+SoundDevice::~SoundDevice() {
+    for (const auto& [name, chunk] : chunks_) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SoundDevice::Follow(Voice& voice) {
+    if (voice.Over()) return Release(voice);
+    if (!voice.begun || (voice.loop && (voice.channel < 0 || !Mix_Playing(voice.channel)))) Start(voice);
+    if (voice.channel < 0) return;
+    SetVolume(voice);
+    if (voice.state == Voice::State::Paused)
+        Mix_Pause(voice.channel);
+    else if (Mix_Paused(voice.channel))
+        Mix_Resume(voice.channel);
+}
+
+void SoundDevice::Start(Voice& voice) {
+    Mix_Chunk* chunk = ChunkOf(voice.clip);
+    for (int channel = 0; channel < kChannels && voice.channel < 0; ++channel)
+        if (!taken_[channel] && !Mix_Playing(channel)) voice.channel = channel;
+    if (voice.channel < 0) return;
+    taken_[voice.channel] = true;
+    voice.channelLoops = voice.loop;
+    SetVolume(voice);
+    if (chunk) Mix_PlayChannel(voice.channel, chunk, voice.loop ? -1 : 0);
+}
+
+void SoundDevice::Release(Voice& voice) {
+    const int channel = std::exchange(voice.channel, -1);
+    if (channel < 0) return;
+    taken_[channel] = false;
+
+    // The device runs a little behind the engine, so a clip that finished is left to ring out.
+    if (voice.state == Voice::State::Finished && !voice.channelLoops) return;
+    if (Mix_Paused(channel) || !Mix_FadeOutChannel(channel, kStopFadeMillis)) Mix_HaltChannel(channel);
+}
+
+Mix_Chunk* SoundDevice::ChunkOf(const AudioClip& clip) {
+    const auto [entry, isNew] = chunks_.try_emplace(std::string(clip.Name()));
+    if (isNew) {
+        const std::string_view file = clip.File();
+        entry->second = Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), true);
+        if (!entry->second) Faults::Report("asset", fmt::format("sound {}: {}", clip.Name(), Mix_GetError()));
+    }
+    return entry->second;
+}
+
+}  // namespace pw
