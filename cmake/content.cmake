@@ -19,9 +19,9 @@ function(plankway_content target source output)
 
     if(drawings)
         list(TRANSFORM drawings PREPEND ${source}/)
-        add_custom_command(OUTPUT ${output}/art/borders.txt DEPENDS ${drawings} COMMENT "Listing sprite borders"
-            COMMAND sh ${PROJECT_SOURCE_DIR}/tools/sprite_borders.sh ${source}/art ${output}/art/borders.txt)
-        list(APPEND built ${output}/art/borders.txt)
+        add_custom_command(OUTPUT ${output}/borders/${target}.txt DEPENDS ${drawings} COMMENT "Listing sprite borders"
+            COMMAND sh ${PROJECT_SOURCE_DIR}/tools/sprite_borders.sh ${source}/art ${output}/borders/${target}.txt)
+        list(APPEND built ${output}/borders/${target}.txt)
     endif()
 
     file(GLOB_RECURSE scores CONFIGURE_DEPENDS RELATIVE ${source} ${source}/sounds/*.score)

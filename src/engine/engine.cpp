@@ -11,12 +11,26 @@
 #include "engine/content/content.h"
 #include "engine/net/http.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/input.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scheduler.h"
 #include "engine/storage/preferences.h"
 #include "engine/tween/tween_runner.h"
 
 namespace pw {
+namespace {
+
+// As on a phone, the game is paused for as long as something else has the focus.
+void AnnounceFocusChanges(Scene& scene) {
+    for (const InputEvent& event : Input::Events()) {
+        const bool gained = event.kind == InputEvent::Kind::FocusGained;
+        if (!gained && event.kind != InputEvent::Kind::FocusLost) continue;
+        scene.SendFocus(gained);
+        scene.SendPause(!gained);
+    }
+}
+
+}  // namespace
 
 Engine::Run::~Run() {
     EndRun();
@@ -48,6 +62,8 @@ void Engine::RunFrame(double realSeconds, const Action& draw) {
     Scheduler& scheduler = PerRun<Scheduler>();
 
     Time::BeginFrame(realSeconds);
+    Input::BeginFrame();
+    AnnounceFocusChanges(scene);
 
     while (Time::NextPhysicsStep()) {
         scene.RunPhysicsHooks();

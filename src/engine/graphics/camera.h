@@ -6,12 +6,23 @@
 #include "engine/base/color.h"
 #include "engine/base/math.h"
 #include "engine/base/named_enum.h"
+#include "engine/graphics/texture.h"
 #include "engine/scene/component.h"
 
 namespace pw {
 
 /// What a camera wipes before it draws. Sky is the atmosphere's gradient.
 PW_ENUM(CameraClear, Sky, Color, Depth, Nothing);
+
+/// A bit for each layer. A template lists the layers, or after "!" those left out: "!5 8".
+struct LayerMask {
+    uint32_t bits;
+
+    LayerMask(uint32_t value) : bits(value) {}
+    operator uint32_t() const { return bits; }
+};
+
+void ParseField(std::string_view text, LayerMask& mask);
 
 /// Draws the layers it sees, looking along its node's +Z. Cameras draw in the order of their depth.
 class Camera final : public Component {
@@ -28,10 +39,11 @@ public:
     float nearPlane = 0.3f;
     float farPlane = 1000;
     float depth = 0;
-    uint32_t cullingMask = ~0u;  // a bit for each layer
+    LayerMask cullingMask = ~0u;
     CameraClear clear = CameraClear::Sky;
     Color background{0, 0, 0, 1};
     Rect viewport{0, 0, 1, 1};  // as parts of the screen
+    TexturePtr target;          // drawn into instead of the screen
 
     bool Sees(int layer) const { return cullingMask >> layer & 1; }
 

@@ -12,6 +12,12 @@ void DrawFrame();
 /// Draws a frame and reads it back.
 TexturePtr Capture();
 
+/// This run draws with the context of the window, which is current.
+void UseWindowContext();
+
+/// Draws a frame into that area of the window.
+void DrawIntoWindow(const Rect& area);
+
 /// The draw calls of the last frame drawn.
 int DrawCalls();
 

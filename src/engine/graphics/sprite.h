@@ -59,6 +59,6 @@ private:
 };
 
 /// Reads a sprite's path from a template. An empty text means none.
-void Parse(std::string_view text, Sprite& sprite);
+void ParseField(std::string_view text, Sprite& sprite);
 
 }  // namespace pw

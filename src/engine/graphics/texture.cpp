@@ -50,6 +50,12 @@ Texture::Texture(int width, int height) : width_(width), height_(height) {
     rowRevisions_.resize(height);
 }
 
+bool Texture::IsOpaque() const {
+    if (!opaque_)
+        opaque_ = std::all_of(texels_.begin(), texels_.end(), [](Texel texel) { return texel.a == 255; });
+    return *opaque_;
+}
+
 Color Texture::Pixel(int x, int y) const {
     return texels_[Wrapped(y, height_, wrap_) * width_ + Wrapped(x, width_, wrap_)].Straight();
 }
@@ -118,6 +124,7 @@ void Texture::RequireInside(TexelArea area) const {
 
 void Texture::NoteChange(TexelArea area) {
     std::fill_n(rowRevisions_.begin() + area.y, area.height, ++revision_);
+    opaque_.reset();
 }
 
 }  // namespace pw

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -64,6 +65,8 @@ public:
 
     std::span<const Texel> Texels() const { return texels_; }
 
+    bool IsOpaque() const;
+
     /// A point outside the picture is wrapped.
     Color Pixel(int x, int y) const;
 
@@ -100,11 +103,12 @@ private:
     std::vector<Texel> texels_;
     std::vector<uint64_t> rowRevisions_;
     uint64_t revision_ = 0;
+    mutable std::optional<bool> opaque_;
     TextureWrap wrap_ = TextureWrap::Clamp;
     std::string name_;
 };
 
 /// Reads a texture's path from a template. An empty text means none.
-void Parse(std::string_view text, TexturePtr& texture);
+void ParseField(std::string_view text, TexturePtr& texture);
 
 }  // namespace pw

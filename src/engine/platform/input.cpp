@@ -111,6 +111,8 @@ void PostFocus(bool focused) {
     Post({.kind = focused ? Kind::FocusGained : Kind::FocusLost});
 }
 
+bool AnyPosted() { return !PerRun<Queue>().posted.empty(); }
+
 void BeginFrame() {
     Queue& queue = PerRun<Queue>();
     queue.delivered = std::exchange(queue.posted, {});

@@ -82,6 +82,9 @@ void PostText(std::string text);
 /// Losing the focus first releases the pointer and every key.
 void PostFocus(bool focused);
 
+/// Whether the next frame has something to see.
+bool AnyPosted();
+
 /// Delivers what was posted; the engine calls it at the start of a frame.
 void BeginFrame();
 

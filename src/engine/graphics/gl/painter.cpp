@@ -1,0 +1,161 @@
+#include "engine/graphics/gl/painter.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace pw::gl {
+namespace {
+
+using Vertex = DrawList::Vertex;
+
+void Enable(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
+
+void DeclareAttribute(GLuint index, int size, GLenum type, size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, size, type, type != GL_FLOAT, sizeof(Vertex),
+                          reinterpret_cast<void*>(offset));
+}
+
+Shading WithoutLight(Shading shading) { return shading == Shading::Lit ? Shading::Unlit : shading; }
+
+bool StaysInsideTexture(Painter::Vertices vertices) {
+    constexpr float kLeast = -0.001f, kMost = 1.001f;
+    return std::all_of(vertices.begin(), vertices.end(), [](const Vertex& vertex) {
+        return vertex.uv.x >= kLeast && vertex.uv.x <= kMost && vertex.uv.y >= kLeast && vertex.uv.y <= kMost;
+    });
+}
+
+/// How often to halve a picture that is drawn small, so that it does not sparkle.
+int LevelFor(Painter::Vertices triangle, Vec2 textureSize, const Mat4& toClip, Vec2 viewSize) {
+    constexpr int kSmallestLevel = 3;
+    constexpr float kMostTexelsPerPixel = 2.2f;
+    const auto pixel = [&](const Vertex& vertex) {
+        const Vec4 clip = toClip * Vec4(vertex.position, 1);
+        return Vec2(clip) / clip.w * viewSize / 2.f;
+    };
+    const auto texelsPerPixel = [&](const Vertex& from, const Vertex& to) {
+        return glm::length((to.uv - from.uv) * textureSize) / glm::distance(pixel(from), pixel(to));
+    };
+    float ratio =
+        std::min(texelsPerPixel(triangle[0], triangle[1]), texelsPerPixel(triangle[1], triangle[2]));
+    int level = 0;
+    for (; level < kSmallestLevel && ratio > kMostTexelsPerPixel; ratio /= 2) ++level;
+    return level;
+}
+
+// With colours multiplied by alpha, adding light is covering nothing.
+void MakeAdditive(std::span<Vertex> vertices) {
+    for (Vertex& vertex : vertices) vertex.color.a = 0;
+}
+
+}  // namespace
+
+Painter::Painter() {
+    glBindVertexArray(layout_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    DeclareAttribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
+    DeclareAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+    DeclareAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+    glFrontFace(GL_CW);
+    glDisable(GL_DITHER);
+}
+
+void Painter::BeginFrame() {
+    batch_.clear();
+    drawCalls_ = 0;
+    textures_.Sweep();
+}
+
+void Painter::SetView(const View& view) {
+    Flush();
+    view_ = view;
+}
+
+void Painter::AddMesh(Vertices vertices, const Material& material, bool solid) {
+    if (vertices.empty()) return;
+    Switch({.texture = material.texture ? textures_.Get(material.texture, true) : 0,
+            .shading = WithoutLight(material.shading),
+            .fog = view_.fog && material.fog,
+            .blend = !solid,
+            .depthTest = true,
+            .depthWrite = solid,
+            .cull = true});
+    batch_.insert(batch_.end(), vertices.begin(), vertices.end());
+    if (material.blending == Blending::Additive) MakeAdditive(std::span(batch_).last(vertices.size()));
+}
+
+void Painter::AddList(const DrawList& list, size_t firstRun, const Mat4& toWorld, bool inWorld) {
+    for (const DrawList::Run& run : std::span(list.Runs()).subspan(firstRun))
+        AddRun(run, Vertices(list.Vertices()).subspan(run.first, run.count), toWorld, inWorld);
+}
+
+void Painter::AddBackdrop(Vertices vertices, GLuint texture) {
+    Switch({.texture = texture});
+    batch_.insert(batch_.end(), vertices.begin(), vertices.end());
+}
+
+void Painter::AddRun(const DrawList::Run& run, Vertices vertices, const Mat4& toWorld, bool inWorld) {
+    State state{.shading = run.material ? WithoutLight(run.material->shading) : Shading::Unlit,
+                .fog = inWorld && view_.fog && run.material && run.material->fog,
+                .blend = true,
+                .depthTest = inWorld};
+    Rect place = DrawList::kWholeTexture;
+    if (state.shading != Shading::Blur && atlas_.Takes(*run.texture) && StaysInsideTexture(vertices)) {
+        const int level =
+            LevelFor(vertices, run.texture->Size(), view_.worldToClip * toWorld, view_.pixels.Size());
+        place = PlaceInAtlas(run.texture, level);
+        state.texture = atlas_.Id();
+    } else {
+        state.texture = textures_.Get(run.texture, false);
+    }
+
+    Switch(state);
+    for (const Vertex& vertex : vertices)
+        batch_.push_back({TransformPoint(toWorld, vertex.position),
+                          {place.x + vertex.uv.x * place.width, place.y + vertex.uv.y * place.height},
+                          vertex.color});
+    if (run.material && run.material->blending == Blending::Additive)
+        MakeAdditive(std::span(batch_).last(vertices.size()));
+}
+
+Rect Painter::PlaceInAtlas(const TexturePtr& texture, int level) {
+    if (const auto place = atlas_.Locate(texture, level)) return *place;
+    Flush();
+    atlas_.Clear();
+    return atlas_.Locate(texture, level).value();
+}
+
+void Painter::Switch(const State& state) {
+    if (state != state_) Flush();
+    state_ = state;
+}
+
+void Painter::Flush() {
+    if (batch_.empty()) return;
+    Apply();
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch_.size() * sizeof(Vertex)), batch_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(batch_.size()));
+    batch_.clear();
+    ++drawCalls_;
+}
+
+void Painter::Apply() {
+    const Program::Features features{state_.texture != 0, state_.fog, state_.shading};
+    const Program& program = programs_.try_emplace(features, features).first->second;
+    program.Use();
+    glUniformMatrix4fv(program.Uniform("worldToClip"), 1, GL_FALSE, &view_.worldToClip[0].x);
+    if (state_.fog) {
+        glUniform4fv(program.Uniform("fogPlanes"), GLsizei(view_.fogPlanes.size()), &view_.fogPlanes[0].x);
+        glUniform3fv(program.Uniform("sky"), GLsizei(view_.sky.size()), &view_.sky[0].x);
+    }
+    glViewport(int(view_.pixels.x), int(view_.pixels.y), int(view_.pixels.width), int(view_.pixels.height));
+    glBindTexture(GL_TEXTURE_2D, state_.texture);
+    Enable(GL_BLEND, state_.blend);
+    Enable(GL_DEPTH_TEST, state_.depthTest);
+    Enable(GL_CULL_FACE, state_.cull);
+    glDepthMask(state_.depthWrite);
+}
+
+}  // namespace pw::gl

@@ -1,0 +1,104 @@
+#include "engine/graphics/gl/program.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+namespace pw::gl {
+namespace {
+
+// Fog has the sky's colour at that height of the picture, so what it swallows leaves no outline.
+constexpr const char* kVertexSource = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+uniform mat4 worldToClip;
+out vec4 tint;
+#if TEXTURED
+out vec2 at;
+#endif
+#if FOG
+uniform vec4 fogPlanes[2];
+uniform vec3 sky[3];
+out vec3 fogColor;
+out vec2 fog;
+#endif
+
+void main() {
+    vec4 point = vec4(position, 1.0);
+    gl_Position = worldToClip * point;
+    tint = color;
+#if TEXTURED
+    at = uv;
+#endif
+#if FOG
+    float height = clamp(gl_Position.y / max(gl_Position.w, 0.001), -1.0, 1.0);
+    fogColor = mix(sky[1], height > 0.0 ? sky[0] : sky[2], abs(height));
+    fog = vec2(dot(fogPlanes[0], point), dot(fogPlanes[1], point));
+#endif
+})";
+
+constexpr const char* kFragmentSource = R"(
+precision highp float;
+in vec4 tint;
+out vec4 result;
+#if TEXTURED
+uniform highp sampler2D picture;
+in vec2 at;
+#endif
+#if FOG
+in vec3 fogColor;
+in vec2 fog;
+#endif
+
+void main() {
+    vec4 color = tint;
+#if TEXTURED && BLUR
+    vec2 gap = 2.5 / vec2(textureSize(picture, 0));
+    vec4 sum = vec4(0.0);
+    for (int y = -1; y <= 1; ++y)
+        for (int x = -1; x <= 1; ++x) sum += texture(picture, at + gap * vec2(x, y));
+    color *= sum / 9.0;
+#elif TEXTURED
+    color *= texture(picture, at);
+#endif
+#if GREY
+    color.rgb = vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114)));
+#endif
+#if FOG
+    vec2 clear = 1.0 - clamp(fog, 0.0, 1.0);
+    color.rgb = mix(fogColor * color.a, color.rgb, clear.x * clear.y);
+#endif
+    result = color;
+})";
+
+void Attach(GLuint program, GLenum stage, const std::string& preamble, const char* source) {
+    const GLuint shader = glCreateShader(stage);
+    const char* pieces[] = {preamble.c_str(), source};
+    glShaderSource(shader, 2, pieces, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+}  // namespace
+
+Program::Program(Features features) : id_(glCreateProgram()) {
+    const std::string preamble = fmt::format(
+        "#version 300 es\n#define TEXTURED {:d}\n#define FOG {:d}\n#define GREY {:d}\n#define BLUR {:d}\n",
+        features.textured, features.fog, features.shading == Shading::Grey,
+        features.shading == Shading::Blur);
+    Attach(id_, GL_VERTEX_SHADER, preamble, kVertexSource);
+    Attach(id_, GL_FRAGMENT_SHADER, preamble, kFragmentSource);
+    glLinkProgram(id_);
+
+    GLint linked = GL_FALSE;
+    glGetProgramiv(id_, GL_LINK_STATUS, &linked);
+    if (linked) return;
+    char reason[256] = "";
+    glGetProgramInfoLog(id_, sizeof reason, nullptr, reason);
+    glDeleteProgram(id_);
+    throw std::runtime_error(fmt::format("cannot draw: the driver refuses a shader: {}", reason));
+}
+
+}  // namespace pw::gl

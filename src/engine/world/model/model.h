@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/world/mesh.h"
+
+namespace pw {
+
+/// Meshes written as lists of coloured primitives; docs/graphics.md has the format.
+namespace Models {
+
+/// The mesh of `models/<path>.xml`. Values for its parameters may follow: "Props/Tree leaves=#2FA845".
+/// A missing or bad model is a fault and gives null.
+MeshPtr Load(std::string_view request);
+
+}  // namespace Models
+
+/// Reads such a request from a template. An empty text means no mesh.
+void ParseField(std::string_view text, MeshPtr& mesh);
+
+}  // namespace pw
