@@ -16,6 +16,9 @@
 #include "engine/scene/scheduler.h"
 #include "engine/storage/preferences.h"
 #include "engine/tween/tween_runner.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/layout/layout.h"
 
 namespace pw {
 namespace {
@@ -63,6 +66,8 @@ void Engine::RunFrame(double realSeconds, const Action& draw) {
 
     Time::BeginFrame(realSeconds);
     Input::BeginFrame();
+    Canvas::FitAll();
+    EventSystem::ProcessInput();
     AnnounceFocusChanges(scene);
 
     while (Time::NextPhysicsStep()) {
@@ -81,6 +86,10 @@ void Engine::RunFrame(double realSeconds, const Action& draw) {
     scene.RunLateHooks();
 
     scene.CarryOutDestruction();
+
+    // After destruction, so that no frame shows the gap that a destroyed child leaves.
+    Canvas::FitAll();
+    Layout::RebuildRequested();
 
     if (draw) draw();
     scheduler.RunRoutines(true);

@@ -93,7 +93,7 @@ protected:
 
     // Notices for the layout and drawing of running components.
     virtual void OnRectResized() {}
-    virtual void OnChildrenChanged() {}  // one was added, removed, reordered, shown or hidden
+    virtual void OnChildrenChanged() {}  // one was added, removed, reordered, resized, shown or hidden
     virtual void OnParentChanged() {}    // of its node or an ancestor
 
 private:

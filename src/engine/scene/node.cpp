@@ -90,6 +90,11 @@ void Node::Notify(void (Component::*notice)()) {
             Guarded("scene notice", [&] { (component.*notice)(); });
 }
 
+void Node::NotifyResized() {
+    Notify(&Component::OnRectResized);
+    if (parent_) parent_->Notify(&Component::OnChildrenChanged);
+}
+
 Node& Node::Root() { return Parent() ? parent_->Root() : *this; }
 
 bool Node::IsWithin(const Node& ancestor) const {

@@ -232,7 +232,7 @@ private:
     void MarkActive();
     void RefreshComponents();
     void Notify(void (Component::*notice)());
-    void NotifyResized() { Notify(&Component::OnRectResized); }
+    void NotifyResized();
     void ReportMissing(const std::type_info& type) const;
     void RemoveComponent(Component& component);
     void DestroyNow();

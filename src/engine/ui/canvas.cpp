@@ -26,7 +26,9 @@ public:
     Painter(const Canvas& canvas, DrawList& list) : canvas_(canvas), list_(list) {}
 
 private:
-    bool Enters(Node&, const CanvasState& state) override { return state.canvas == &canvas_ && state.tint.a > 0; }
+    bool Enters(Node&, const CanvasState& state) override {
+        return state.canvas == &canvas_ && state.tint.a > 0;
+    }
 
     void Visit(Graphic& graphic, const CanvasState& state, int) override {
         if (state.tint.a <= 0 || graphic.GetColor().a <= 0) return;
@@ -146,7 +148,9 @@ void Canvas::Modify(CanvasState& state) {
 Drawable::Placement Canvas::Place() const {
     using Space = Placement::Space;
     const Canvas& root = Root();
-    const Space space = IsOverlay() ? Space::Overlay : root.mode_ == CanvasMode::Camera ? Space::Camera : Space::World;
+    const Space space = IsOverlay()                        ? Space::Overlay
+                        : root.mode_ == CanvasMode::Camera ? Space::Camera
+                                                           : Space::World;
     return {space, space == Space::Camera ? root.camera_.Get() : nullptr, GetNode().Layer(), sortingOrder_,
             root.GetNode().DrawMatrix()};
 }

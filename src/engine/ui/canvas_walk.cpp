@@ -79,7 +79,8 @@ void CanvasWalk::Descend(Node& node, const CanvasState& state) {
         if (!child.Active()) continue;
         CanvasState below = state;
         below.matrix = Below(state.matrix, child);
-        if (state.cullMargin && child.HasRect() && below.Hides(child.Rect().Local(), *state.cullMargin)) continue;
+        if (state.cullMargin && child.HasRect() && below.Hides(child.Rect().Local(), *state.cullMargin))
+            continue;
         if (ApplyParts(child, below) && Enters(child, below)) Descend(child, below);
     }
 }

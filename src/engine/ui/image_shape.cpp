@@ -32,7 +32,8 @@ Polygon Cut(const Polygon& polygon, const HalfPlane& keep) {
         if (depthA >= 0) kept.Add(a);
         if (depthA * depthB < 0) {
             const float t = depthA / (depthA - depthB);
-            kept.Add({glm::mix(a.position, b.position, t), glm::mix(a.uv, b.uv, t), Lerp(a.color, b.color, t)});
+            kept.Add(
+                {glm::mix(a.position, b.position, t), glm::mix(a.uv, b.uv, t), Lerp(a.color, b.color, t)});
         }
     }
     return kept;
@@ -65,7 +66,8 @@ public:
 
 private:
     void AddTiles() {
-        const Vec2 tile = glm::max(shape_.spriteSize * shape_.spriteScale, rect_.Size() / float{kMostTilesAlong});
+        const Vec2 tile =
+            glm::max(shape_.spriteSize * shape_.spriteScale, rect_.Size() / float{kMostTilesAlong});
         for (int row = 0; row * tile.y < rect_.height; ++row)
             for (int column = 0; column * tile.x < rect_.width; ++column) {
                 const Vec2 min = rect_.Min() + tile * Vec2(column, row);
@@ -76,7 +78,8 @@ private:
     }
 
     void AddSlices() {
-        const Vec2 low{shape_.border.left, shape_.border.bottom}, high{shape_.border.right, shape_.border.top};
+        const Vec2 low{shape_.border.left, shape_.border.bottom},
+            high{shape_.border.right, shape_.border.top};
         // Borders that do not fit shrink alike on both axes, so that round corners stay round.
         const Vec2 room = rect_.Size() / glm::max(low + high, Vec2(1e-3f));
         const float scale = std::min({shape_.spriteScale, room.x, room.y});
@@ -134,7 +137,8 @@ private:
         };
         for (const float start : {0.f, 0.5f}) {
             const float end = std::min(shape_.fill, start + 0.5f);
-            if (end > start) AddFan(Cut(Cut(quad, {rect_.Center(), ahead(start)}), {rect_.Center(), -ahead(end)}));
+            if (end > start)
+                AddFan(Cut(Cut(quad, {rect_.Center(), ahead(start)}), {rect_.Center(), -ahead(end)}));
         }
     }
 

@@ -26,7 +26,8 @@ void RawImage::Draw(DrawList& list) {
     for (float y = 0; y < window.Max().y; ++y)
         for (float x = 0; x < window.Max().x; ++x) {
             const Rect part = window.Intersection({x, y, 1, 1});
-            add(Rect::Between(area.Min() + (part.Min() - start) * perRepeat, area.Min() + (part.Max() - start) * perRepeat),
+            add(Rect::Between(area.Min() + (part.Min() - start) * perRepeat,
+                              area.Min() + (part.Max() - start) * perRepeat),
                 {part.x - x, part.y - y, part.width, part.height});
         }
 }

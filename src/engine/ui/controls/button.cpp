@@ -33,7 +33,8 @@ void Button::Show(bool held, bool inside) {
 
 float Button::Pressure() const {
     const auto elapsed = static_cast<float>(Time::RealNow() - changedAt_);
-    return std::clamp(pressureThen_ + (held_ && inside_ ? elapsed / kSecondsDown : -elapsed / kSecondsUp), 0.f, 1.f);
+    return std::clamp(pressureThen_ + (held_ && inside_ ? elapsed / kSecondsDown : -elapsed / kSecondsUp),
+                      0.f, 1.f);
 }
 
 void Button::Modify(CanvasState& state) {

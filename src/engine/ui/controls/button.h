@@ -6,7 +6,10 @@ namespace pw {
 
 /// Dips while it is pressed and signals a click. The dip is only drawn: the node keeps its place and scale,
 /// so tweens may use them.
-class Button : public Control, public PointerClickHandler, public PointerEnterHandler, public PointerExitHandler {
+class Button : public Control,
+               public PointerClickHandler,
+               public PointerEnterHandler,
+               public PointerExitHandler {
 public:
     Signal<> clicked;
 

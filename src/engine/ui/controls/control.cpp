@@ -8,7 +8,8 @@ namespace pw {
 bool Control::Interactable() const {
     if (!interactable_ || !IsRunning()) return false;
     for (Ref<Node> node = GetNode(); node; node = node->Parent())
-        if (const auto* group = node->Query<CanvasGroup>(); group && group->IsRunning() && !group->Interactable())
+        if (const auto* group = node->Query<CanvasGroup>();
+            group && group->IsRunning() && !group->Interactable())
             return false;
     return true;
 }

@@ -14,8 +14,8 @@ PW_COMPONENT(ScrollView);
 namespace {
 
 constexpr float kSpeedKeptASecond = 0.135f;
-constexpr float kSpringRate = 20;       // of the pull back from beyond an end, a second
-constexpr float kDragSmoothing = 20;    // how fast the velocity follows the pointer's, a second
+constexpr float kSpringRate = 20;     // of the pull back from beyond an end, a second
+constexpr float kDragSmoothing = 20;  // how fast the velocity follows the pointer's, a second
 constexpr float kStretchStiffness = 0.55f;
 constexpr float kRestingSpeed = 2;
 constexpr float kRestingDistance = 0.1f;
@@ -45,7 +45,8 @@ Ref<Node> ScrollView::Content() const {
 Ref<Node> ScrollView::Viewport() const { return Content() ? Content()->Parent() : Ref<Node>(GetNode()); }
 
 void ScrollView::SetBar(int axis, Ref<Scrollbar> bar) {
-    const Callback<void(float)> follow{this, axis == 0 ? &ScrollView::OnHorizontalBar : &ScrollView::OnVerticalBar};
+    const Callback<void(float)> follow{this,
+                                       axis == 0 ? &ScrollView::OnHorizontalBar : &ScrollView::OnVerticalBar};
     if (bars_.at(axis)) bars_[axis]->moved.Remove(follow);
     bars_[axis] = bar;
     if (bar) bar->moved.Add(follow);
@@ -144,7 +145,8 @@ void ScrollView::OnLateFrame() {
     if (!dragging_)
         Coast(seconds);
     else if (inertia && seconds > 0)
-        velocity_ = glm::mix(velocity_, (Measure().position - last_.position) / seconds, std::min(seconds * kDragSmoothing, 1.f));
+        velocity_ = glm::mix(velocity_, (Measure().position - last_.position) / seconds,
+                             std::min(seconds * kDragSmoothing, 1.f));
 
     const Travel travel = Measure();
     if (std::exchange(last_, travel) == travel) return;
@@ -158,7 +160,8 @@ void ScrollView::Coast(float seconds) {
     for (const int axis : {0, 1}) {
         float& speed = velocity_[axis];
         const float end = travel.Clamped(position)[axis];
-        if (float beyond = position[axis] - end; Scrolls(axis) && beyond != 0 && ends == ScrollEnds::Elastic) {
+        if (float beyond = position[axis] - end;
+            Scrolls(axis) && beyond != 0 && ends == ScrollEnds::Elastic) {
             Spring(beyond, speed, seconds);
             position[axis] = end + beyond;
             continue;

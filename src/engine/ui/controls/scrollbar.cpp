@@ -53,7 +53,8 @@ void Scrollbar::PlaceHandle() {
 float Scrollbar::TrackPartAt(Vec2 screenPoint) const {
     Node& track = handle_ ? *handle_->Parent() : GetNode();
     const Rect area = track.Rect().Local();
-    const Vec2 local = ScreenSpace::ToLocal(track, screenPoint, ScreenSpace::CameraOf(track)).value_or(Vec2(0));
+    const Vec2 local =
+        ScreenSpace::ToLocal(track, screenPoint, ScreenSpace::CameraOf(track)).value_or(Vec2(0));
     return ((local - area.Min()) / area.Size())[Axis()];
 }
 

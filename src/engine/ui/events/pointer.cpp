@@ -34,7 +34,8 @@ void Pointer::Move(Vec2 position) {
 
 void Pointer::Release(Vec2 position) {
     Move(position);
-    const Ref<Node> clickable = std::exchange(clickable_, nullptr), dragged = std::exchange(draggable_, nullptr);
+    const Ref<Node> clickable = std::exchange(clickable_, nullptr),
+                    dragged = std::exchange(draggable_, nullptr);
     const bool clicks = clickable && clickable == HandlerNode<PointerClickHandler>(event_.hit.node);
     CallHandlers(std::exchange(pressed_, nullptr), &PointerUpHandler::OnPointerUp, event_);
     if (clicks) CallHandlers(clickable, &PointerClickHandler::OnPointerClick, event_);
@@ -64,7 +65,8 @@ void Pointer::Hover() {
     for (const Ref<Node>& node : before)
         if (!std::ranges::count(now, node)) CallHandlers(node, &PointerExitHandler::OnPointerExit, event_);
     for (const Ref<Node>& node : now)
-        if (!std::ranges::count(before, node)) CallHandlers(node, &PointerEnterHandler::OnPointerEnter, event_);
+        if (!std::ranges::count(before, node))
+            CallHandlers(node, &PointerEnterHandler::OnPointerEnter, event_);
 }
 
 void Pointer::BeginDragIfFar() {
@@ -75,7 +77,8 @@ void Pointer::BeginDragIfFar() {
 
     // A button in a list lets go once the list moves.
     if (clickable_ != draggable_) clickable_ = nullptr;
-    if (pressed_ != draggable_) CallHandlers(std::exchange(pressed_, nullptr), &PointerUpHandler::OnPointerUp, event_);
+    if (pressed_ != draggable_)
+        CallHandlers(std::exchange(pressed_, nullptr), &PointerUpHandler::OnPointerUp, event_);
 }
 
 }  // namespace pw

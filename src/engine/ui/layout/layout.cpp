@@ -29,7 +29,8 @@ void ForEachRunning(const Node& node, Visit visit) {
 
 bool HasController(const Node& node, bool ofChildren) {
     bool has = false;
-    ForEachRunning<LayoutController>(node, [&](auto& found) { has |= found.ArrangesChildren() == ofChildren; });
+    ForEachRunning<LayoutController>(node,
+                                     [&](auto& found) { has |= found.ArrangesChildren() == ofChildren; });
     return has;
 }
 
@@ -55,7 +56,8 @@ void Request(Node& node) {
     const Ref<Node> root = RootOf(node);
     if (!HasController(*root, true) && !HasController(*root, false)) return;
     Queue& queue = PerRun<Queue>();
-    if (root != queue.rebuilding && !std::ranges::count(queue.requested, root)) queue.requested.push_back(root);
+    if (root != queue.rebuilding && !std::ranges::count(queue.requested, root))
+        queue.requested.push_back(root);
 }
 
 void RebuildNow(Node& node) {
@@ -104,7 +106,8 @@ std::vector<Ref<Node>> ChildrenOf(const Node& node) {
 
 void PlaceChild(Node& child, int axis, float inset, float size) {
     RectTransform& rect = child.Rect();
-    Vec2 min = rect.AnchorMin(), max = rect.AnchorMax(), delta = rect.SizeDelta(), position = rect.AnchoredPosition();
+    Vec2 min = rect.AnchorMin(), max = rect.AnchorMax(), delta = rect.SizeDelta(),
+         position = rect.AnchoredPosition();
     const float pivot = rect.Pivot()[axis];
     min[axis] = max[axis] = static_cast<float>(axis);
     delta[axis] = size;

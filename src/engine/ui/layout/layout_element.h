@@ -32,7 +32,6 @@ class SizeFitter final : public Component, public LayoutController {
 public:
     void SetFit(Axes fit);
 
-
     bool Fits(int axis) const { return IsRunning() && Includes(fit_, axis); }
     float FittedSize(int axis) const;
 

@@ -28,7 +28,8 @@ LayoutSizes LineLayout::SizesOf(Node& child, int axis) const {
         sizes = Layout::Measure(child, axis);
     } else {
         const SizeFitter* fitter = child.Query<SizeFitter>();
-        const float size = fitter && fitter->Fits(axis) ? fitter->FittedSize(axis) : child.Rect().Size()[axis];
+        const float size =
+            fitter && fitter->Fits(axis) ? fitter->FittedSize(axis) : child.Rect().Size()[axis];
         sizes = {size, size, 0};
     }
     if (Includes(expand_, axis)) sizes.flexible = std::max(sizes.flexible, 1.f);
@@ -41,10 +42,12 @@ LayoutSizes LineLayout::Measure(int axis) {
     LayoutSizes total{0, 0, 0};
     for (const Ref<Node>& child : children) {
         const LayoutSizes sizes = SizesOf(*child, axis);
-        total = {join(total.min, sizes.min), join(total.preferred, sizes.preferred), join(total.flexible, sizes.flexible)};
+        total = {join(total.min, sizes.min), join(total.preferred, sizes.preferred),
+                 join(total.flexible, sizes.flexible)};
     }
     const float gaps = axis == axis_ && !children.empty() ? spacing_ * (children.size() - 1) : 0;
-    return {total.min + gaps + PaddingAlong(axis), total.preferred + gaps + PaddingAlong(axis), total.flexible};
+    return {total.min + gaps + PaddingAlong(axis), total.preferred + gaps + PaddingAlong(axis),
+            total.flexible};
 }
 
 void LineLayout::Arrange(int axis) { axis == axis_ ? ArrangeAlong() : ArrangeAcross(); }
@@ -76,7 +79,8 @@ void LineLayout::ArrangeAcross() {
         const bool stretches = child->Rect().AnchorMin()[axis] != child->Rect().AnchorMax()[axis];
         if (stretches && !controls) continue;
         const LayoutSizes sizes = SizesOf(*child, axis);
-        const float most = controls && sizes.flexible > 0 ? Room(axis) : std::min(sizes.preferred, Room(axis));
+        const float most =
+            controls && sizes.flexible > 0 ? Room(axis) : std::min(sizes.preferred, Room(axis));
         const float size = std::max(sizes.min, most);
         Layout::PlaceChild(*child, axis, StartOf(axis, size), size);
     }
@@ -118,7 +122,8 @@ void GridLayout::Arrange(int axis) {
     const float start = StartOf(axis, Span(axis, counts[axis]));
     for (int i = 0; i < count; ++i) {
         const IVec2 cell = rows_ > 0 ? IVec2(i / counts.y, i % counts.y) : IVec2(i % counts.x, i / counts.x);
-        Layout::PlaceChild(*children[i], axis, start + cell[axis] * (cell_[axis] + spacing_[axis]), cell_[axis]);
+        Layout::PlaceChild(*children[i], axis, start + cell[axis] * (cell_[axis] + spacing_[axis]),
+                           cell_[axis]);
     }
 }
 
