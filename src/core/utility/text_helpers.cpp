@@ -44,13 +44,13 @@ std::optional<std::string> GetFileExtension(std::string_view s) {
 std::optional<std::string> GetFileExtensionUpper(std::string_view s) { return GetFileExtension(Unicode::ToUpper(s)); }
 
 std::string FullPathToAssetPath(std::string_view s) {
-    const std::string_view inside = s.substr(Content::Root().string().size() + 1);
+    const std::string_view inside = s.substr(Content::DefaultFolder().string().size() + 1);
     return ReplaceAll(fmt::format("{}{}", asset_str, inside), "\\", "/");
 }
 
 std::optional<std::string> AssetPathToFullPath(std::string_view s) {
     if (!s.starts_with(asset_str)) return std::nullopt;
-    return fmt::format("{}/{}", Content::Root().string(), s.substr(asset_str.size()));
+    return fmt::format("{}/{}", Content::DefaultFolder().string(), s.substr(asset_str.size()));
 }
 
 }  // namespace StringExtension

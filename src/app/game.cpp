@@ -1,0 +1,28 @@
+#include "app/game.h"
+
+#include <stdexcept>
+
+#include "core/device/game_utility.h"
+#include "core/log.h"
+#include "engine/scene/scene.h"
+#include "engine/settings.h"
+#include "engine/storage/preferences.h"
+
+namespace pw {
+namespace {
+
+constexpr std::string_view kFirstScene = "Scenes/Main";
+
+}  // namespace
+
+Game::Game(const GameOptions& options) : engine_(options.engine) {
+    Log::SetDebug(Settings::kDevelopment.IsOn());
+    Preferences::Open(Settings::SaveFolder());
+    GameUtility::OnGameStartUp();
+    if (options.beforeFirstScene) options.beforeFirstScene();
+
+    if (!Scene::Current().Load(kFirstScene)) throw std::runtime_error("the first scene cannot be loaded");
+    Scene::Current().RunStartHooks();
+}
+
+}  // namespace pw

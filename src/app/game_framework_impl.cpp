@@ -1,0 +1,65 @@
+#include "app/game_framework_impl.h"
+
+#include "app/launch_state.h"
+#include "assets/game_data.h"
+#include "core/events/event_router.h"
+#include "core/states/game_state_manager.h"
+#include "core/timing/timer_manager.h"
+#include "core/timing/update_manager.h"
+#include "engine/base/log.h"
+#include "engine/base/time.h"
+#include "engine/scene/fields.h"
+
+namespace pw {
+
+PW_COMPONENT(GameFrameworkImpl);
+
+void GameFrameworkImpl::Initialize() {
+    EventRouter::CreateInstance();
+    CTimerManager::CreateInstance();
+    CGameStateMgr::CreateInstance();
+    GameDataMgr::CreateInstance();
+}
+
+void GameFrameworkImpl::SetSystemPreparedDone() {
+    m_isSystemPrepared = true;
+    GameDataMgr::Instance().DoLoginGames = false;
+    GameDataMgr::Instance().isdebug = isDubug;
+    CGameStateMgr::Instance().GotoState<CLaunchState>();
+}
+
+void GameFrameworkImpl::TearDown() {
+    EventRouter::DestroyInstance();
+    CTimerManager::DestroyInstance();
+    CGameStateMgr::DestroyInstance();
+    GameDataMgr::DestroyInstance();
+}
+
+void GameFrameworkImpl::RecordCurReadProgressHandler(std::string_view arg) {
+    EngineLog::Info("----RecordCurReadProgressHandler---->" + std::string(arg));
+}
+
+void GameFrameworkImpl::Describe(Fields& fields) {
+    fields("isShowDebugPanel", isShowDebugPanel);
+    fields("isDubug", isDubug);
+    fields("DefSerType", DefSerType);
+    fields("DefResType", DefResType);
+}
+
+void GameFrameworkImpl::PrepareGameSystem() {
+    Initialize();
+    SetSystemPreparedDone();
+}
+
+void GameFrameworkImpl::OnUpdate() {
+    CTimerManager::Instance().Update();
+    UpdateManager::GetInstance().Update(Time::Delta());
+}
+
+void GameFrameworkImpl::OnLateUpdate() {}
+
+void GameFrameworkImpl::OnQuit() {
+    if (IsTheInstance()) TearDown();
+}
+
+}  // namespace pw

@@ -1,0 +1,90 @@
+#include "assets/loading/resources.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "engine/base/faults.h"
+#include "engine/base/strings.h"
+#include "engine/content/content.h"
+#include "engine/content/templates.h"
+#include "engine/data/json.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/sprite.h"
+
+namespace pw::Resources {
+namespace {
+
+using enum enResType;
+
+template <class Handle>
+AssetObject UnlessEmpty(Handle handle) {
+    return handle ? AssetObject(std::move(handle)) : AssetObject();
+}
+
+TextAsset FindText(std::string_view path) {
+    for (const char* ending : {".bytes", ".txt", ".json", ""})
+        if (auto bytes = Content::Read(std::string(path) + ending)) return std::make_shared<std::string>(std::move(*bytes));
+    return nullptr;
+}
+
+template <NamedEnum E>
+std::optional<E> FindNamed(std::string_view name) {
+    for (const E value : EnumValues<E>())
+        if (EqualIgnoringCase(EnumName(value), name)) return value;
+    return std::nullopt;
+}
+
+AssetObject Find(enResType kind, std::string_view path);
+
+AssetObject FindAnyKind(std::string_view path) {
+    for (const enResType kind : {ePrefab, eSprite, eAudio, eText})
+        if (AssetObject object = Find(kind, path); object.has_value()) return object;
+    return {};
+}
+
+AssetObject Find(enResType kind, std::string_view path) {
+    switch (kind) {
+        case ePrefab: return Templates::Exists(path) ? UnlessEmpty(Templates::Load(path)) : AssetObject();
+        case eAudio: return {};
+        case eText: return UnlessEmpty(FindText(path));
+        case eTexture2D: return {};
+        case eSprite: return {};
+        case eFont: return {};
+        case eScriptableObject: {
+            const auto text = Content::Read(std::string(path) + ".json");
+            return text ? Json::Parse(*text) : AssetObject();
+        }
+        case eShader: {
+            const auto shading = FindNamed<Shading>(path);
+            return shading ? *shading : AssetObject();
+        }
+        case eMaterial: {
+            // Each shader comes with a plain material of its name.
+            const auto shading = FindNamed<Shading>(path);
+            return shading ? std::make_shared<Material>(Material{EnumName(*shading), *shading}) : AssetObject();
+        }
+        default: return FindAnyKind(path);
+    }
+}
+
+}  // namespace
+
+void RequireKind(enResType kind) {
+    if (kind <= eInvalid || kind >= eMax) throw std::out_of_range(EnumName(kind) + " is not a kind of asset");
+}
+
+AssetObject Load(enResType kind, std::string_view path) {
+    RequireKind(kind);
+    AssetObject object;
+    const bool readable = Guarded(path, [&] { object = Find(kind, path); });
+    if (readable && !object.has_value()) Faults::Report("asset", fmt::format("no {} at {}", EnumName(kind), path));
+    return object;
+}
+
+TextAsset LoadText(std::string_view path) {
+    const AssetObject object = Load(eText, path);
+    return object.has_value() ? std::any_cast<TextAsset>(object) : nullptr;
+}
+
+}  // namespace pw::Resources

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/base/callback.h"
+#include "engine/scene/component.h"
+
+namespace pw {
+
+/// Runs what other threads have queued, once a frame. A second one in the scene destroys its node.
+class MainThreadHandler final : public Component {
+public:
+    /// Main thread only; throws while there is none.
+    static MainThreadHandler& Instance();
+
+    /// Safe on any thread, and needs no instance. What a running action queues runs in the same frame.
+    static void Enqueue(Action action);
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+};
+
+}  // namespace pw
