@@ -13,7 +13,9 @@ public:
     /// Whether the device console copies its messages to the engine's log.
     static constexpr bool debugForwardToPortal = false;
 
-    static GameFrameworkImpl& Instance() { return dynamic_cast<GameFrameworkImpl&>(GameFramework::Instance()); }
+    static GameFrameworkImpl& Instance() {
+        return dynamic_cast<GameFrameworkImpl&>(GameFramework::Instance());
+    }
     static GameFrameworkImpl& getInstance() { return Instance(); }
 
     void Initialize();

@@ -6,7 +6,9 @@ namespace pw {
 
 int64_t GameDataMgr::GetLocalUtcTimestamp() { return WallClock::UnixMillis() / 1000; }
 
-int64_t GameDataMgr::GetCurrentUTCTime() const { return m_svrTime + static_cast<int64_t>(Time::RealNow() - s_upToLoginSec); }
+int64_t GameDataMgr::GetCurrentUTCTime() const {
+    return m_svrTime + static_cast<int64_t>(Time::RealNow() - s_upToLoginSec);
+}
 
 void GameDataMgr::SetServerTime(int64_t serverTime) {
     m_svrTime = serverTime;

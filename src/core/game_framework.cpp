@@ -10,7 +10,9 @@ void GameFramework::SetLockFPS(bool lock) {
     setTargetFrameRate();
 }
 
-void GameFramework::setTargetFrameRate() { Application::Settings().targetFrameRate = GameSettings::c_renderFPS; }
+void GameFramework::setTargetFrameRate() {
+    Application::Settings().targetFrameRate = GameSettings::c_renderFPS;
+}
 
 void GameFramework::OnStart() {
     Application::Settings().runInBackground = true;

@@ -20,7 +20,8 @@ std::string TextsById(TextSources& sources, const fs::path& folder) {
     for (const TextEntry& entry : sources.ReadFolder(folder)) {
         Row& row = table.items.emplace_back();
         row.id = ParseNumber<int>(entry.name).value_or(0);
-        if (std::to_string(row.id) != entry.name) sources.Complain(entry.place, "the id must be a plain number");
+        if (std::to_string(row.id) != entry.name)
+            sources.Complain(entry.place, "the id must be a plain number");
         row.Description = entry.description;
 
         const pb::Cells columns = row.Columns();
@@ -38,11 +39,13 @@ std::string TextsByKey(TextSources& sources, const fs::path& folder) {
         table.items.push_back({.id = *LanguageNumber(language), .language = std::string(language)});
 
     for (const TextEntry& entry : sources.ReadFolder(folder)) {
-        if (!pb::ColumnOf(table.items.front(), entry.name) || entry.name == "id" || entry.name == "language") {
+        if (!pb::ColumnOf(table.items.front(), entry.name) || entry.name == "id" ||
+            entry.name == "language") {
             sources.Complain(entry.place, fmt::format("[{}] is not a key of t_Language", entry.name));
             continue;
         }
-        for (pb::t_Language& row : table.items) *row.Columns().Find(entry.name)->text = entry.In(row.language);
+        for (pb::t_Language& row : table.items)
+            *row.Columns().Find(entry.name)->text = entry.In(row.language);
     }
     return table.Encode();
 }

@@ -67,7 +67,8 @@ void TextSources::ReadFile(const std::filesystem::path& file, std::vector<TextEn
     for (const Line& line : ReadLines(file)) {
         const size_t close = line.text.find(']');
         if (line.text.starts_with('[') && close != std::string::npos)
-            entries.push_back({line.place, line.text.substr(1, close - 1), std::string(Trimmed(line.text.substr(close + 1)))});
+            entries.push_back({line.place, line.text.substr(1, close - 1),
+                               std::string(Trimmed(line.text.substr(close + 1)))});
         else if (entries.size() > earlierEntries)
             AddText(entries.back(), line);
         else
@@ -112,7 +113,8 @@ bool TextSources::Check(const TextEntry& entry) {
         if (requireTranslations_ && !entry.texts.contains(kLanguages[i]))
             Complain(entry.place, fmt::format("[{}] has no \"{}\"", entry.name, kTags[i]));
         if (PlaceholdersOf(entry.In(kLanguages[i])) != PlaceholdersOf(entry.In(kEnglish)))
-            Complain(entry.place, fmt::format("[{}] has other placeholders in \"{}\" than in \"en\"", entry.name, kTags[i]));
+            Complain(entry.place, fmt::format("[{}] has other placeholders in \"{}\" than in \"en\"",
+                                              entry.name, kTags[i]));
     }
     return true;
 }

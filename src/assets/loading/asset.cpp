@@ -38,7 +38,9 @@ void CAsset::CheckRefObj(const Referrer& referrer) const {
     if (referrer.Object() == this) throw std::invalid_argument(fmt::format("CAsset不允许引用自己:{}", key_));
 }
 
-std::string CAsset::ToString() const { return fmt::format("[CAsset]{},IsLoadImme = {}", key_, isLoadImme_ ? "True" : "False"); }
+std::string CAsset::ToString() const {
+    return fmt::format("[CAsset]{},IsLoadImme = {}", key_, isLoadImme_ ? "True" : "False");
+}
 
 Ref<Node> CAsset::Instantiate(Vec3 position, Quat rotation) const {
     const Ref<Node> instance = Instantiate();

@@ -8,6 +8,7 @@
 
 #include "assets/loading/asset_loader.h"
 #include "assets/loading/load_task.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/base/callback.h"
 #include "engine/data/json.h"
 #include "engine/graphics/material.h"
@@ -48,6 +49,7 @@ public:
     // The object, and views of it that are empty where it is of another kind.
     const AssetObject& resObject() const { return resObject_; }
     Ref<Node> resPrefab() const { return View<Ref<Node>>(); }
+    AudioClip resAudioClip() const { return View<AudioClip>(); }
     TextAsset resTextAsset() const { return View<TextAsset>(); }
     TexturePtr resTexture2D() const { return View<TexturePtr>(); }
     Sprite resSprite() const { return View<Sprite>(); }

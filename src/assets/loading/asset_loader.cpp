@@ -6,7 +6,8 @@
 
 namespace pw {
 
-bool AssetLoader_Resources::Load(enResType kind, std::string_view assetName, bool isAsync, AssetObject& object) {
+bool AssetLoader_Resources::Load(enResType kind, std::string_view assetName, bool isAsync,
+                                 AssetObject& object) {
     if (isAsync) {
         int& running = PerRun<AbTask::Running>().cur_asset_async_num;
         if (!requestFrame_ && running < AbTask::MAX_ASSET_ASYNC_NUM) {
@@ -20,6 +21,8 @@ bool AssetLoader_Resources::Load(enResType kind, std::string_view assetName, boo
     return true;
 }
 
-bool AssetLoader_Resources::RequestIsDone() const { return requestFrame_ && Time::FrameCount() > *requestFrame_; }
+bool AssetLoader_Resources::RequestIsDone() const {
+    return requestFrame_ && Time::FrameCount() > *requestFrame_;
+}
 
 }  // namespace pw

@@ -24,7 +24,8 @@ PW_COMPONENT(ABSystem);
 ABMgr& ABMgr::Instance() { return **instance; }
 
 void ABMgr::EditorAssertLoadAb(std::string_view name) {
-    if (name.find('\\') != std::string_view::npos) throw std::invalid_argument("asset name路径分隔符必须为[/]");
+    if (name.find('\\') != std::string_view::npos)
+        throw std::invalid_argument("asset name路径分隔符必须为[/]");
 }
 
 void ABMgr::AddAssetTag(std::string_view tag, CAsset& asset) {
@@ -70,7 +71,8 @@ void ABMgr::DrainLoadList() {
 
 AbUISystem& ABSystem::ui() { return PerRun<AbUISystem>(); }
 
-CAsset* ABSystem::LoadAsync(std::string_view refTag, enResType resType, std::string_view path, CAsset::DoneCallback finishFunc, bool isAbRes) {
+CAsset* ABSystem::LoadAsync(std::string_view refTag, enResType resType, std::string_view path,
+                            CAsset::DoneCallback finishFunc, bool isAbRes) {
     return ui().bundle.LoadAsync(refTag, resType, path, std::move(finishFunc), isAbRes);
 }
 

@@ -30,8 +30,10 @@ public:
     /// Frees at once what nothing references.
     virtual void GC() = 0;
 
-    virtual CAsset* LoadAsync(std::string_view refTag, enResType resType, std::string_view path, CAsset::DoneCallback finishFunc, bool isAbRes = true) = 0;
-    virtual CAsset* LoadImme(std::string_view refTag, enResType resType, std::string_view path, bool isAbRes = true) = 0;
+    virtual CAsset* LoadAsync(std::string_view refTag, enResType resType, std::string_view path,
+                              CAsset::DoneCallback finishFunc, bool isAbRes = true) = 0;
+    virtual CAsset* LoadImme(std::string_view refTag, enResType resType, std::string_view path,
+                             bool isAbRes = true) = 0;
 
     /// Throws for a name with a backslash.
     virtual void EditorAssertLoadAb(std::string_view name);
@@ -68,8 +70,10 @@ public:
 
     void Init() override {}
     void GC() override { ui().UnloadPass(); }
-    CAsset* LoadAsync(std::string_view refTag, enResType resType, std::string_view path, CAsset::DoneCallback finishFunc, bool isAbRes = true) override;
-    CAsset* LoadImme(std::string_view refTag, enResType resType, std::string_view path, bool isAbRes = true) override;
+    CAsset* LoadAsync(std::string_view refTag, enResType resType, std::string_view path,
+                      CAsset::DoneCallback finishFunc, bool isAbRes = true) override;
+    CAsset* LoadImme(std::string_view refTag, enResType resType, std::string_view path,
+                     bool isAbRes = true) override;
 
 private:
     void OnFrame() override;

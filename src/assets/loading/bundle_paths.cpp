@@ -11,9 +11,13 @@ namespace pw {
 
 AbUtility& AbUtility::Current() { return PerRun<AbUtility>(); }
 
-std::string AbUtility::abReadonlyPath() { return fmt::format("{}ab/{}/", GameUtility::ReadonlyPath(), GameUtility::Platform); }
+std::string AbUtility::abReadonlyPath() {
+    return fmt::format("{}ab/{}/", GameUtility::ReadonlyPath(), GameUtility::Platform);
+}
 
-std::string AbUtility::AbBuildPath() { return fmt::format("{}abbuild/{}/", GameUtility::WritablePath(), GameUtility::Platform); }
+std::string AbUtility::AbBuildPath() {
+    return fmt::format("{}abbuild/{}/", GameUtility::WritablePath(), GameUtility::Platform);
+}
 
 std::string AbUtility::NormalizerAbName(std::string_view name) { return LowerCased(NormalizerDir(name)); }
 

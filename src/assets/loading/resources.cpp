@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/base/faults.h"
 #include "engine/base/strings.h"
 #include "engine/content/content.h"
@@ -24,7 +25,8 @@ AssetObject UnlessEmpty(Handle handle) {
 
 TextAsset FindText(std::string_view path) {
     for (const char* ending : {".bytes", ".txt", ".json", ""})
-        if (auto bytes = Content::Read(std::string(path) + ending)) return std::make_shared<std::string>(std::move(*bytes));
+        if (auto bytes = Content::Read(std::string(path) + ending))
+            return std::make_shared<std::string>(std::move(*bytes));
     return nullptr;
 }
 
@@ -46,10 +48,10 @@ AssetObject FindAnyKind(std::string_view path) {
 AssetObject Find(enResType kind, std::string_view path) {
     switch (kind) {
         case ePrefab: return Templates::Exists(path) ? UnlessEmpty(Templates::Load(path)) : AssetObject();
-        case eAudio: return {};
+        case eAudio: return UnlessEmpty(AudioClip::Find(path));
         case eText: return UnlessEmpty(FindText(path));
-        case eTexture2D: return {};
-        case eSprite: return {};
+        case eTexture2D: return UnlessEmpty(Sprite::Find(path).GetTexture());
+        case eSprite: return UnlessEmpty(Sprite::Find(path));
         case eFont: return {};
         case eScriptableObject: {
             const auto text = Content::Read(std::string(path) + ".json");
@@ -62,7 +64,8 @@ AssetObject Find(enResType kind, std::string_view path) {
         case eMaterial: {
             // Each shader comes with a plain material of its name.
             const auto shading = FindNamed<Shading>(path);
-            return shading ? std::make_shared<Material>(Material{EnumName(*shading), *shading}) : AssetObject();
+            return shading ? std::make_shared<Material>(Material{EnumName(*shading), *shading})
+                           : AssetObject();
         }
         default: return FindAnyKind(path);
     }
@@ -78,7 +81,8 @@ AssetObject Load(enResType kind, std::string_view path) {
     RequireKind(kind);
     AssetObject object;
     const bool readable = Guarded(path, [&] { object = Find(kind, path); });
-    if (readable && !object.has_value()) Faults::Report("asset", fmt::format("no {} at {}", EnumName(kind), path));
+    if (readable && !object.has_value())
+        Faults::Report("asset", fmt::format("no {} at {}", EnumName(kind), path));
     return object;
 }
 

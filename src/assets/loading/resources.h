@@ -10,7 +10,8 @@
 namespace pw {
 
 /// The kinds of asset. A kind's name is part of every asset key.
-PW_ENUM(enResType, eInvalid, eObject, ePrefab, eAudio, eText, eTexture2D, eSprite, eFont, eScriptableObject, eAtlas, eScene, eShader, eMaterial, eMax);
+PW_ENUM(enResType, eInvalid, eObject, ePrefab, eAudio, eText, eTexture2D, eSprite, eFont, eScriptableObject,
+        eAtlas, eScene, eShader, eMaterial, eMax);
 
 /// A file's bytes, shared; null where there is no such file.
 using TextAsset = std::shared_ptr<const std::string>;

@@ -15,7 +15,8 @@ CAsset* AbWork::LoadImme(std::string_view refTag, enResType resType, std::string
     return Load(refTag, resType, path, true);
 }
 
-CAsset* AbWork::LoadAsync(std::string_view refTag, enResType resType, std::string_view path, CAsset::DoneCallback finishFunc, bool) {
+CAsset* AbWork::LoadAsync(std::string_view refTag, enResType resType, std::string_view path,
+                          CAsset::DoneCallback finishFunc, bool) {
     CAsset* asset = Load(refTag, resType, path, false);
     if (asset)
         asset->AddCall(std::move(finishFunc));

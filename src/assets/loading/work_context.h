@@ -13,7 +13,8 @@ namespace pw {
 /// The names under which the asset system itself retains handles.
 namespace AbTag {
 inline constexpr std::string_view Null;  // nothing retains the handle
-inline constexpr std::string_view Debug = "Debug", Game = "Game", Global = "Global", Map = "Map", Atlas = "Atlas", Lua = "Lua", Cat = "Cat", DialogDisplay = "DialogDisplay";
+inline constexpr std::string_view Debug = "Debug", Game = "Game", Global = "Global", Map = "Map",
+                                  Atlas = "Atlas", Lua = "Lua", Cat = "Cat", DialogDisplay = "DialogDisplay";
 }  // namespace AbTag
 
 /// A work context: a cache of asset handles, one for each kind and lower-cased path.
@@ -27,10 +28,12 @@ public:
     virtual ~AbWork() = default;
 
     /// The handle is done, unless an earlier queued load of it is still running.
-    virtual CAsset* LoadImme(std::string_view refTag, enResType resType, std::string_view path, bool isAbRes = true);
+    virtual CAsset* LoadImme(std::string_view refTag, enResType resType, std::string_view path,
+                             bool isAbRes = true);
 
     /// `finishFunc` runs exactly once, and before this returns if the handle is done already.
-    virtual CAsset* LoadAsync(std::string_view refTag, enResType resType, std::string_view path, CAsset::DoneCallback finishFunc, bool isAbRes = true);
+    virtual CAsset* LoadAsync(std::string_view refTag, enResType resType, std::string_view path,
+                              CAsset::DoneCallback finishFunc, bool isAbRes = true);
 
     /// Returns to their pool the finished handles that were released and are still unreferenced.
     void UnloadPass();

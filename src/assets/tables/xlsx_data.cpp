@@ -30,11 +30,17 @@ XlsxData& XlsxData::Shared() { return PerRun<XlsxData>(); }
 
 const pb::t_Language* XlsxData::GetLanguageTableById(int id) { return Find(m_LanguageMap, "t_Language", id); }
 
-const pb::t_ExchangeRate* XlsxData::GetExchangeRateTableById(int id) { return Find(m_ExchangeRateMap, "t_ExchangeRate", id); }
+const pb::t_ExchangeRate* XlsxData::GetExchangeRateTableById(int id) {
+    return Find(m_ExchangeRateMap, "t_ExchangeRate", id);
+}
 
-const pb::t_TolvaneLanguage* XlsxData::GetFernhollowTableById(int id) { return Find(m_FernhollowMap, "t_TolvaneLanguage", id); }
+const pb::t_TolvaneLanguage* XlsxData::GetFernhollowTableById(int id) {
+    return Find(m_FernhollowMap, "t_TolvaneLanguage", id);
+}
 
-const pb::t_CashOutLanguage* XlsxData::GetCashOutLocalzationById(int id) { return Find(m_CashOutLanguageMap, "t_CashOutLanguage", id); }
+const pb::t_CashOutLanguage* XlsxData::GetCashOutLocalzationById(int id) {
+    return Find(m_CashOutLanguageMap, "t_CashOutLanguage", id);
+}
 
 std::string XlsxData::ReadAsset(std::string_view path) {
     if (const TextAsset asset = Resources::LoadText(path)) return *asset;

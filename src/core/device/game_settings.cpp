@@ -15,13 +15,17 @@ using enum enGameRenderQuality;
 constexpr int kLowMemoryMegabytes = 1024, kMediumMemoryMegabytes = 2048;
 constexpr IVec2 kSmallestWithOutlines{540, 960};
 
-enGameRenderQuality Clamped(int level) { return std::clamp(static_cast<enGameRenderQuality>(level), eHigh, eLow); }
+enGameRenderQuality Clamped(int level) {
+    return std::clamp(static_cast<enGameRenderQuality>(level), eHigh, eLow);
+}
 
 enGameRenderQuality Stored(std::string_view key, enGameRenderQuality fallback) {
     return Clamped(Preferences::GetInt(key, static_cast<int>(fallback)));
 }
 
-IVec2 PortraitScreen() { return {std::min(Screen::Width(), Screen::Height()), std::max(Screen::Width(), Screen::Height())}; }
+IVec2 PortraitScreen() {
+    return {std::min(Screen::Width(), Screen::Height()), std::max(Screen::Width(), Screen::Height())};
+}
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 
 #include "engine/base/per_run.h"
 #include "engine/content/content.h"
+#include "engine/graphics/graphics.h"
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
 #include "engine/settings.h"
@@ -63,7 +64,8 @@ std::string FormatBytes(float size) {
 }
 
 float aspectRatio() {
-    if (!*firstAspectRatio) *firstAspectRatio = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
+    if (!*firstAspectRatio)
+        *firstAspectRatio = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
     return **firstAspectRatio;
 }
 
@@ -74,6 +76,12 @@ void GetDebugState([[maybe_unused]] bool& flag) {
 #ifndef NDEBUG
     flag = true;
 #endif
+}
+
+TexturePtr Snapshoot(Camera& camera, int width, int height) {
+    TexturePtr picture = Texture::Create(width, height);
+    Graphics::DrawCamera(camera, picture);
+    return picture;
 }
 
 int CalculateThreadCount(int count) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/utility/scene_objects.h"
+#include "engine/graphics/camera.h"
 
 /// The roots of the game's files, the main thread, and small facts about the device.
 namespace pw::GameUtility {
@@ -52,6 +53,9 @@ inline std::string GetPlayerIPAdress() { return ""; }
 void GetDebugState(bool& flag);
 
 inline void _SetActive(Ref<Node> object, bool active) { Utility::SetActiveEx(object, active); }
+
+/// What the camera sees, as a new picture of that size.
+TexturePtr Snapshoot(Camera& camera, int width, int height);
 
 inline constexpr int AutomaticLowLoad = -1, AutomaticHighLoad = -2;
 

@@ -19,13 +19,16 @@ using Parts = std::span<const std::string_view>;
 constexpr int kLeastMemoryMegabytes = 1500;
 
 constexpr std::pair<std::string_view, enGameRenderQuality> kKnownModels[] = {
-    {"samsung gt-s7568i", eLow}, {"xiaomi 1s", eMedium},    {"xiaomi 2013022", eMedium}, {"samsung sch-i959", eMedium},
-    {"xiaomi mi 3", eHigh},      {"xiaomi mi 2a", eMedium}, {"xiaomi hm 1sc", eLow}};
+    {"samsung gt-s7568i", eLow},   {"xiaomi 1s", eMedium}, {"xiaomi 2013022", eMedium},
+    {"samsung sch-i959", eMedium}, {"xiaomi mi 3", eHigh}, {"xiaomi mi 2a", eMedium},
+    {"xiaomi hm 1sc", eLow}};
 
 bool IsMultiCore(std::string_view part) { return part.find("mp") != std::string_view::npos; }
 
 /// The number of a model such as "544" or "544mp2".
-std::optional<int> ModelNumber(std::string_view part) { return ParseNumber<int>(part.substr(0, part.find("mp"))); }
+std::optional<int> ModelNumber(std::string_view part) {
+    return ParseNumber<int>(part.substr(0, part.find("mp")));
+}
 
 enGameRenderQuality Adreno(Parts parts) {
     for (const std::string_view part : parts) {
@@ -47,7 +50,8 @@ enGameRenderQuality PowerVr(Parts parts) {
             part.remove_prefix(3);
         }
         if (const auto n = ModelNumber(part); n && afterSgx)
-            return *n > 544 || (*n == 544 && std::ranges::any_of(parts.subspan(i), IsMultiCore)) ? eMedium : eLow;
+            return *n > 544 || (*n == 544 && std::ranges::any_of(parts.subspan(i), IsMultiCore)) ? eMedium
+                                                                                                 : eLow;
         if (part.size() <= 4 || !part.starts_with('g')) continue;
         if (const auto n = ParseNumber<int>(part.substr(part[1] >= '0' && part[1] <= '9' ? 1 : 2)))
             return *n < 6100 ? eLow : *n < 6400 ? eMedium : eHigh;
@@ -80,14 +84,16 @@ enGameRenderQuality Tegra(Parts parts) {
 
 enGameRenderQuality ByGraphicsName(std::string_view graphicsName) {
     std::string name = LowerCased(graphicsName);
-    std::ranges::replace_if(name, [](char c) { return c == '+' || c == '-' || c == ':'; }, ' ');
+    std::ranges::replace_if(
+        name, [](char c) { return c == '+' || c == '-' || c == ':'; }, ' ');
     const auto parts = Words(name);
     if (parts.empty() || parts[0].find("vivante") != std::string_view::npos) return eLow;
 
     const std::string_view maker = parts[0];
     if (maker == "adreno") return Adreno(parts);
     if (maker == "powervr" || maker == "imagination" || maker == "sgx") return PowerVr(parts);
-    if (maker == "arm" || maker == "mali" || (parts.size() > 1 && parts[1] == "mali")) return Mali(Parts(parts).subspan(1));
+    if (maker == "arm" || maker == "mali" || (parts.size() > 1 && parts[1] == "mali"))
+        return Mali(Parts(parts).subspan(1));
     if (maker == "tegra" || maker == "nvidia") return Tegra(parts);
     return eLow;
 }
@@ -98,7 +104,8 @@ enGameRenderQuality check_Android() {
     return check_Android(Application::MemoryMegabytes(), Graphics::DeviceName(), Application::DeviceModel());
 }
 
-enGameRenderQuality check_Android(int memoryMegabytes, std::string_view graphicsName, std::string_view model) {
+enGameRenderQuality check_Android(int memoryMegabytes, std::string_view graphicsName,
+                                  std::string_view model) {
     if (memoryMegabytes < kLeastMemoryMegabytes) return eLow;
     for (const auto& [known, quality] : kKnownModels)
         if (EqualIgnoringCase(model, known)) return quality;

@@ -14,13 +14,19 @@ namespace {
 
 constexpr std::string_view kOverflowMarker = "OVERFLOW0XCCCCCC";
 
-std::string_view View(std::span<const uint8_t> bytes) { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
+std::string_view View(std::span<const uint8_t> bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
 
-std::span<uint8_t> Unsigned(std::span<int8_t> bytes) { return {reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()}; }
+std::span<uint8_t> Unsigned(std::span<int8_t> bytes) {
+    return {reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()};
+}
 
 std::string Decoded(std::string_view bytes) { return Unicode::ToUtf8(Unicode::ToUtf32(bytes)); }
 
-std::string_view WithoutTrailingZeros(std::string_view text) { return text.substr(0, text.find_last_not_of('\0') + 1); }
+std::string_view WithoutTrailingZeros(std::string_view text) {
+    return text.substr(0, text.find_last_not_of('\0') + 1);
+}
 
 template <class Units>
 std::string Ascii(const Units& units) {
@@ -33,9 +39,13 @@ std::string Ascii(const Units& units) {
 
 namespace StringHelper {
 
-std::string UTF8BytesToString(std::span<const uint8_t> bytes) { return Decoded(WithoutTrailingZeros(View(bytes))); }
+std::string UTF8BytesToString(std::span<const uint8_t> bytes) {
+    return Decoded(WithoutTrailingZeros(View(bytes)));
+}
 
-std::string ASCIIBytesToString(std::span<const uint8_t> bytes) { return std::string(WithoutTrailingZeros(Ascii(bytes))); }
+std::string ASCIIBytesToString(std::span<const uint8_t> bytes) {
+    return std::string(WithoutTrailingZeros(Ascii(bytes)));
+}
 
 std::string BytesToString_FindFristZero(std::span<const uint8_t> bytes) {
     return Decoded(View(bytes).substr(0, View(bytes).find('\0')));
@@ -55,7 +65,9 @@ void StringToUTF8Bytes(std::string_view str, std::span<uint8_t> buffer) {
     *std::copy(str.begin(), str.end(), buffer.begin()) = 0;
 }
 
-void StringToUTF8Bytes(std::string_view str, std::span<int8_t> buffer) { StringToUTF8Bytes(str, Unsigned(buffer)); }
+void StringToUTF8Bytes(std::string_view str, std::span<int8_t> buffer) {
+    StringToUTF8Bytes(str, Unsigned(buffer));
+}
 
 }  // namespace StringHelper
 
@@ -67,7 +79,9 @@ void StringToByteArray(std::string_view str, std::span<uint8_t> buffer) {
     buffer.back() = 0;
 }
 
-void StringToSByteArray(std::string_view str, std::span<int8_t> buffer) { StringToByteArray(str, Unsigned(buffer)); }
+void StringToSByteArray(std::string_view str, std::span<int8_t> buffer) {
+    StringToByteArray(str, Unsigned(buffer));
+}
 
 ByteArray BytesConvert(std::string_view s) {
     s = WithoutTrailingZeros(s);

@@ -45,7 +45,9 @@ inline ByteArray SByteArrToByte(std::span<const int8_t> p) { return {p.begin(), 
 
 inline std::string UTF8Convert(std::string str) { return str; }
 inline std::string UTF8Convert(std::span<const uint8_t> p) { return StringHelper::UTF8BytesToString(p); }
-inline std::string UTF8Convert(std::span<const int8_t> p, int /*len*/) { return UTF8Convert(SByteArrToByte(p)); }
+inline std::string UTF8Convert(std::span<const int8_t> p, int /*len*/) {
+    return UTF8Convert(SByteArrToByte(p));
+}
 
 /// Without trailing zeros.
 ByteArray BytesConvert(std::string_view s);

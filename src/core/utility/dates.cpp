@@ -41,7 +41,9 @@ DateTime Checked(const DateTime& date) {
 
 DateTime ToUtcTime(int64_t secs) { return DateTime::Utc(secs * 1000); }
 
-DateTime ToUtcTime2Local(int64_t secs, int ms) { return DateTime::Utc((secs + UTC_OFFSET_LOCAL) * 1000 + ms); }
+DateTime ToUtcTime2Local(int64_t secs, int ms) {
+    return DateTime::Utc((secs + UTC_OFFSET_LOCAL) * 1000 + ms);
+}
 
 uint32_t ToUtcSeconds(const DateTime& dateTime) {
     const int64_t secs = dateTime.ToUnixMillis() / 1000 - UTC_OFFSET_LOCAL;
@@ -74,10 +76,13 @@ int GetSecondsFromHourMinuteSecond(int value) {
 }
 
 DateTime SecondsToDateTime(int year, int month, int day, int secondsInDay) {
-    return Checked({year, month, day, secondsInDay / kHour, secondsInDay % kHour / kMinute, secondsInDay % kMinute});
+    return Checked(
+        {year, month, day, secondsInDay / kHour, secondsInDay % kHour / kMinute, secondsInDay % kMinute});
 }
 
-int GetNewDayDeltaSec(int64_t nowSec) { return static_cast<int>(GetZeroBaseSecond(nowSec) + s_daySecond - nowSec); }
+int GetNewDayDeltaSec(int64_t nowSec) {
+    return static_cast<int>(GetZeroBaseSecond(nowSec) + s_daySecond - nowSec);
+}
 
 int64_t GetZeroBaseSecond(int64_t utcSec) { return LocalDay(utcSec) * s_daySecond - UTC_OFFSET_LOCAL; }
 
@@ -108,7 +113,8 @@ std::string SecondsToTimeTextAuto(int64_t seconds) {
 
 std::string GetTimeSpanFormatString(int64_t secs) {
     if (!IsOverOneDay(secs)) return SecondsToTimeText(secs);
-    return fmt::format("{}{}{}{}", secs / s_daySecond, Word("Common_Day"), secs % s_daySecond / kHour, Word("Common_Hour"));
+    return fmt::format("{}{}{}{}", secs / s_daySecond, Word("Common_Day"), secs % s_daySecond / kHour,
+                       Word("Common_Hour"));
 }
 
 std::string GetTimeBeforString(int64_t before, int64_t now) {

@@ -10,7 +10,15 @@
 // Dates and spans. Seconds count from 1970 in UTC; "local" is UTC+8, whatever the device's zone.
 namespace pw {
 
-enum class enKarstDayOfWeek { enMonday = 1, enTuesday, enWednesday, enThursday, enFriday, enSaturday, enSunday };
+enum class enKarstDayOfWeek {
+    enMonday = 1,
+    enTuesday,
+    enWednesday,
+    enThursday,
+    enFriday,
+    enSaturday,
+    enSunday
+};
 
 namespace DateTimeExtension {
 enKarstDayOfWeek GetDayOfWeek(const DateTime& date);

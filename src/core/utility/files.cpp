@@ -11,7 +11,9 @@ namespace fs = std::filesystem;
 
 bool IsFolder(const fs::directory_entry& entry) { return fs::is_directory(entry.symlink_status()); }
 
-std::vector<fs::directory_entry> EntriesOf(const fs::path& folder) { return {fs::directory_iterator(folder), {}}; }
+std::vector<fs::directory_entry> EntriesOf(const fs::path& folder) {
+    return {fs::directory_iterator(folder), {}};
+}
 
 }  // namespace
 
@@ -33,7 +35,8 @@ bool WriteFile(const fs::path& path, std::string_view bytes) {
 
 void ClearDirectory(const fs::path& path, bool deleteDirSelf) {
     for (const auto& entry : EntriesOf(path))
-        if (deleteDirSelf || !IsFolder(entry) || !std::ranges::all_of(EntriesOf(entry), IsFolder)) fs::remove_all(entry);
+        if (deleteDirSelf || !IsFolder(entry) || !std::ranges::all_of(EntriesOf(entry), IsFolder))
+            fs::remove_all(entry);
     if (deleteDirSelf) fs::remove(path);
 }
 

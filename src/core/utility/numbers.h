@@ -8,7 +8,8 @@ namespace pw {
 namespace Utils {
 
 /// Maps the value from one range onto another, without clamping.
-constexpr float RangeToRange(float value, float orignalMin, float orignalMax, float targetMin, float targetMax) {
+constexpr float RangeToRange(float value, float orignalMin, float orignalMax, float targetMin,
+                             float targetMax) {
     return (value - orignalMin) * ((targetMax - targetMin) / (orignalMax - orignalMin)) + targetMin;
 }
 
@@ -35,7 +36,9 @@ int TimeToFrame(float time);
 float FrameToTime(int frame);
 
 /// 0 where `b` is.
-constexpr float Divide(int64_t a, uint32_t b) { return b == 0 ? 0 : static_cast<float>(a) / static_cast<float>(b); }
+constexpr float Divide(int64_t a, uint32_t b) {
+    return b == 0 ? 0 : static_cast<float>(a) / static_cast<float>(b);
+}
 
 constexpr bool IsValidPlayer(uint64_t uid, int logicWorldId) { return logicWorldId > 0 && uid != 0; }
 constexpr bool IsSamePlatform(int world1, int world2) { return world1 / 1000 == world2 / 1000; }

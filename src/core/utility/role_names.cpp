@@ -13,11 +13,15 @@ NameResult CheckRoleName(std::string_view name) {
     return length < MIN_EN_NAME_LEN || length > MAX_EN_NAME_LEN ? NameResult::OutOfLength : NameResult::Vaild;
 }
 
-bool HasBanCharInString(std::string_view str) { return std::ranges::any_of(Unicode::ToUtf32(str), IsBanChar); }
+bool HasBanCharInString(std::string_view str) {
+    return std::ranges::any_of(Unicode::ToUtf32(str), IsBanChar);
+}
 
 bool IsSpecialChar(char32_t c) { return !IsChineseChar(c) && !Unicode::IsLetterOrDigit(c); }
 
-bool IsValidText(std::string_view text) { return std::ranges::none_of(Unicode::ToUtf16(text), IsSpecialChar); }
+bool IsValidText(std::string_view text) {
+    return std::ranges::none_of(Unicode::ToUtf16(text), IsSpecialChar);
+}
 
 int GetByteCount(std::string_view text) {
     int count = 0;

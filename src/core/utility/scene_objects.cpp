@@ -2,6 +2,7 @@
 
 #include "engine/base/strings.h"
 #include "engine/scene/component_registry.h"
+#include "engine/world/renderer.h"
 
 namespace pw {
 namespace Utility {
@@ -28,6 +29,15 @@ Ref<Node> FindChildByName(Ref<Node> root, std::string_view childpath) {
 
 Ref<Node> FindChildByName(const Component& root, std::string_view childpath) {
     return root.Exists() ? FindChildByName(root.GetNode(), childpath) : nullptr;
+}
+
+Vec3 GetGameObjectSize(Ref<Node> obj) {
+    Vec3 size(0);
+    if (!obj) return size;
+    for (const Ref<Renderer>& renderer : obj->GetAllInTree<Renderer>())
+        if (const Node& node = renderer->GetNode(); node.ActiveInHierarchy() || &node == obj.Get())
+            size = glm::max(size, renderer->WorldBounds().Size());
+    return size;
 }
 
 const std::type_info* GetType(std::string_view typeName) {

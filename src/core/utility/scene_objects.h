@@ -27,6 +27,9 @@ Ref<T> GetComponetInChild(Ref<Node> p, std::string_view path) {
 Ref<Node> FindChildByName(Ref<Node> root, std::string_view childpath);
 Ref<Node> FindChildByName(const Component& root, std::string_view childpath);
 
+/// For each axis, the size of the largest renderer on the node or on an active one under it.
+Vec3 GetGameObjectSize(Ref<Node> obj);
+
 /// The component class registered under that name, or null.
 const std::type_info* GetType(std::string_view typeName);
 

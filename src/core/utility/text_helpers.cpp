@@ -41,7 +41,9 @@ std::optional<std::string> GetFileExtension(std::string_view s) {
     return std::string(s.substr(dot + 1));
 }
 
-std::optional<std::string> GetFileExtensionUpper(std::string_view s) { return GetFileExtension(Unicode::ToUpper(s)); }
+std::optional<std::string> GetFileExtensionUpper(std::string_view s) {
+    return GetFileExtension(Unicode::ToUpper(s));
+}
 
 std::string FullPathToAssetPath(std::string_view s) {
     const std::string_view inside = s.substr(Content::DefaultFolder().string().size() + 1);
@@ -78,7 +80,8 @@ std::optional<std::string> GetRandomStr(std::string_view orgStr, int length) {
     if (length < 0 || static_cast<size_t>(length) > Unicode::Utf16Length(orgStr)) return std::nullopt;
     const std::u32string characters = Unicode::ToUtf32(orgStr);
     std::u32string picked;
-    for (int i = 0; i < length; ++i) picked += characters[Random::Int(0, static_cast<int>(characters.size()))];
+    for (int i = 0; i < length; ++i)
+        picked += characters[Random::Int(0, static_cast<int>(characters.size()))];
     return Unicode::ToUtf8(picked);
 }
 
@@ -86,7 +89,8 @@ bool IsAvailableString(std::u16string_view str) {
     for (size_t i = 0; i < str.size(); ++i) {
         const bool tailIsDue = i > 0 && IsHighSurrogate(str[i - 1]);
         if (tailIsDue == IsLowSurrogate(str[i])) continue;
-        EngineLog::Info(fmt::format("invalid utf-16 sequence at {} (missing surrogate {})", i, tailIsDue ? "tail" : "head"));
+        EngineLog::Info(fmt::format("invalid utf-16 sequence at {} (missing surrogate {})", i,
+                                    tailIsDue ? "tail" : "head"));
         return false;
     }
     return true;
@@ -98,7 +102,7 @@ namespace StringUtils {
 
 std::string ReplaceChar(std::string vStr) {
     constexpr std::pair<std::string_view, std::string_view> kTokens[] = {
-        {"#B#", "<b>"}, {"#Be#", "</b>"},    {"#I#", "<i>"},      {"#Ie#", "</i>"}, {"#SIs#", "<size="},
+        {"#B#", "<b>"}, {"#Be#", "</b>"},     {"#I#", "<i>"},       {"#Ie#", "</i>"}, {"#SIs#", "<size="},
         {"#SIv#", ">"}, {"#SIe#", "</size>"}, {"#COs#", "<color="}, {"#COv#", ">"},   {"#COe#", "</color>"}};
     for (const auto& [token, tag] : kTokens) vStr = ReplaceAll(std::move(vStr), token, tag);
     return vStr;
@@ -106,7 +110,8 @@ std::string ReplaceChar(std::string vStr) {
 
 std::string ColorToHex(Color color) {
     const auto byte = [](float channel) { return std::lrint(std::clamp(channel, 0.f, 1.f) * 255); };
-    return fmt::format("{:02X}{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b), byte(color.a));
+    return fmt::format("{:02X}{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b),
+                       byte(color.a));
 }
 
 Color HexToColor(std::string_view hex) {

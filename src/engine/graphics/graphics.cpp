@@ -34,6 +34,14 @@ public:
         return Draw(passes, screen_, Screen::Size(), {0, 0, 0, 1});
     }
 
+    void DrawCamera(Camera& camera, TexturePtr picture) {
+        painter_.BeginFrame();
+        lists_.TakeBackAll();
+        camera.target.swap(picture);
+        DrawIntoTarget(camera);
+        camera.target.swap(picture);
+    }
+
     int DrawCalls() const { return painter_.DrawCalls(); }
 
 private:
@@ -88,7 +96,14 @@ TexturePtr Capture() {
     return picture;
 }
 
+void DrawCamera(Camera& camera, TexturePtr picture) { GetDevice().DrawCamera(camera, std::move(picture)); }
+
 void DrawIntoWindow(const Rect& area) { GetDevice().DrawScene().Present(area, kBars); }
+
+std::string DeviceName() {
+    GetDevice();
+    return reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+}
 
 int DrawCalls() {
     const auto& device = PerRun<RunDevice>().device;

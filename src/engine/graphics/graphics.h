@@ -2,6 +2,10 @@
 
 #include "engine/graphics/texture.h"
 
+namespace pw {
+class Camera;
+}
+
 /// Draws the scene. Without a window, a GL context is made when a frame is first asked for; where
 /// none can be had, these throw. Main thread only.
 namespace pw::Graphics {
@@ -12,6 +16,9 @@ void DrawFrame();
 /// Draws a frame and reads it back.
 TexturePtr Capture();
 
+/// Draws what one camera sees into the picture, whatever its own target.
+void DrawCamera(Camera& camera, TexturePtr picture);
+
 /// This run draws with the context of the window, which is current.
 void UseWindowContext();
 
@@ -20,5 +27,8 @@ void DrawIntoWindow(const Rect& area);
 
 /// The draw calls of the last frame drawn.
 int DrawCalls();
+
+/// What the graphics chip calls itself.
+std::string DeviceName();
 
 }  // namespace pw::Graphics

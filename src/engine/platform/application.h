@@ -10,6 +10,11 @@ struct ApplicationSettings {
     int antiAliasing = 4;          // samples a pixel for meshes; below 2 is off
     bool runInBackground = false;  // frames go on without the focus
     bool neverSleep = false;       // keeps the screen saver away
+    bool verticalSync = true;
+
+    // Wishes only: the renderer has one level of quality, and no skinned meshes.
+    int qualityLevel = 5;
+    int skinBones = 2;
 };
 
 /// The running program and its machine. Main thread only.

@@ -113,6 +113,8 @@ void Window::Poll() {
 
 void Window::Draw() {
     Graphics::DrawIntoWindow(PictureArea(PixelSize()));
+    if (const int interval = Application::Settings().verticalSync; interval != SDL_GL_GetSwapInterval())
+        SDL_GL_SetSwapInterval(interval);
     SDL_GL_SwapWindow(window_.get());
 }
 
