@@ -10,7 +10,7 @@ namespace pw {
 struct Lighting {
     Vec3 towardsLight{-0.12f, 0.76f, -0.64f};
     Color light{1, 1, 1};
-    Color shade{0.76f, 0.68f, 0.77f};
+    Color shade{0.75f, 0.69f, 0.79f};
 
     bool operator==(const Lighting&) const = default;
 };

@@ -1,0 +1,184 @@
+#include "engine/content/content.h"
+#include "engine/content/templates.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/drawable.h"
+#include "engine/graphics/graphics.h"
+#include "engine/graphics/sprite.h"
+#include "engine/platform/screen.h"
+#include "engine/world/mesh_renderer.h"
+#include "support/engine_test.h"
+
+namespace pw {
+namespace {
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1}, kBlack{0, 0, 0};
+
+/// Draws whatever a test tells it to, over everything.
+class Overlay final : public Drawable {
+public:
+    explicit Overlay(std::function<void(DrawList&)> draw, int order = 0)
+        : draw_(std::move(draw)), order_(order) {
+        SetShown(true);
+    }
+
+private:
+    Placement Place() const override { return {.sortingOrder = order_}; }
+    void Draw(DrawList& list, const Camera*) override { draw_(list); }
+
+    std::function<void(DrawList&)> draw_;
+    int order_;
+};
+
+class Drawing : public EngineTest {
+protected:
+    Drawing() {
+        Screen::SetSize({100, 100});
+        Content::Add("models/Cube.xml", "<Model><Box glow='true'/></Model>");
+    }
+
+    void Capture() { picture = Graphics::Capture(); }
+
+    testing::AssertionResult Shows(Vec2 point, Color wanted) const {
+        const Color got = picture->Pixel(int(point.x), picture->Height() - 1 - int(point.y));
+        if (glm::distance(Vec3(got.r, got.g, got.b), Vec3(wanted.r, wanted.g, wanted.b)) < 0.03f)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "it shows " << got.r << " " << got.g << " " << got.b;
+    }
+
+    static TexturePtr Plain(Color color, int side) {
+        TexturePtr texture = Texture::Create(side, side);
+        texture->Fill(color);
+        return texture;
+    }
+
+    TexturePtr picture;
+};
+
+TEST_F(Drawing, SpritesStandUprightAndAreClippedAndBlendedInOrder) {
+    const Overlay above(
+        [](DrawList& list) {
+            list.AddQuad(nullptr, {0, 0, 20, 100}, {}, kGreen.WithAlpha(0.5f));
+        },
+        1);
+    const Overlay below([](DrawList& list) {
+        list.SetClip(Rect{0, 0, 80, 60});
+        list.AddQuad(Sprite::Load("Test/Flag").GetTexture(), {0, 0, 100, 100});
+    });
+    Capture();
+    EXPECT_TRUE(Shows({50, 57}, kRed));
+    EXPECT_TRUE(Shows({50, 43}, kBlue));
+    EXPECT_TRUE(Shows({50, 61}, kBlack));
+    EXPECT_TRUE(Shows({81, 20}, kBlack));
+    EXPECT_TRUE(Shows({10, 20}, {0, 0.5f, 0.5f}));
+}
+
+TEST_F(Drawing, TwoHundredTexturesShareADrawCallAndFollowTheirChanges) {
+    std::vector<TexturePtr> textures;
+    for (int i = 0; i < 200; ++i) textures.push_back(Plain(i % 2 ? kRed : kBlue, 4 + i));
+    const Overlay grid([&](DrawList& list) {
+        for (int i = 0; i < 200; ++i) list.AddQuad(textures[i], {i % 20 * 5.f, i / 20 * 10.f, 5, 10});
+    });
+    Capture();
+    EXPECT_EQ(Graphics::DrawCalls(), 1);
+    EXPECT_TRUE(Shows({4, 9}, kBlue));
+    EXPECT_TRUE(Shows({95, 90}, kRed));
+
+    textures[0]->Write({0, 2, 4, 2}, std::vector(8, Texel::Of(kGreen)));
+    textures[199]->Fill(kGreen);
+    Capture();
+    EXPECT_TRUE(Shows({2, 0}, kGreen));
+    EXPECT_TRUE(Shows({2, 9}, kBlue));
+    EXPECT_TRUE(Shows({95, 90}, kGreen));
+}
+
+TEST_F(Drawing, MorePicturesThanTheAtlasHoldsStillDrawRightly) {
+    std::vector<TexturePtr> textures;
+    for (int i = 0; i < 12; ++i) textures.push_back(Plain({i / 12.f, 0, 0}, 1024));
+    const Overlay row([&](DrawList& list) {
+        for (int i = 0; i < 12; ++i) list.AddQuad(textures[i], {i * 8.f, 0, 8, 8}, {0, 0, 0.01f, 0.01f});
+    });
+    Capture();
+    EXPECT_GT(Graphics::DrawCalls(), 1);
+    for (int i = 0; i < 12; ++i) EXPECT_TRUE(Shows({i * 8 + 4, 4}, {i / 12.f, 0, 0})) << i;
+}
+
+TEST_F(Drawing, MaterialsAndRepeatingTexturesChangeTheLook) {
+    const TexturePtr flag = Texture::Load("Test/Flag");
+    flag->SetWrap(TextureWrap::Repeat);
+    const Overlay overlay([&](DrawList& list) {
+        list.AddQuad(flag, {0, 0, 50, 100}, {0, 0, 1, 2});
+        list.SetMaterial(std::make_shared<Material>(Material{.blending = Blending::Additive}));
+        list.AddQuad(nullptr, {0, 0, 20, 20}, {}, kGreen);
+        list.SetMaterial(std::make_shared<Material>(Material{.shading = Shading::Grey}));
+        list.AddQuad(nullptr, {50, 50, 50, 50}, {}, kGreen);
+        list.SetMaterial(std::make_shared<Material>(Material{.shading = Shading::Blur}));
+        list.AddQuad(flag, {50, 0, 50, 50});
+    });
+    Capture();
+    EXPECT_TRUE(Shows({40, 37}, kRed));
+    EXPECT_TRUE(Shows({10, 10}, {0, 1, 1}));
+    EXPECT_TRUE(Shows({75, 75}, {0.587f, 0.587f, 0.587f}));
+    EXPECT_TRUE(Shows({75, 27}, {2 / 3.f, 0, 1 / 3.f}));
+}
+
+TEST_F(Drawing, CamerasDrawTheirLayersInTheOrderOfTheirDepth) {
+    const Ref<Node> scene = Build(R"(<Node>
+        <Node name="Top"><Camera orthographic="true" depth="1" clear="Depth" layers="8"/></Node>
+        <Node><Camera orthographic="true" clear="Color" background="#0000FF" layers="!8"/></Node>
+        <Node position="0 0 5" scale="6 6 1"><MeshRenderer model="Cube" color="#FF0000"/></Node>
+        <Node position="0 0 9" scale="8 8 1"><MeshRenderer model="Cube" color="#000000"/></Node>
+        <Node position="2 2 50" scale="-1 1 1" layer="8"><MeshRenderer model="Cube" color="#00FF00"/></Node>
+    </Node>)");
+    Capture();
+    EXPECT_TRUE(Shows({50, 50}, kRed));
+    EXPECT_TRUE(Shows({15, 50}, kBlack));
+    EXPECT_TRUE(Shows({5, 50}, kBlue));
+    EXPECT_TRUE(Shows({70, 70}, kGreen));
+
+    const TexturePtr target = scene->Child<Camera>("Top")->target = Texture::Create(10, 10);
+    Capture();
+    EXPECT_TRUE(Shows({70, 70}, kRed));
+    EXPECT_GT(target->Pixel(7, 2).a, 0);
+    EXPECT_EQ(target->Pixel(2, 7).a, 0);
+}
+
+TEST_F(Drawing, AMeshFollowsItsNodeAndMaterialAndIsSkippedWhenCovered) {
+    const Ref<Node> scene = Build(R"(<Node>
+        <Camera orthographic="true" clear="Color"/>
+        <Node name="Cube" position="0 0 5"><MeshRenderer model="Cube"/></Node>
+    </Node>)");
+    Capture();
+    scene->Child("Cube")->SetPosition({3, 0, 5});
+    Capture();
+    EXPECT_TRUE(Shows({50, 50}, kBlack));
+    scene->Child<MeshRenderer>("Cube")->material.color = kRed;
+    Capture();
+    EXPECT_TRUE(Shows({80, 50}, kRed));
+
+    Color cover = kBlue.WithAlpha(0.5f);
+    const Overlay page([&](DrawList& list) { list.AddQuad(nullptr, {0, 0, 100, 100}, {}, cover); });
+    Capture();
+    EXPECT_TRUE(Shows({80, 50}, {0.5f, 0, 0.5f}));
+    cover = kBlue;
+    Capture();
+    EXPECT_TRUE(Shows({80, 50}, kBlue));
+    EXPECT_EQ(Graphics::DrawCalls(), 1);
+}
+
+TEST_F(Drawing, ALevelIsLitFadesIntoTheSkyAndTakesFewDrawCalls) {
+    Screen::SetSize(Screen::kDefaultSize);
+    const Ref<Node> level = Templates::Instantiate("Test/Mountains");
+    RunSeconds(0.5);
+    Capture();
+
+    const auto at = [](Vec3 point) { return Vec2(Camera::Main()->WorldToScreen(point)); };
+    EXPECT_TRUE(Shows(at({0.5f, 0, 5.6f}), Color::FromHex(0x8FE065)));
+    EXPECT_TRUE(Shows({375, 1333}, Color::FromHex(0x3FA9F5)));
+
+    for (int i = 0; i < 10; ++i) level->ChildAt(1).Clone(level)->SetPosition({-3.f * i, 0, 3.f * i + 14});
+    Graphics::DrawFrame();
+    EXPECT_LE(Graphics::DrawCalls(), 8);
+}
+
+}  // namespace
+}  // namespace pw

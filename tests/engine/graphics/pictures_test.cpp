@@ -1,0 +1,49 @@
+#include "engine/graphics/camera.h"
+#include "engine/graphics/sprite.h"
+#include "engine/platform/screen.h"
+#include "support/engine_test.h"
+
+namespace pw {
+namespace {
+
+using Pictures = EngineTest;
+
+TEST_F(Pictures, ASpriteKnowsItsSizeAndBorderWhateverTheLetterCase) {
+    const Sprite flag = Sprite::Load("test/FLAG");
+    EXPECT_EQ(flag.Name(), "Test/Flag");
+    EXPECT_EQ(flag.Size(), Vec2(41, 20));
+    EXPECT_EQ(flag.Border(), (SpriteBorder{1, 2, 3, 4}));
+    EXPECT_THAT(Sprite::Sheet("Test"), testing::Contains(flag));
+
+    EXPECT_FALSE(Sprite::Load("Test/Nothing"));
+    ExpectFault("Test/Nothing");
+}
+
+TEST_F(Pictures, EncodedPicturesDecodeAndOthersAreRefused) {
+    const TexturePtr texture = Texture::Create(3, 2);
+    texture->SetPixel(2, 1, {1, 0.5f, 0, 0.5f});
+    EXPECT_EQ(texture->Texels()[5], (Texel{128, 64, 0, 128}));
+    const std::string png = texture->EncodePng();
+    EXPECT_THAT(Texture::Decode(png)->Texels()[5], testing::Eq(texture->Texels()[5]));
+    EXPECT_EQ(Texture::Decode(texture->EncodeJpeg())->Size(), Vec2(3, 2));
+
+    std::string huge = png;
+    huge[18] = 0x7f;
+    for (const std::string& bad : {std::string(), png.substr(0, 40), huge, std::string("P5 1 1 255 x")})
+        EXPECT_EQ(Texture::Decode(bad), nullptr);
+    EXPECT_THROW(texture->Write({2, 0, 2, 1}, std::vector<Texel>(2)), std::out_of_range);
+}
+
+TEST_F(Pictures, ACameraProjectsBothWays) {
+    Screen::SetSize({200, 400});
+    Build(R"(<Node tag="MainCamera" position="1 2 3" euler="0 90 0"><Camera fov="90"/></Node>)");
+    const Vec3 ahead10Right2Up5(11, 7, 1), onScreen(140, 300, 10);
+    EXPECT_LT(glm::distance(Camera::Main()->WorldToScreen(ahead10Right2Up5), onScreen), 1e-3f);
+    EXPECT_LT(glm::distance(Camera::Main()->ScreenToWorld(onScreen), ahead10Right2Up5), 1e-3f);
+
+    Camera::Main()->GetNode().SetActive(false);
+    EXPECT_FALSE(Camera::Main());
+}
+
+}  // namespace
+}  // namespace pw
