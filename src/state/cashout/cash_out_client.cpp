@@ -1,0 +1,147 @@
+#include "state/cashout/cash_out_client.h"
+
+#include <fmt/format.h>
+
+#include "core/log.h"
+#include "engine/base/per_run.h"
+#include "engine/base/time.h"
+#include "state/cashout/cash_out_data.h"
+#include "state/net/server_client.h"
+
+namespace pw {
+namespace {
+
+constexpr std::string_view kDone = "Success";
+
+/// Reads the reply even when nobody waits for it, since reading may keep what it finds.
+template <class Handler, class Read>
+ReplyHandler Answering(Handler callback, Read read) {
+    return [callback = std::move(callback), read](const std::string& reply) {
+        const auto answer = read(reply);
+        if (callback) callback(answer);
+    };
+}
+
+template <class T>
+auto RecordReader(std::string_view label) {
+    return [label](const std::string& reply) { return ReadReply<T>(label, reply); };
+}
+
+void LogAcceptance(const std::string& reply) {
+    if (Log::IsDebug() && SuccessfulContent(reply)) Log::Info("解析成功");
+}
+
+std::optional<WithdrawUserDTO> ReadUserData(const std::string& reply) {
+    LogAcceptance(reply);
+    return ReadReply<WithdrawUserDTO>("UserDataCallback", reply);
+}
+
+bool ReadSignIn(const std::string& reply) {
+    constexpr std::string_view kLabel = "UserSignInCallback";
+    LogAcceptance(reply);
+    try {
+        const auto content = SuccessfulContent(reply);
+        return content && ReceiveAnalysis::GetConten(kLabel, *content) == kDone;
+    } catch (const std::exception& failure) {
+        LogUnreadableContent(kLabel, failure);
+        return false;
+    }
+}
+
+bool ReadDailyTask(const std::string& reply) {
+    LogAcceptance(reply);
+    const auto result = ReadReply<CommonResultDTO>("DailyTaskCallback", reply);
+    return result && result->message == kDone;
+}
+
+bool ReadSurveyFinish(const std::string& reply) {
+    if (reply == HttpHelper::kError) return false;
+    const bool accepted = SuccessfulContent(reply).has_value();
+    Log::Info(accepted ? "success=====FinishPollfish" : "code error=====FinishPollfish");
+    return accepted;
+}
+
+std::optional<std::vector<AppRecommendItemDTO>> KeepApps(const std::string& reply) {
+    constexpr std::string_view kLabel = "AppRecommendCallback";
+    try {
+        const auto content = SuccessfulContent(reply);
+        if (!content) return std::nullopt;
+        // A content of null empties the cache; an unreadable one leaves it.
+        const auto apps = ReceiveAnalysis::GetConten<AppRecommendDTO>(kLabel, *content);
+        return CashOutData::Instance().appRecommendList = apps.value_or(AppRecommendDTO()).app_list;
+    } catch (const std::exception& failure) {
+        LogUnreadableContent(kLabel, failure);
+        return std::nullopt;
+    }
+}
+
+std::optional<std::vector<PollfishItemDTO>> KeepSurveys(const std::string& reply) {
+    const auto surveys = ReadReply<PollfishListDTO>("GetPollfishListCallback", reply);
+    if (!surveys) return std::nullopt;
+    CashOutData& data = CashOutData::Instance();
+    data.SetBonus(surveys->balance);
+    data.pollfishList = surveys->pollfishList;
+    data.lastGetPollfishListTimeSeconds = WallClock::UnixMillis() / 1000;
+    return surveys->pollfishList;
+}
+
+}  // namespace
+
+CashOutHttpNet::CashOutHttpNet() : CashoutUrlHead(CashOutServerUrl()) {}
+
+CashOutHttpNet& CashOutHttpNet::Instance() { return PerRun<CashOutHttpNet>(); }
+
+void CashOutHttpNet::Post(std::string_view operation, std::string body, ReplyHandler handler, std::string_view errorLabel) {
+    PostToServer(fmt::format("{}/withdrawal/{}", CashoutUrlHead, operation), std::move(body), errorLabel, std::move(handler));
+}
+
+void CashOutHttpNet::CashOutInfoConfig(ReplyHandler callback) {
+    Post("bracket", "", std::move(callback), "CashOutInfoConfig");
+}
+
+void CashOutHttpNet::Withdraw(ReplyHandler callback, const WithdrawParameter& parameter) {
+    Post("pay/v2", JsonOrClass::ClassToJson(parameter), std::move(callback), "Withdraw");
+}
+
+void CashOutHttpNet::WithdrawRecordInfo(ReplyHandler callback) { Post("paydetail", "", std::move(callback)); }
+
+void CashOutHttpNet::CalRewards(ReplyHandler callback) { Post("calRewards", "", std::move(callback)); }
+
+void CashOutHttpNet::UnbindDevice(ReplyHandler callback, const UnbindDeviceParam& param) {
+    Post("unbindDevice", JsonOrClass::ClassToJson(param), std::move(callback));
+}
+
+void CashOutHttpNet::GetUserData(RecordHandler<WithdrawUserDTO> callback, const UserDataParameter& parameter) {
+    Post("userData", JsonOrClass::ClassToJson(parameter), Answering(std::move(callback), ReadUserData));
+}
+
+void CashOutHttpNet::UserSignIn(ResultHandler callback) {
+    Post("signin", "", Answering(std::move(callback), ReadSignIn), "UserSignIn");
+}
+
+void CashOutHttpNet::DailyTaskCompleted(ResultHandler callback) {
+    Post("dailyTasks", "", Answering(std::move(callback), ReadDailyTask), "DailyTaskComplete");
+}
+
+void CashOutHttpNet::AppRecommend(RecordHandler<std::vector<AppRecommendItemDTO>> callback) {
+    Post("appRecommend", "", Answering(std::move(callback), KeepApps));
+}
+
+void CashOutHttpNet::GetPollfishList(RecordHandler<std::vector<PollfishItemDTO>> callback) {
+    Post("pollfish/getPollfishList", "", Answering(std::move(callback), KeepSurveys));
+}
+
+void CashOutHttpNet::FinishPollfish(ResultHandler callback, const PollfishFinishParam& param) {
+    Post("pollfish/finishPollfish", JsonOrClass::ClassToJson(param), Answering(std::move(callback), ReadSurveyFinish), "FinishPollfish");
+}
+
+void CashOutHttpNet::ConfirmPollfishReward(RecordHandler<PollfishRewardDTO> callback, const PollfishConfirmParam& param) {
+    Post("pollfish/confirmReward", JsonOrClass::ClassToJson(param),
+         Answering(std::move(callback), RecordReader<PollfishRewardDTO>("ConfirmPollfishReward")));
+}
+
+void CashOutHttpNet::GetPollfishStatus(RecordHandler<PollfishStatusDTO> callback) {
+    Post("pollfish/getPollfishStatus", "", Answering(std::move(callback), RecordReader<PollfishStatusDTO>("GetPollfishStatus")));
+}
+
+}  // namespace pw

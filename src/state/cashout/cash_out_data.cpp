@@ -1,0 +1,123 @@
+#include "state/cashout/cash_out_data.h"
+
+#include "core/events/event_dispatcher.h"
+#include "core/log.h"
+#include "engine/base/faults.h"
+#include "engine/base/strings.h"
+#include "state/cashout/cash_out_client.h"
+#include "state/net/net_time.h"
+#include "state/player/day_change.h"
+#include "state/sdk/base_sdk.h"
+#include "state/sdk/super_sdk.h"
+
+namespace pw {
+namespace {
+
+Stored<std::string> PayoutDetail(PayType payType, std::string_view suffix) {
+    return Stored<std::string>(EnumName(payType).append(suffix));
+}
+
+/// The date in the player's zone, once the network time is known.
+std::optional<std::string> Today() {
+    const auto now = NetTime::Instance().TryGetNetUtcNow();
+    if (!now) return std::nullopt;
+    const int64_t offset = RizadUdevEza::GetOffset(*now) / RizadUdevEza::kTicksPerMillisecond;
+    return DateTime::Utc(*now + offset).Format("yyyy-MM-dd");
+}
+
+/// A listener that fails must not leave the user data half stored.
+void Announce(std::string_view event) {
+    Guarded(event, [event] { EventDispatcher::Dispatch(event); });
+}
+
+void OfferApps() {
+    Announce(CashOutEventName::ShowAppRecommendEntrance);
+    CashOutHttpNet::Instance().AppRecommend(
+        [](const auto&) { Announce(CashOutEventName::CheckShowAppRecommendEntranceRedDot); });
+}
+
+}  // namespace
+
+CashOutData& CashOutData::Instance() { return PerRun<CashOutData>(); }
+
+void CashOutData::GetCashoutUserData(Callback<void(bool)> callback) {
+    if (callback) getCashOutUserDataCallback.push_back(std::move(callback));
+    if (isGettingUserData) return;
+    CashOutHttpNet::Instance().GetUserData(
+        {this, &CashOutData::OnUserData},
+        {.country = RizadUdevEza::Country(), .timeZone = TimeZoneId(), .userLevel = PassLevel()});
+    isGettingUserData = true;
+}
+
+void CashOutData::OnUserData(const std::optional<WithdrawUserDTO>& user) {
+    if (!user) Log::Info("----UserDataCallback---->返回错误");
+    const bool stored = user && Guarded("user data", [&] { Store(*user); });
+    for (const auto& callback : std::exchange(getCashOutUserDataCallback, {}))
+        Guarded("user data callback", [&] { callback(stored); });
+    isGettingUserData = false;
+}
+
+void CashOutData::Store(const WithdrawUserDTO& user) {
+    SetEverGotUserData(true);
+    SetBonus(user.balance);
+    SetCurrencySymbol(user.currency);
+    SetTimeZoneId(user.timeZone);
+    SetRL(user.rl);
+    SetIsNewCashoutUser(user.newUser);
+    SetDailyTasksCompletedDays(user.dailyTasksCompletedDays);
+    SetDailyTasksCompletedToday(user.dailyTasksCompletedToday);
+
+    const auto payType = ParseEnum<PayType>(user.payType);
+    if (payType && !user.payAccount.empty()) SetCashoutAccount(*payType, user.payAccount, user.payName);
+    SetSuccessWithdrawalUser(user.successWithdrawal);
+    if (AppRecommnedSwitch() && SuccessWithdrawalUser()) OfferApps();
+}
+
+void CashOutData::SetBonus(Decimal coins) {
+    bonus_.Set(coins);
+    Announce(CashOutEventName::BonusChange);
+}
+
+std::string CashOutData::TimeZoneId() const { return RizadUdevEza::GetTimeZone(); }
+void CashOutData::SetTimeZoneId(std::string_view zone) { RizadUdevEza::SetTimeZone(zone); }
+
+int CashOutData::ShowChestAdTimes() {
+    if (DayChanged(CashOutPPKey::LastChestAdDay, DayZone::Utc)) chestAds_.Set(0);
+    return chestAds_.Get();
+}
+
+bool CashOutData::AppRecommnedSwitch() {
+    const std::string answer = SuperSdk::GetKeyConfiguredValue(CashOutConfigKey::AppRecommendSwitch);
+    Log::Info("AppRecommnedSwitch Result: " + answer);
+    if (EqualIgnoringCase(answer, "ON")) appsOn_.Set(true);
+    if (EqualIgnoringCase(answer, "OFF") || EqualIgnoringCase(answer, "NOT_CONFIGURED")) appsOn_.Set(false);
+    return appsOn_.Get();
+}
+
+bool CashOutData::DailyTasksCompletedToday() const {
+    const auto today = Today();
+    return !today || today == lastTaskDate_.Get();
+}
+
+void CashOutData::SetDailyTasksCompletedToday(bool completed) {
+    const auto today = Today();
+    if (!completed || !today || today == lastTaskDate_.Get()) return;
+    lastTaskDate_.Set(*today);
+    taskDays_.Add(1);
+    Announce(CashOutEventName::UploadDailyTaskCompleted);
+}
+
+std::string CashOutData::GetCashoutAccount(PayType payType) const {
+    return PayoutDetail(payType, CashOutPPKey::PayAccountSuffix).Get();
+}
+
+std::string CashOutData::GetCashoutPayName(PayType payType) const {
+    return PayoutDetail(payType, CashOutPPKey::PayNameSuffix).Get();
+}
+
+void CashOutData::SetCashoutAccount(PayType payType, const std::string& account, const std::string& name) {
+    PayoutDetail(payType, CashOutPPKey::PayAccountSuffix).Set(account);
+    PayoutDetail(payType, CashOutPPKey::PayNameSuffix).Set(name);
+}
+
+}  // namespace pw

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "state/net/http_helper.h"
+#include "state/net/json_helper.h"
+
+namespace pw {
+
+/// Reads the content of an envelope. `NetName` labels it in the log. Throws CipherError and JsonError.
+struct ReceiveAnalysis {
+    static std::string GetConten(std::string_view NetName, std::string_view content);
+
+    /// Nothing for a content that is empty or holds null.
+    template <class T>
+    static std::optional<T> GetConten(std::string_view NetName, std::string_view content) {
+        return JsonToClass<T>(RecordText(NetName, content));
+    }
+
+    /// Reads a content that is not enciphered.
+    template <class T>
+    static std::optional<T> JsonToClass(std::string_view content) {
+        return content.empty() ? std::nullopt : FromJsonText<std::optional<T>>(content);
+    }
+
+private:
+    static std::string RecordText(std::string_view NetName, std::string_view content);
+};
+
+/// The still enciphered content of a reply that reports success; nothing for any other reply.
+std::optional<std::string> SuccessfulContent(std::string_view reply);
+
+void LogUnreadableContent(std::string_view label, const std::exception& failure);
+
+/// The record in a server's raw reply. It never throws: "error", a broken envelope, another code than
+/// success and a content that is null or unreadable all give nothing.
+template <class T>
+std::optional<T> ReadReply(std::string_view label, std::string_view reply) {
+    try {
+        if (const auto content = SuccessfulContent(reply)) return ReceiveAnalysis::GetConten<T>(label, *content);
+    } catch (const std::exception& failure) {
+        LogUnreadableContent(label, failure);
+    }
+    return std::nullopt;
+}
+
+}  // namespace pw

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace pw {
+
+/// The energy clock: adds a point every five minutes of network time while energy is not full, the
+/// time that the game was closed included. It sends `KeyName::AddStrengthTime` with the text to show.
+class AddStrengthTime {
+public:
+    static AddStrengthTime& Instance();
+
+    /// Starts the countdown if it is needed and not running, or announces that energy is full.
+    void CheckCountdown();
+
+    /// Makes the running period begin now.
+    void RestartPeriod();
+
+    /// Adds the points earned since the stored start, then counts down the rest of the period.
+    void CountdownLogic();
+
+    /// The tick of one second.
+    void Countdown();
+
+    void CloseTime();
+
+    /// Such as "04:59".
+    static std::string GetMMSSString(int seconds);
+
+    /// The whole seconds between two instants in Unix milliseconds, whichever is earlier.
+    static int GetHadGoTime(int64_t now, int64_t start);
+
+private:
+    bool hadTimeGo = false;  // a countdown is running
+    std::string Str;         // the last "full" text announced
+    int hadGoTime = 0;       // seconds of the running period that have passed
+    int timeIndex = 0;
+};
+
+}  // namespace pw

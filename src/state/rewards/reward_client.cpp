@@ -1,0 +1,42 @@
+#include "state/rewards/reward_client.h"
+
+#include "state/net/json_helper.h"
+#include "state/net/server_client.h"
+#include "state/player/key_names.h"
+#include "state/player/stored.h"
+#include "state/rewards/player_data_manager.h"
+
+namespace pw {
+namespace {
+
+std::optional<UserRewardRecordForm> TakeRecord() {
+    const int requestId = Stored<int>(SaveKey::requestId).Add(1);
+    const RewardTier& tier = PlayerDataManger::Instance().NowUseRewardConfigDTO;
+    if (!tier) {
+        Log::Error("当前关卡的奖励档位是空的");
+        return std::nullopt;
+    }
+    --tier->dayLimit;
+    return UserRewardRecordForm{.rewardLevel = tier->rewardLevel,
+                                .bonus = tier->bonus,
+                                .goldCoin = tier->goldCoin,
+                                .points = tier->points,
+                                .phoneFragment = tier->phoneFragment,
+                                .giftFragment = tier->giftFragment,
+                                .redPacketMoney = tier->redPacketMoney,
+                                .multipleTimes = tier->multipleTimes,
+                                .requestId = requestId};
+}
+
+}  // namespace
+
+GameHttpNet::GameHttpNet() : GameUrlHead(RewardServerUrl()) {}
+
+GameHttpNet& GameHttpNet::Instance() { return PerRun<GameHttpNet>(); }
+
+void GameHttpNet::UserRewardRecord(ReplyHandler vCallBackHandler) {
+    PostToServer(GameUrlHead + "/rest/v2/user_reward_record", "[" + JsonOrClass::ClassToJson(TakeRecord()) + "]",
+                 "UserRewardRecord", std::move(vCallBackHandler));
+}
+
+}  // namespace pw

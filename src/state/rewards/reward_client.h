@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/data/record.h"
+#include "state/net/http_helper.h"
+
+namespace pw {
+
+/// One reward that the player took.
+struct UserRewardRecordForm {
+    int rewardLevel = 0;
+    float bonus = 0;
+    int goldCoin = 0;
+    int points = 0;
+    int phoneFragment = 0;
+    int giftFragment = 0;
+    float redPacketMoney = 0;
+    bool needDouble = false;
+    int multipleTimes = 0;
+    int requestId = 0;
+
+    PW_JSON(rewardLevel, bonus, goldCoin, points, phoneFragment, giftFragment, redPacketMoney, needDouble,
+            multipleTimes, requestId);
+};
+
+/// The player's totals as the reward server has them.
+struct UserRewardRecordSuccessDTO {
+    std::optional<std::vector<int>> succRequestIdList;
+    int goldCoin = 0;
+    float bonus = 0;
+    int points = 0;
+    int phoneFragment = 0;
+    int giftFragment = 0;
+    float redPacketMoney = 0;
+    int addGoldCoin = 0;
+
+    PW_JSON(succRequestIdList, goldCoin, bonus, points, phoneFragment, giftFragment, redPacketMoney, addGoldCoin);
+};
+
+/// The client of the reward-record server.
+class GameHttpNet {
+public:
+    GameHttpNet();
+    static GameHttpNet& Instance();
+
+    /// Reports `PlayerDataManger::NowUseRewardConfigDTO` and takes one off its daily limit. The raw
+    /// reply holds a UserRewardRecordSuccessDTO.
+    void UserRewardRecord(ReplyHandler vCallBackHandler);
+
+    const std::string GameUrlHead;
+};
+
+}  // namespace pw
