@@ -29,6 +29,7 @@ inline constexpr Setting kStoreIv{"store-iv", "UGxhbmt3YXlTdG9yZUlWMQ=="};
 inline constexpr Setting kScrambleKey{"scramble-key", "mountains"};
 
 /// The click-tracking address that a shared link points to, up to its link identifier.
-inline constexpr Setting kShareUrl{"share-url", "https://share.plankway.example/click/PlankwayDevelopment001"};
+inline constexpr Setting kShareUrl{"share-url",
+                                   "https://share.plankway.example/click/PlankwayDevelopment001"};
 
 }  // namespace pw

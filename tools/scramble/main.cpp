@@ -26,7 +26,8 @@ void RefuseUnknownMembers(const Json& written, const Json& understood) {
         for (size_t i = 0; i < written.Items().size(); ++i)
             RefuseUnknownMembers(written.Items()[i], understood.Items()[i]);
     if (written.IsObject())
-        for (const std::string& name : written.Names()) RefuseUnknownMembers(written.At(name), understood.At(name));
+        for (const std::string& name : written.Names())
+            RefuseUnknownMembers(written.At(name), understood.At(name));
 }
 
 void Build(const char* source, const char* output) {

@@ -91,8 +91,10 @@ CashOutHttpNet::CashOutHttpNet() : CashoutUrlHead(CashOutServerUrl()) {}
 
 CashOutHttpNet& CashOutHttpNet::Instance() { return PerRun<CashOutHttpNet>(); }
 
-void CashOutHttpNet::Post(std::string_view operation, std::string body, ReplyHandler handler, std::string_view errorLabel) {
-    PostToServer(fmt::format("{}/withdrawal/{}", CashoutUrlHead, operation), std::move(body), errorLabel, std::move(handler));
+void CashOutHttpNet::Post(std::string_view operation, std::string body, ReplyHandler handler,
+                          std::string_view errorLabel) {
+    PostToServer(fmt::format("{}/withdrawal/{}", CashoutUrlHead, operation), std::move(body), errorLabel,
+                 std::move(handler));
 }
 
 void CashOutHttpNet::CashOutInfoConfig(ReplyHandler callback) {
@@ -111,7 +113,8 @@ void CashOutHttpNet::UnbindDevice(ReplyHandler callback, const UnbindDeviceParam
     Post("unbindDevice", JsonOrClass::ClassToJson(param), std::move(callback));
 }
 
-void CashOutHttpNet::GetUserData(RecordHandler<WithdrawUserDTO> callback, const UserDataParameter& parameter) {
+void CashOutHttpNet::GetUserData(RecordHandler<WithdrawUserDTO> callback,
+                                 const UserDataParameter& parameter) {
     Post("userData", JsonOrClass::ClassToJson(parameter), Answering(std::move(callback), ReadUserData));
 }
 
@@ -132,16 +135,19 @@ void CashOutHttpNet::GetPollfishList(RecordHandler<std::vector<PollfishItemDTO>>
 }
 
 void CashOutHttpNet::FinishPollfish(ResultHandler callback, const PollfishFinishParam& param) {
-    Post("pollfish/finishPollfish", JsonOrClass::ClassToJson(param), Answering(std::move(callback), ReadSurveyFinish), "FinishPollfish");
+    Post("pollfish/finishPollfish", JsonOrClass::ClassToJson(param),
+         Answering(std::move(callback), ReadSurveyFinish), "FinishPollfish");
 }
 
-void CashOutHttpNet::ConfirmPollfishReward(RecordHandler<PollfishRewardDTO> callback, const PollfishConfirmParam& param) {
+void CashOutHttpNet::ConfirmPollfishReward(RecordHandler<PollfishRewardDTO> callback,
+                                           const PollfishConfirmParam& param) {
     Post("pollfish/confirmReward", JsonOrClass::ClassToJson(param),
          Answering(std::move(callback), RecordReader<PollfishRewardDTO>("ConfirmPollfishReward")));
 }
 
 void CashOutHttpNet::GetPollfishStatus(RecordHandler<PollfishStatusDTO> callback) {
-    Post("pollfish/getPollfishStatus", "", Answering(std::move(callback), RecordReader<PollfishStatusDTO>("GetPollfishStatus")));
+    Post("pollfish/getPollfishStatus", "",
+         Answering(std::move(callback), RecordReader<PollfishStatusDTO>("GetPollfishStatus")));
 }
 
 }  // namespace pw

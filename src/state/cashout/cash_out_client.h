@@ -22,11 +22,11 @@ public:
     static CashOutHttpNet& Instance();
 
     // These hand over the raw reply; read it with `ReadReply` into the record named.
-    void CashOutInfoConfig(ReplyHandler callback);                              // WithdrawDetailDTO
+    void CashOutInfoConfig(ReplyHandler callback);                             // WithdrawDetailDTO
     void Withdraw(ReplyHandler callback, const WithdrawParameter& parameter);  // WithdrawResultDTO
-    void WithdrawRecordInfo(ReplyHandler callback);                             // a vector of WithdrawRecordDTO
-    void CalRewards(ReplyHandler callback);                                     // WithdrawRewardDTO
-    void UnbindDevice(ReplyHandler callback, const UnbindDeviceParam& param);   // CommonResultDTO
+    void WithdrawRecordInfo(ReplyHandler callback);  // a vector of WithdrawRecordDTO
+    void CalRewards(ReplyHandler callback);          // WithdrawRewardDTO
+    void UnbindDevice(ReplyHandler callback, const UnbindDeviceParam& param);  // CommonResultDTO
 
     void GetUserData(RecordHandler<WithdrawUserDTO> callback, const UserDataParameter& parameter);
     void UserSignIn(ResultHandler callback);
@@ -44,7 +44,8 @@ public:
     const std::string CashoutUrlHead;
 
 private:
-    void Post(std::string_view operation, std::string body, ReplyHandler handler, std::string_view errorLabel = "Cashout");
+    void Post(std::string_view operation, std::string body, ReplyHandler handler,
+              std::string_view errorLabel = "Cashout");
 };
 
 }  // namespace pw

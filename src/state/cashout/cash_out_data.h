@@ -94,8 +94,9 @@ public:
 
     /// The payout methods that need the holder's name.
     const std::vector<PayType>& NeedNamePayTypes() const { return needNamePayTypes; }
-    const std::vector<PayType> needNamePayTypes = {PayType::JAZZCASH, PayType::EASYPAISA, PayType::BKASH, PayType::GOPAY,
-                                                   PayType::OVO, PayType::VISA, PayType::MASTERCARD};
+    const std::vector<PayType> needNamePayTypes = {PayType::JAZZCASH,  PayType::EASYPAISA, PayType::BKASH,
+                                                   PayType::GOPAY,     PayType::OVO,       PayType::VISA,
+                                                   PayType::MASTERCARD};
 
     // The choices made on the cash-out screen.
     PayType UsePayType = PayType::JAZZCASH;

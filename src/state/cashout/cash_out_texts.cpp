@@ -4,8 +4,6 @@
 
 #include "assets/tables/xlsx_data.h"
 #include "engine/base/faults.h"
-#include "engine/scene/fields.h"
-#include "engine/ui/label.h"
 #include "state/rewards/player_data_manager.h"
 
 namespace pw {
@@ -18,16 +16,6 @@ std::string CashOutLanguageMgr::GetCashOutLocalizationStringById(int id) {
     }
     const std::string text = pb::ColumnOf(*row, PlayerDataManger::Instance().language).value_or("");
     return text.empty() ? row->English : text;
-}
-
-PW_COMPONENT(CashOutLocalizationTextById);
-
-void CashOutLocalizationTextById::Describe(Fields& fields) { fields("ID", ID); }
-
-void CashOutLocalizationTextById::OnStart() {
-    if (ID <= 0) return;
-    Log::Info(fmt::format("ID:{}", ID));
-    GetNode().Get<Label>()->SetText(CashOutLanguageMgr::GetCashOutLocalizationStringById(ID));
 }
 
 }  // namespace pw

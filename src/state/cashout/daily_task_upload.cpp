@@ -14,13 +14,15 @@ constexpr float kRetrySeconds = 30;
 PW_COMPONENT(CashOutTask);
 
 void CashOutTask::OnStart() {
-    EventDispatcher::AddMessageListener(CashOutEventName::UploadDailyTaskCompleted, {this, &CashOutTask::OnTasksCompleted});
+    EventDispatcher::AddMessageListener(CashOutEventName::UploadDailyTaskCompleted,
+                                        {this, &CashOutTask::OnTasksCompleted});
     listening_ = true;
 }
 
 void CashOutTask::OnDestroy() {
     if (!listening_) return;
-    EventDispatcher::RemoveMessageListener(CashOutEventName::UploadDailyTaskCompleted, {this, &CashOutTask::OnTasksCompleted});
+    EventDispatcher::RemoveMessageListener(CashOutEventName::UploadDailyTaskCompleted,
+                                           {this, &CashOutTask::OnTasksCompleted});
 }
 
 void CashOutTask::OnTasksCompleted() { StartRoutine(Upload()); }

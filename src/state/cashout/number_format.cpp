@@ -19,7 +19,9 @@ std::string FormatBalanceBar(Decimal number) {
     return Cut(number, 2);
 }
 
-std::string FormatBonusRewardDialog(Decimal number) { return number >= 1 ? FormatBalanceBar(number) : Cut(number, 4); }
+std::string FormatBonusRewardDialog(Decimal number) {
+    return number >= 1 ? FormatBalanceBar(number) : Cut(number, 4);
+}
 
 std::string FormatCashoutBalance(Decimal number) {
     return number >= kMillion ? FormatBalanceBar(number) : number.Rounded(7).ToString();

@@ -74,15 +74,19 @@ std::string FormEncoded(const HttpHelper::FormFields& fields) {
 
 }  // namespace
 
-void HttpHelper::CreatePostHttpResponseJson(std::string url, std::string args, ReplyHandler callback, int waitTime) {
+void HttpHelper::CreatePostHttpResponseJson(std::string url, std::string args, ReplyHandler callback,
+                                            int waitTime) {
     Post(std::move(url), "application/json", std::move(args), std::move(callback), waitTime);
 }
 
-void HttpHelper::CreatePostHttpResponse(std::string url, const FormFields& args, ReplyHandler callback, int waitTime) {
-    Post(std::move(url), "application/x-www-form-urlencoded", FormEncoded(args), std::move(callback), waitTime);
+void HttpHelper::CreatePostHttpResponse(std::string url, const FormFields& args, ReplyHandler callback,
+                                        int waitTime) {
+    Post(std::move(url), "application/x-www-form-urlencoded", FormEncoded(args), std::move(callback),
+         waitTime);
 }
 
-void HttpHelper::CreatePostHttpResponse2(std::string url, const FormFields& args, ReplyHandler callback, int waitTime) {
+void HttpHelper::CreatePostHttpResponse2(std::string url, const FormFields& args, ReplyHandler callback,
+                                         int waitTime) {
     CreatePostHttpResponse(std::move(url), args, std::move(callback), waitTime);
 }
 
@@ -91,7 +95,8 @@ void HttpHelper::CreateGetHttpResponseJson(std::string url, ReplyHandler callbac
         const bool isJson = body != kError && JsonHelper::JsonToObject<Json>(body);
         if (callback) callback(isJson ? body : std::string(kError));
     };
-    std::make_shared<HttpState>(checked)->Send({.url = std::move(url), .contentType = "text/json"}, std::nullopt);
+    std::make_shared<HttpState>(checked)->Send({.url = std::move(url), .contentType = "text/json"},
+                                               std::nullopt);
 }
 
 }  // namespace pw

@@ -8,7 +8,8 @@
 
 namespace pw {
 
-void JsonHelper::LogReadFailure(const std::type_info& type, std::string_view json, const std::exception& failure) {
+void JsonHelper::LogReadFailure(const std::type_info& type, std::string_view json,
+                                const std::exception& failure) {
     Log::Error(fmt::format("解析json错误:type={},json={}", ClassName(type), MaskedJson(json)));
     Log::Error(failure.what());
 }

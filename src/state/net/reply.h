@@ -39,7 +39,8 @@ void LogUnreadableContent(std::string_view label, const std::exception& failure)
 template <class T>
 std::optional<T> ReadReply(std::string_view label, std::string_view reply) {
     try {
-        if (const auto content = SuccessfulContent(reply)) return ReceiveAnalysis::GetConten<T>(label, *content);
+        if (const auto content = SuccessfulContent(reply))
+            return ReceiveAnalysis::GetConten<T>(label, *content);
     } catch (const std::exception& failure) {
         LogUnreadableContent(label, failure);
     }

@@ -31,7 +31,8 @@ void PlayerPrefsMgr::InitCrypto() {
 
 void PlayerPrefsMgr::SetString(std::string_view key, std::string_view value) {
     prefDict[std::string(key)] = value;
-    Preferences::SetString(DigestOf(key), ToBase64(AesEncrypt(value, m_Bytes, m_RgbIV, CipherPadding::Zeros)));
+    Preferences::SetString(DigestOf(key),
+                           ToBase64(AesEncrypt(value, m_Bytes, m_RgbIV, CipherPadding::Zeros)));
 }
 
 std::string PlayerPrefsMgr::GetString(std::string_view key, std::string_view fallback) {

@@ -64,7 +64,7 @@ inline constexpr std::string_view GameInit = "GameInit";
 inline constexpr std::string_view ZhongxinSetScale = "ZhongxinSetScale";
 
 // Events with other payloads.
-inline constexpr std::string_view AddScore = "score";  // a screen point
+inline constexpr std::string_view AddScore = "score";                   // a screen point
 inline constexpr std::string_view AddStrengthTime = "AddStrengthTime";  // a std::string
 
 // Reward scenes.
@@ -105,18 +105,19 @@ namespace pw::KeyNameSaverData {
 
 inline constexpr std::string_view sign_in = "lottery_wheel_sign_in_1";
 inline constexpr std::string_view lottery_wheel_70_less = "lottery_wheel_70_less_1";  // the scripted spins
-inline constexpr std::string_view lottery_wheel_70_greater = "lottery_wheel_70_greater_1";  // the spins after them
+inline constexpr std::string_view lottery_wheel_70_greater =
+    "lottery_wheel_70_greater_1";  // the spins after them
 inline constexpr std::string_view lottery_wheel_task_3 = "lottery_wheel_task_1";
 
 inline constexpr std::string_view Had_lottery_All = "Had_lottery_All";  // spins made
-inline constexpr std::string_view Had_WathTV_All = "Had_WathTV_All";  // advertisements watched for a spin
-inline constexpr int ShowAdsMaxNumber = 500;  // no more are offered from here on
+inline constexpr std::string_view Had_WathTV_All = "Had_WathTV_All";    // advertisements watched for a spin
+inline constexpr int ShowAdsMaxNumber = 500;                            // no more are offered from here on
 inline constexpr std::string_view LastDay = "LastDay";
 inline constexpr std::string_view HadSignDay = "HadSignDay";
 inline constexpr std::string_view ToDayHadSign = "ToDayHadSign";
 inline constexpr std::string_view AllgiftFragment = "AllgiftFragment";  // earphone pieces
 inline constexpr std::string_view AllphoneFragment = "AllphoneFragment";
-inline constexpr std::string_view LotteryNumber = "LotteryNumber";  // spins in hand
+inline constexpr std::string_view LotteryNumber = "LotteryNumber";          // spins in hand
 inline constexpr std::string_view Arewd1Btn_CanOpen = "Arewd1Btn_CanOpen";  // the phone's redeem state
 inline constexpr std::string_view Arewd2Btn_CanOpen = "Arewd2Btn_CanOpen";  // the earphones' redeem state
 

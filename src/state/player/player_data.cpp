@@ -37,7 +37,8 @@ Stored<int> FruitCount(std::string_view name) { return Stored<int>(fmt::format("
 }  // namespace
 
 PlayerData::PlayerData()
-    : shareLink(fmt::format("{}?bundle_id={}&tenjin_param_0=A_gaid&click_id=share", kShareUrl.Get(), kApplicationId)) {}
+    : shareLink(fmt::format("{}?bundle_id={}&tenjin_param_0=A_gaid&click_id=share", kShareUrl.Get(),
+                            kApplicationId)) {}
 
 PlayerData& PlayerData::Intance() { return PerRun<PlayerData>(); }
 
@@ -77,7 +78,8 @@ void PlayerData::SetFruit(std::string_view fruitName, int /*number*/) {
 int PlayerData::GetFruit(std::string_view fruitName) const { return FruitCount(fruitName).Get(); }
 
 int PlayerData::HadFruitShow() const {
-    return static_cast<int>(std::ranges::count_if(AllFruitName, [this](auto name) { return GetFruit(name) > 0; }));
+    return static_cast<int>(
+        std::ranges::count_if(AllFruitName, [this](auto name) { return GetFruit(name) > 0; }));
 }
 
 int PlayerData::LevelMountainNumber() {

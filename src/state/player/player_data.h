@@ -28,13 +28,16 @@ public:
     static constexpr int ShowInterAdLevel = 5;   // where interstitials and keys begin
 
     static constexpr std::array<std::string_view, 25> AllFruitName = {
-        "orange", "grape", "watermelon", "strawberry", "lemon", "banana", "apple", "kiwifruit", "papaya",
-        "pumpkin", "eggplant", "avocado", "pepper", "carambola", "pineapple", "carrot", "pear", "corn", "mango",
-        "durian", "pitaya", "cabbage", "blueberry", "litchi", "tomato"};
+        "orange",    "grape",     "watermelon", "strawberry", "lemon",   "banana", "apple",
+        "kiwifruit", "papaya",    "pumpkin",    "eggplant",   "avocado", "pepper", "carambola",
+        "pineapple", "carrot",    "pear",       "corn",       "mango",   "durian", "pitaya",
+        "cabbage",   "blueberry", "litchi",     "tomato"};
 
     // The kinds and amounts of the map's prizes, and the mountain counts, from level 1 on.
-    static constexpr std::array AllLevelRewardType = {1, 1, 2, 2, 1, 1, 2, 1, 1, 2, 1, 1, 2, 1, 1, 2, 1, 1, 1, 2};
-    static constexpr std::array AllLevelReward = {10, 20, 1, 1, 30, 40, 1, 60, 70, 1, 80, 90, 1, 100, 110, 1, 120, 120, 150, 1};
+    static constexpr std::array AllLevelRewardType = {1, 1, 2, 2, 1, 1, 2, 1, 1, 2,
+                                                      1, 1, 2, 1, 1, 2, 1, 1, 1, 2};
+    static constexpr std::array AllLevelReward = {10, 20, 1, 1,   30,  40, 1,   60,  70,  1,
+                                                  80, 90, 1, 100, 110, 1,  120, 120, 150, 1};
     static constexpr std::array MountainNums = {6, 5, 7, 5, 5, 7, 7, 9, 11, 10, 10, 13, 13, 13, 16};
 
     PlayerData();

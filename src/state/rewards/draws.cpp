@@ -22,8 +22,9 @@ ProbabilityValue::ProbabilityValue(std::vector<int> weights) : ProbabilityList(s
 }
 
 void ProbabilityValue::Check() {
-    conform = std::ranges::all_of(ProbabilityList, [](int weight) { return weight >= 0 && weight <= kTickets; }) &&
-              std::accumulate(ProbabilityList.begin(), ProbabilityList.end(), 0) == kTickets;
+    conform =
+        std::ranges::all_of(ProbabilityList, [](int weight) { return weight >= 0 && weight <= kTickets; }) &&
+        std::accumulate(ProbabilityList.begin(), ProbabilityList.end(), 0) == kTickets;
     if (!conform) EngineLog::Error(kBadWeights);
 }
 

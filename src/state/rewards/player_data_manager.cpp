@@ -119,7 +119,8 @@ RewardTier PlayerDataManger::GetLotteryRewardConfig(std::string_view scene) cons
     return FruitFits(*tier).value_or(false) ? tier : nullptr;
 }
 
-RewardTier PlayerDataManger::GetPhoneRewardConfig(std::string_view scene, int stage, bool GetgitNumber) const {
+RewardTier PlayerDataManger::GetPhoneRewardConfig(std::string_view scene, int stage,
+                                                  bool GetgitNumber) const {
     const Tiers& tiers = TiersOf(scene);
     if (stage > 0) {
         const RewardTier tier = OfStage(tiers, stage);
@@ -144,9 +145,8 @@ RewardTier PlayerDataManger::GetPhoneSignRewardConfig(std::string_view scene, in
 }
 
 RewardTier PlayerDataManger::GetStickRewardConfig(std::string_view scene) const {
-    return FromLowestLevel(TiersOf(scene), [](const Tiers& level) {
-        return First(Tiers(level.rbegin(), level.rend()), Left);
-    });
+    return FromLowestLevel(
+        TiersOf(scene), [](const Tiers& level) { return First(Tiers(level.rbegin(), level.rend()), Left); });
 }
 
 RewardTier PlayerDataManger::GetRewardConfig(std::string_view scene) const {
@@ -184,7 +184,8 @@ bool PlayerDataManger::EarphoneFits(const RewardConfigDTO& tier) const {
 
 std::optional<bool> PlayerDataManger::FruitFits(const RewardConfigDTO& tier) const {
     const auto cap = FruitLimitMap.find(tier.fruit);
-    if (cap != FruitLimitMap.end()) return StaysBelow(PlayerData::Intance().GetFruit(tier.fruit), 1, cap->second);
+    if (cap != FruitLimitMap.end())
+        return StaysBelow(PlayerData::Intance().GetFruit(tier.fruit), 1, cap->second);
     Log::Error("水果最终上限名称与档位水果名称不符合= 档位水果名称=>" + tier.fruit);
     return std::nullopt;
 }

@@ -35,8 +35,9 @@ GameHttpNet::GameHttpNet() : GameUrlHead(RewardServerUrl()) {}
 GameHttpNet& GameHttpNet::Instance() { return PerRun<GameHttpNet>(); }
 
 void GameHttpNet::UserRewardRecord(ReplyHandler vCallBackHandler) {
-    PostToServer(GameUrlHead + "/rest/v2/user_reward_record", "[" + JsonOrClass::ClassToJson(TakeRecord()) + "]",
-                 "UserRewardRecord", std::move(vCallBackHandler));
+    PostToServer(GameUrlHead + "/rest/v2/user_reward_record",
+                 "[" + JsonOrClass::ClassToJson(TakeRecord()) + "]", "UserRewardRecord",
+                 std::move(vCallBackHandler));
 }
 
 }  // namespace pw

@@ -37,7 +37,8 @@ struct UserRewardRecordSuccessDTO {
     float redPacketMoney = 0;
     int addGoldCoin = 0;
 
-    PW_JSON(succRequestIdList, goldCoin, bonus, points, phoneFragment, giftFragment, redPacketMoney, addGoldCoin);
+    PW_JSON(succRequestIdList, goldCoin, bonus, points, phoneFragment, giftFragment, redPacketMoney,
+            addGoldCoin);
 };
 
 /// The client of the reward-record server.

@@ -15,7 +15,9 @@ T Ask(std::string_view method, T onDesktop) {
     return OnDesktop() ? onDesktop : Java::Call(mAndroid, method).As<T>();
 }
 
-std::string AskText(std::string_view method, std::string onDesktop = "") { return Ask(method, std::move(onDesktop)); }
+std::string AskText(std::string_view method, std::string onDesktop = "") {
+    return Ask(method, std::move(onDesktop));
+}
 
 }  // namespace
 

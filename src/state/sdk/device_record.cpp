@@ -94,8 +94,9 @@ std::string Utile::NetworkAddress(const std::vector<Machine::NetworkInterface>& 
 }
 
 Mobile::Mobile() {
-    for (std::string* text : {&userToken, &macMd5, &packageName, &appVersionName, &mobileId, &mediaSource, &adCampaign,
-                              &adGroup, &adSet, &adCreativeId, &osVersion, &phoneModel, &screenWH, &country, &lang, &netType})
+    for (std::string* text :
+         {&userToken, &macMd5, &packageName, &appVersionName, &mobileId, &mediaSource, &adCampaign, &adGroup,
+          &adSet, &adCreativeId, &osVersion, &phoneModel, &screenWH, &country, &lang, &netType})
         *text = "gg";
 }
 

@@ -28,11 +28,13 @@ Stored<int64_t> LastInterstitial(std::string_view entrance) {
 
 namespace SuperSdk {
 
-void ShowRewardAD(std::string_view entrance, std::shared_ptr<RewardAdCloseListener> listener, bool isFromPortal) {
+void ShowRewardAD(std::string_view entrance, std::shared_ptr<RewardAdCloseListener> listener,
+                  bool isFromPortal) {
     Call("showRewardAD", {isFromPortal, entrance, std::move(listener)});
 }
 
-void ShowFullVedioAD(std::string_view entrance, std::shared_ptr<AdCloseListener> listener, bool isFromPortal) {
+void ShowFullVedioAD(std::string_view entrance, std::shared_ptr<AdCloseListener> listener,
+                     bool isFromPortal) {
     if (AdTimeUtils::ShouldShowFullVideoAd(entrance))
         Call("showFullVideoAD", {isFromPortal, entrance, std::move(listener)});
     else if (listener)
@@ -55,10 +57,13 @@ void ShowAdDebugger() {
     if (!OnDesktop()) Call("showAdDebugger");
 }
 
-int64_t GetNetTimeStamp() { return OnDesktop() ? WallClock::UnixMillis() : Call("getNetTimeStamp").As<int64_t>(); }
+int64_t GetNetTimeStamp() {
+    return OnDesktop() ? WallClock::UnixMillis() : Call("getNetTimeStamp").As<int64_t>();
+}
 
 int64_t LocalTimeStamp(int64_t timeStamp) {
-    return OnDesktop() ? timeStamp + kDesktopZoneMillis : Call("getLocalTimeStamp", {timeStamp}).As<int64_t>();
+    return OnDesktop() ? timeStamp + kDesktopZoneMillis
+                       : Call("getLocalTimeStamp", {timeStamp}).As<int64_t>();
 }
 
 void Email(std::string_view content, std::shared_ptr<FeedbackListener> listener) {
@@ -83,7 +88,9 @@ bool ShouldShowFullVideoAd(std::string_view entrance) {
     return last < now - kInterstitialGapMillis || last > now + kInterstitialGapMillis;
 }
 
-void SetLastShowFullVideoADTime(std::string_view entrance) { LastInterstitial(entrance).Set(WallClock::UnixMillis()); }
+void SetLastShowFullVideoADTime(std::string_view entrance) {
+    LastInterstitial(entrance).Set(WallClock::UnixMillis());
+}
 
 int64_t GetLastShowFullVideoADTime(std::string_view entrance) { return LastInterstitial(entrance).Get(); }
 

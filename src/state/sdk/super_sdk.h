@@ -15,10 +15,12 @@ namespace pw::SuperSdk {
 /// The Java class behind it.
 inline constexpr std::string_view mAndroid = "com.qv.baselib.base.portal.PortalTool";
 
-void ShowRewardAD(std::string_view entrance, std::shared_ptr<RewardAdCloseListener> listener, bool isFromPortal = true);
+void ShowRewardAD(std::string_view entrance, std::shared_ptr<RewardAdCloseListener> listener,
+                  bool isFromPortal = true);
 
 /// An interstitial. While `AdTimeUtils` holds it back, the listener hears that none was shown.
-void ShowFullVedioAD(std::string_view entrance, std::shared_ptr<AdCloseListener> listener, bool isFromPortal = true);
+void ShowFullVedioAD(std::string_view entrance, std::shared_ptr<AdCloseListener> listener,
+                     bool isFromPortal = true);
 
 void ShowBannerAds(std::string_view entrance);
 void HideBannerAds();
