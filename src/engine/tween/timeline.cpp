@@ -12,8 +12,12 @@ namespace {
 // Lengths come as floats, so a sum of frames may fall a hair short of the length that it equals.
 constexpr double kRounding = 1e-5;
 
-void Run(const Action& action) {
-    if (action) Guarded("a tween's callback", action);
+/// The callback leaves its slot while it runs, so it may put another there.
+void Run(Action& slot) {
+    if (!slot) return;
+    Action running = std::exchange(slot, {});
+    Guarded("a tween's callback", running);
+    if (!slot) slot = std::move(running);
 }
 
 }  // namespace

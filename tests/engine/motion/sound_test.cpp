@@ -62,8 +62,9 @@ TEST_F(Sound, PlaysOnRealTimeWithoutADevice) {
     source->PlayOnce(AudioClip::Load("Musice/card"), 0.5f);
     RunSeconds(5);
     EXPECT_TRUE(source->IsPlaying());
-    EXPECT_THAT(Audio::TakePlayed(), ElementsAre(Played{"music/unlock", 1, false}, Played{"music/unlock", 0.5f, true},
-                                                 Played{"Musice/card", 0.25f, false}));
+    EXPECT_THAT(Audio::TakePlayed(),
+                ElementsAre(Played{"music/unlock", 1, false}, Played{"music/unlock", 0.5f, true},
+                            Played{"Musice/card", 0.25f, false}));
     source->GetNode().SetActive(false);
     EXPECT_FALSE(source->IsPlaying());
 }

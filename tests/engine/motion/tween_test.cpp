@@ -31,11 +31,13 @@ TEST(Eases, FollowTheClassicFormulas) {
                  {Ease::OutBack, 0.5f, 1.08770f},     {Ease::OutElastic, 0.15f, 1.35355f},
                  {Ease::OutBounce, 0.2f, 0.3025f},    {Ease::OutBounce, 0.5f, 0.765625f},
                  {Ease::OutBounce, 0.8f, 0.94f},      {Ease::OutBounce, 0.95f, 0.98453f}};
-    for (const auto& [ease, time, done] : cases) EXPECT_NEAR(ApplyEase(ease, time), done, 1e-4f) << EnumName(ease);
+    for (const auto& [ease, time, done] : cases)
+        EXPECT_NEAR(ApplyEase(ease, time), done, 1e-4f) << EnumName(ease);
 }
 
 TEST_F(Tweening, ReadsItsStartAfterTheDelayAndEndsExactlyOnTime) {
-    const Tween tween = Tweens::MoveLocal(node, Axis::X, 10.1f, 0.3f).After(0.2f).OnStart(Note("start")).Then(Note("end"));
+    const Tween tween =
+        Tweens::MoveLocal(node, Axis::X, 10.1f, 0.3f).After(0.2f).OnStart(Note("start")).Then(Note("end"));
     RunFrames(11);
     EXPECT_THAT(notes, IsEmpty());
     node->SetLocalPosition({2.1f, 7, 0});
@@ -104,7 +106,14 @@ TEST_F(Tweening, ASequencePlacesItsSteps) {
 
 TEST_F(Tweening, ALongFrameSkipsNoStepOfALoopingSequence) {
     const Action noteX = [this] { notes.push_back(fmt::format("{}", X())); };
-    Sequence(node).Call(noteX).Append(SlideX(1, 0.1f)).Call(noteX).Append(SlideX(2, 0.1f)).Loops(2).Unscaled().Then(noteX);
+    Sequence(node)
+        .Call(noteX)
+        .Append(SlideX(1, 0.1f))
+        .Call(noteX)
+        .Append(SlideX(2, 0.1f))
+        .Loops(2)
+        .Unscaled()
+        .Then(noteX);
     RunFrames(1, 5);
     EXPECT_THAT(notes, ElementsAre("0", "1", "0", "1", "2"));
 }
