@@ -11,7 +11,7 @@ protected:
     void OnEnable() override { SetShown(true); }
     void OnDisable() override { SetShown(false); }
 
-    /// Gives the list, whose own space is the world, the material.
+    /// Makes what is added next take this renderer's material.
     void Prepare(DrawList& list) const;
 
 private:

@@ -6,6 +6,8 @@
 #include "engine/base/time.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/fields.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_particles.h"
 
 namespace pw {
 namespace {
@@ -31,16 +33,22 @@ void ParticleEmitter::Emit(int count) {
 }
 
 void ParticleEmitter::DrawFlat(DrawList& list) const {
+    if (particles.empty()) return;
+    Prepare(list);
     for (const Particle& particle : particles) AddQuad(list, particle, particle.position);
 }
 
-Bounds ParticleEmitter::WorldBounds() const {
+Bounds ParticleEmitter::ParticleBounds() const {
     Bounds bounds;
     for (const Particle& particle : particles) {
         bounds.Include(particle.position - particle.size / 2);
         bounds.Include(particle.position + particle.size / 2);
     }
-    return LeavesBehind() ? bounds : bounds.Transformed(GetNode().WorldMatrix());
+    return bounds;
+}
+
+Bounds ParticleEmitter::WorldBounds() const {
+    return LeavesBehind() ? ParticleBounds() : ParticleBounds().Transformed(GetNode().WorldMatrix());
 }
 
 void ParticleEmitter::Describe(Fields& fields) {
@@ -73,10 +81,8 @@ void ParticleEmitter::Describe(Fields& fields) {
     fields("variety", variety);
 }
 
-void ParticleEmitter::OnCreate() {}
-
 void ParticleEmitter::OnEnable() {
-    SetShown(!OnCanvas());
+    ChooseWhoDraws();
     if (playOnEnable) Play();
 }
 
@@ -151,7 +157,7 @@ Particle ParticleEmitter::NewParticle() const {
 
 Vec3 ParticleEmitter::RandomDirection() const {
     const Vec3 middle = direction == Vec3(0) ? Vec3(0, 1, 0) : glm::normalize(direction);
-    if (OnCanvas()) return FromEuler({0, 0, EitherWay(spread)}) * middle;
+    if (onCanvas_) return FromEuler({0, 0, EitherWay(spread)}) * middle;
     const float along = Random::Float(std::cos(glm::radians(spread)), 1), round = Random::Float(0, kFullTurn);
     const float across = std::sqrt(std::max(1 - along * along, 0.f));
     return Quat(Vec3(0, 0, 1), middle) * Vec3(across * std::cos(round), across * std::sin(round), along);
@@ -176,6 +182,10 @@ void ParticleEmitter::AddQuad(DrawList& list, const Particle& particle, Vec2 cen
     list.AddQuads(sprite.GetTexture(), corners);
 }
 
-bool ParticleEmitter::OnCanvas() const { return GetNode().HasRect(); }
+void ParticleEmitter::ChooseWhoDraws() {
+    onCanvas_ = bool(GetNode().GetInParents<Canvas>());
+    if (onCanvas_) GetNode().GetOrAdd<CanvasParticles>();
+    SetShown(!onCanvas_);
+}
 
 }  // namespace pw

@@ -20,8 +20,8 @@ struct Particle {
     int sprite = 0;
 };
 
-/// Throws out small pictures that face the viewer: confetti, sparkles, dust, banknotes. On a node with
-/// a rectangle it is part of its canvas, and its lengths are canvas units.
+/// Throws out small pictures that face the viewer: confetti, sparkles, dust, banknotes. Under a canvas
+/// it is part of that, and its lengths are canvas units.
 class ParticleEmitter final : public FlatRenderer {
 public:
     // When.
@@ -74,13 +74,16 @@ public:
     /// Adds the particles to a canvas's list, whose transform is the node's.
     void DrawFlat(DrawList& list) const;
 
+    /// In the particles' own space.
+    Bounds ParticleBounds() const;
+
     Bounds WorldBounds() const override;
     void Describe(Fields& fields) override;
 
 private:
-    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnParentChanged() override { ChooseWhoDraws(); }
     void OnFrame() override;
     void Draw(DrawList& list, const Camera* camera) override;
 
@@ -89,9 +92,10 @@ private:
     Particle NewParticle() const;
     Vec3 RandomDirection() const;
     void AddQuad(DrawList& list, const Particle& particle, Vec2 center) const;
-    bool OnCanvas() const;
-    bool LeavesBehind() const { return inWorld && !OnCanvas(); }
+    void ChooseWhoDraws();
+    bool LeavesBehind() const { return inWorld && !onCanvas_; }
 
+    bool onCanvas_ = false;
     bool playing_ = false;
     bool burstDue_ = false;
     float roundTime_ = 0;

@@ -165,6 +165,20 @@ TEST_F(Drawing, AMeshFollowsItsNodeAndMaterialAndIsSkippedWhenCovered) {
     EXPECT_EQ(Graphics::DrawCalls(), 1);
 }
 
+TEST_F(Drawing, ParticlesOnACanvasKeepTheirPlaceInItsOrder) {
+    Build(R"(<Node><Canvas/>
+        <Node size="80 80"><Image color="#0000FF"/></Node>
+        <Node><ParticleEmitter burst="1" speed="0" size="40" variety="0" colors="#FF0000"/></Node>
+        <Node size="10 10"><Image color="#00FF00"/></Node>
+    </Node>)");
+    RunFrames(2);
+    Capture();
+    EXPECT_TRUE(Shows({50, 50}, kGreen));
+    EXPECT_TRUE(Shows({65, 50}, kRed));
+    EXPECT_TRUE(Shows({75, 50}, kBlue));
+    EXPECT_EQ(Graphics::DrawCalls(), 1);
+}
+
 TEST_F(Drawing, ALevelIsLitFadesIntoTheSkyAndTakesFewDrawCalls) {
     Screen::SetSize(Screen::kDefaultSize);
     const Ref<Node> level = Templates::Instantiate("Test/Mountains");

@@ -1,0 +1,35 @@
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <exception>
+
+#include "app/game.h"
+#include "engine/platform/main_loop.h"
+#include "engine/platform/window.h"
+#include "engine/settings.h"
+
+namespace pw {
+namespace {
+
+void Play(int argc, char** argv) {
+    using namespace Settings;
+    if (!ReadCommandLine(argc, argv, {&kSaveDir, &kLanguage, &kSize, &kNoCashMode, &kDevelopment})) return;
+
+    const Size size = WindowSize({});
+    Window window("Plankway", {size.width, size.height});
+    Game game;
+    RunMainLoop(window, [&](double seconds, const Action& draw) { game.RunFrame(seconds, draw); });
+}
+
+}  // namespace
+}  // namespace pw
+
+int main(int argc, char** argv) {
+    try {
+        pw::Play(argc, argv);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "plankway: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
