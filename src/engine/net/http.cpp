@@ -185,6 +185,13 @@ void Http::Update() {
     client.ReleaseDone();
 }
 
+void Http::Settle() {
+    Client& client = PerRun<Client>();
+    for (const Transfer& transfer : client.sent)
+        if (std::count(client.held.begin(), client.held.end(), transfer) == 0)
+            client.worker->Await(*transfer, kLockstepPatience);
+}
+
 void Http::Shutdown() { PerRun<Client>().Shutdown(); }
 
 }  // namespace pw

@@ -71,6 +71,9 @@ void SetLockstep(bool lockstep);
 /// The engine calls it between frames.
 void Update();
 
+/// Waits for the requests that have gone out, for one real second each at most.
+void Settle();
+
 /// Drops what is in flight and stops the worker: no function of a request runs after it.
 void Shutdown();
 
