@@ -125,6 +125,10 @@ void Java::Define(std::string_view className, std::string_view method, Method bo
     PerRun<Bridge>().methods[Address(className, method)] = std::move(body);
 }
 
+void Java::UndefineAll() {
+    if (Bridge* bridge = PerRunIfMade<Bridge>()) bridge->methods.clear();
+}
+
 void Java::CallBack(JavaValue::Proxy proxy, std::string method, JavaArgs args) {
     if (!proxy) return;
     Bridge& bridge = PerRun<Bridge>();

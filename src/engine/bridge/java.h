@@ -28,6 +28,9 @@ using Method = std::function<JavaValue(const JavaArgs&)>;
 /// Provides a static method for the rest of the run, in place of any earlier one.
 void Define(std::string_view className, std::string_view method, Method body);
 
+/// Takes every method away, for when what they rely on goes.
+void UndefineAll();
+
 /// Calls the proxy on the Java thread, in the order asked. A null proxy is skipped.
 void CallBack(JavaValue::Proxy proxy, std::string method, JavaArgs args = {});
 

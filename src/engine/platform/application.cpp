@@ -9,12 +9,20 @@
 namespace pw::Application {
 namespace {
 RunValue<bool> quitRequested;
-}
+bool restartRequested = false;  // outlasts the run that it ends
+}  // namespace
 
 ApplicationSettings& Settings() { return PerRun<ApplicationSettings>(); }
 
 void RequestQuit() { *quitRequested = true; }
 bool QuitRequested() { return *quitRequested; }
+
+void RequestRestart() {
+    restartRequested = true;
+    RequestQuit();
+}
+
+bool TakeRestartRequest() { return std::exchange(restartRequested, false); }
 
 std::string DeviceModel() {
     utsname machine{};

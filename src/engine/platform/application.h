@@ -26,6 +26,12 @@ ApplicationSettings& Settings();
 void RequestQuit();
 bool QuitRequested();
 
+/// The run ends after this frame, and the program boots again.
+void RequestRestart();
+
+/// For the program, once the run has ended: whether a restart was asked for since it last looked.
+bool TakeRestartRequest();
+
 std::string DeviceModel();
 int MemoryMegabytes();
 int ProcessorCount();

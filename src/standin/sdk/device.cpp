@@ -26,7 +26,8 @@ std::string NewDeviceId() {
 Device::Device(const std::filesystem::path& folder)
     : file_(folder / "device.db"), values_(file_.Load()), zoneId_(TimeZone::LocalId()) {
     id_ = Kept("id", NewDeviceId());
-    installTime_ = ParseNumber<int64_t>(Kept("installed", std::to_string(WallClock::UnixMillis()))).value_or(0);
+    installTime_ =
+        ParseNumber<int64_t>(Kept("installed", std::to_string(WallClock::UnixMillis()))).value_or(0);
     SetZoneId(kTimeZone.Get());
 }
 

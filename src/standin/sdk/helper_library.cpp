@@ -90,7 +90,8 @@ void DefineHelperLibrary(StandinSdk::State& sdk) {
 
     // A desktop has no media store to tell about new pictures.
     JavaClass("com.game.gamelib.Scanner.PhotoScanner")(
-        "ToScanner", [](const JavaObject& /*activity*/, const JavaValue::Texts& /*paths*/, const JavaValue::Texts& /*types*/) {});
+        "ToScanner", [](const JavaObject& /*activity*/, const JavaValue::Texts& /*paths*/,
+                        const JavaValue::Texts& /*types*/) {});
 }
 
 }  // namespace pw::standin

@@ -26,7 +26,8 @@ private:
     template <class Result, class... Args>
     void Define(std::string_view method, std::function<Result(Args...)> function) const {
         Java::Define(name_, method, [function, method](const JavaArgs& args) -> JavaValue {
-            if (args.size() != sizeof...(Args)) throw JavaError(std::string(method) + " takes other arguments");
+            if (args.size() != sizeof...(Args))
+                throw JavaError(std::string(method) + " takes other arguments");
             const auto call = [&]<size_t... I>(std::index_sequence<I...>) {
                 return function(args[I].template As<std::decay_t<Args>>()...);
             };

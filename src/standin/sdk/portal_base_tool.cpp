@@ -33,7 +33,8 @@ void DefinePortalBaseTool(StandinSdk::State& sdk) {
     define.Constant("mobileId", device.Id());
     define.Constant("gaid", device.AdvertisingId());
     define.Constant("mediaSource", "organic");
-    for (const char* attribution : {"adCampaign", "adGroup", "adSet", "adCreativeId"}) define.Constant(attribution, "");
+    for (const char* attribution : {"adCampaign", "adGroup", "adSet", "adCreativeId"})
+        define.Constant(attribution, "");
     define.Constant("isBonusShow", sdk.options.cashMode);
 
     define("lang", Settings::LanguageTag);

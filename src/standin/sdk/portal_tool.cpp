@@ -19,15 +19,17 @@ void Offer(AdMode mode, std::string_view page, const Foreground::Outcome& outcom
 
 void DefineAdvertisements(const JavaClass& define, StandinSdk::State& sdk) {
     define("showRewardAD", [&](bool /*isFromPortal*/, Text /*entrance*/, Listener listener) {
-        Offer(sdk.adMode, "Standin/RewardedAd",
-              [listener](bool watched) { Java::CallBack(listener, "adClose", {true, watched ? 1 : 0}); });
+        Offer(sdk.adMode, "Standin/RewardedAd", [listener](bool watched) {
+            Java::CallBack(listener, "adClose", {true, watched ? 1 : 0});
+        });
     });
     define("showFullVideoAD", [&](bool /*isFromPortal*/, Text /*entrance*/, Listener listener) {
         Offer(sdk.adMode, "Standin/Ad", [listener](bool) { Java::CallBack(listener, "adClose", {true}); });
     });
     define("showBannerAds", [](Text /*entrance*/) {});
     define("hideBannerAds", [] {});
-    define("showAdDebugger", [&] { EngineLog::Warning("advertisements are stand-ins in mode " + EnumName(sdk.adMode)); });
+    define("showAdDebugger",
+           [&] { EngineLog::Warning("advertisements are stand-ins in mode " + EnumName(sdk.adMode)); });
 }
 
 void DefineSurveys(const JavaClass& define, StandinSdk::State& sdk) {
@@ -38,8 +40,9 @@ void DefineSurveys(const JavaClass& define, StandinSdk::State& sdk) {
             Java::CallBack(listener, "pollfishClose", {completed, completed ? sdk.device.NewSurveyId() : ""});
         });
     });
-    define("pollfishRewardConfirm",
-           [](bool /*isFromPortal*/, Listener listener) { Java::CallBack(listener, "pollfishConfirm", {true}); });
+    define("pollfishRewardConfirm", [](bool /*isFromPortal*/, Listener listener) {
+        Java::CallBack(listener, "pollfishConfirm", {true});
+    });
 }
 
 }  // namespace
@@ -59,7 +62,8 @@ void DefinePortalTool(StandinSdk::State& sdk) {
     });
 
     // There is nobody to send it to, and the listener is told so.
-    define("feedback", [](Text /*content*/, Listener listener) { Java::CallBack(listener, "onResult", {false}); });
+    define("feedback",
+           [](Text /*content*/, Listener listener) { Java::CallBack(listener, "onResult", {false}); });
 
     define("cashoutTipsSwitch", [&] { return sdk.remoteValues["cashout_tips_switch"] == "ON"; });
     define("getKeyConfiguredValue", [&](Text key) {

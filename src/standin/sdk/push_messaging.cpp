@@ -8,7 +8,8 @@ void DefinePushMessaging(StandinSdk::State& sdk) {
     const JavaClass define("com.plankway.push.PushMessaging");
 
     define("setLogLevel", [](Text /*level*/) {});
-    define("checkAndFixDependencies", [](Listener listener) { Java::CallBack(listener, "onResult", {kAvailable}); });
+    define("checkAndFixDependencies",
+           [](Listener listener) { Java::CallBack(listener, "onResult", {kAvailable}); });
     define("addTokenListener", [&](Listener listener) {
         Java::CallBack(listener, "onToken", {"standin-" + sdk.device.AdvertisingId()});
     });

@@ -13,7 +13,8 @@ struct StandinSdk::State {
     standin::Device device{options.folder};
     AdMode adMode = AdMode::Show;
     bool surveysAvailable = true;
-    std::map<std::string, std::string> remoteValues = {{"app_recommend_switch", "ON"}, {"cashout_tips_switch", "ON"}};
+    std::map<std::string, std::string> remoteValues = {{"app_recommend_switch", "ON"},
+                                                       {"cashout_tips_switch", "ON"}};
 };
 
 namespace standin {

@@ -1,6 +1,7 @@
 #include "standin/sdk/standin_sdk.h"
 
 #include "engine/base/time.h"
+#include "engine/bridge/java.h"
 #include "standin/sdk/sdk_state.h"
 
 namespace pw {
@@ -13,7 +14,7 @@ StandinSdk::StandinSdk(Options options) : state_(new State{std::move(options)}) 
     standin::DefinePushMessaging(*state_);
 }
 
-StandinSdk::~StandinSdk() = default;
+StandinSdk::~StandinSdk() { Java::UndefineAll(); }
 
 void StandinSdk::SetAdMode(AdMode mode) { state_->adMode = mode; }
 const std::string& StandinSdk::DeviceId() const { return state_->device.Id(); }

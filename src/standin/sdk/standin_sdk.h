@@ -12,8 +12,8 @@ namespace pw {
 /// How advertisements and surveys go: closed at once with a reward, at once without one, or shown.
 PW_ENUM(AdMode, Reward, Skip, Show);
 
-/// The Java side's stand-in. From its creation to the end of the run, which it must not end before,
-/// it answers every Java class that the game calls. Main thread only.
+/// The Java side's stand-in. While it exists it answers every Java class that the game calls. Main thread
+/// only.
 class StandinSdk {
 public:
     struct Options {

@@ -33,7 +33,8 @@ Caller ReadCaller(std::string query, std::string_view key) {
 }
 
 HttpReply Accepted(const Json& content, std::string_view key) {
-    return Envelope(Code::Success, ToBase64(DesEncrypt(content.IsText() ? content.AsText() : content.Dump(), key)));
+    return Envelope(Code::Success,
+                    ToBase64(DesEncrypt(content.IsText() ? content.AsText() : content.Dump(), key)));
 }
 
 HttpReply Rejected(Code code) { return Envelope(code, ""); }

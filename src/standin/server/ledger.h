@@ -65,8 +65,8 @@ struct Player {
     RewardTotals rewards;
     std::vector<int> rewardRequests;
 
-    PW_JSON(balance, level, chests, timeZone, signIns, tasks, payType, payAccount, payName, unbindNotice, withdrawals,
-            surveys, rewards, rewardRequests);
+    PW_JSON(balance, level, chests, timeZone, signIns, tasks, payType, payAccount, payName, unbindNotice,
+            withdrawals, surveys, rewards, rewardRequests);
 };
 
 /// A device that has withdrawn to an account.

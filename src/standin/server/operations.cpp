@@ -32,14 +32,17 @@ Json UserData(Visit& visit) {
 Json OpenChest(Visit& visit) {
     Player& player = visit.player;
     const ServerRules& rules = visit.rules;
-    Decimal reward = player.chests == 0 ? rules.firstChest : rules.chests[(player.chests - 1) % rules.chests.size()];
+    Decimal reward =
+        player.chests == 0 ? rules.firstChest : rules.chests[(player.chests - 1) % rules.chests.size()];
     if (player.balance >= rules.balanceLimit) reward = 0;
     ++player.chests;
     player.balance += reward;
     return Json::Object({{"rewardNumber", reward}});
 }
 
-Json SignIn(Visit& visit) { return visit.player.signIns.Mark(visit.ServerDate()) ? "Success" : "AlreadySigned"; }
+Json SignIn(Visit& visit) {
+    return visit.player.signIns.Mark(visit.ServerDate()) ? "Success" : "AlreadySigned";
+}
 
 /// The client repeats this until it hears of success, so a repeat succeeds too.
 Json CompleteTasks(Visit& visit) {
@@ -85,11 +88,13 @@ Operation FindOperation(std::string_view path) {
 
 void CatchUp(Visit& visit) {
     for (Withdrawal& withdrawal : visit.player.withdrawals)
-        if (withdrawal.status == Withdrawal::kApplied && visit.now >= withdrawal.time + visit.rules.paidAfterMillis)
+        if (withdrawal.status == Withdrawal::kApplied &&
+            visit.now >= withdrawal.time + visit.rules.paidAfterMillis)
             withdrawal.status = Withdrawal::kPaid;
 
     for (SurveyOrder& survey : visit.player.surveys) {
-        if (survey.status != SurveyOrder::kInReview || visit.now < survey.received + visit.rules.surveyReviewMillis)
+        if (survey.status != SurveyOrder::kInReview ||
+            visit.now < survey.received + visit.rules.surveyReviewMillis)
             continue;
         survey.status = SurveyOrder::kClaimable;
         survey.reward = visit.rules.surveyReward;

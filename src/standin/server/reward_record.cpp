@@ -22,8 +22,8 @@ void Add(Amount& total, Amount reward, int times) {
 void Add(RewardTotals& totals, const RewardTotals& reward, int times) {
     for (const auto member : {&RewardTotals::bonus, &RewardTotals::redPacketMoney})
         Add(totals.*member, reward.*member, times);
-    for (const auto member :
-         {&RewardTotals::goldCoin, &RewardTotals::points, &RewardTotals::phoneFragment, &RewardTotals::giftFragment})
+    for (const auto member : {&RewardTotals::goldCoin, &RewardTotals::points, &RewardTotals::phoneFragment,
+                              &RewardTotals::giftFragment})
         Add(totals.*member, reward.*member, times);
 }
 

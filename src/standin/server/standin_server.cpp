@@ -87,8 +87,9 @@ private:
     }
 
     std::optional<HttpReply> Misbehaved(const std::string& path, std::unique_lock<std::mutex>& lock) {
-        const auto found = std::find_if(misbehaviours.begin(), misbehaviours.end(),
-                                        [&](const Misbehaviour& way) { return path.ends_with(way.operation); });
+        const auto found =
+            std::find_if(misbehaviours.begin(), misbehaviours.end(),
+                         [&](const Misbehaviour& way) { return path.ends_with(way.operation); });
         if (found == misbehaviours.end()) return std::nullopt;
         const Misbehaviour way = *found;
         if (way.waits) released.wait(lock, [&, before = releases] { return stopping || releases != before; });
@@ -100,7 +101,8 @@ private:
             const Operation operation = FindOperation(request.path);
             Require(operation, Code::NotFound);
             Require(request.query.contains("mobile"), Code::BadDevice);
-            return Accepted(CarryOut(operation, ReadCaller(request.query.at("mobile"), key), request.body), key);
+            return Accepted(CarryOut(operation, ReadCaller(request.query.at("mobile"), key), request.body),
+                            key);
         } catch (const Rejection& rejection) {
             return Rejected(rejection.code);
         } catch (const JsonError&) {
@@ -135,7 +137,9 @@ StandinServer::~StandinServer() = default;
 std::string StandinServer::Url() const { return impl_->http.Url(); }
 
 void StandinServer::Refuse(std::string_view operation) { impl_->Misbehave(operation, false, kUnavailable); }
-void StandinServer::Fail(std::string_view operation) { impl_->Misbehave(operation, false, Rejected(Code::Failure)); }
+void StandinServer::Fail(std::string_view operation) {
+    impl_->Misbehave(operation, false, Rejected(Code::Failure));
+}
 void StandinServer::Stall(std::string_view operation) { impl_->Misbehave(operation, true, kUnavailable); }
 void StandinServer::Hold(std::string_view operation) { impl_->Misbehave(operation, true, std::nullopt); }
 

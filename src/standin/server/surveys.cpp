@@ -18,8 +18,10 @@ Json ListSurveys(Visit& visit) {
     const auto& surveys = visit.player.surveys;
     Json list = Json::Array();
     for (auto it = surveys.rbegin(); it != surveys.rend(); ++it)
-        list.Add(Json::Object(
-            {{"id", it->id}, {"createTime", it->createTime}, {"status", it->status}, {"reward", it->reward}}));
+        list.Add(Json::Object({{"id", it->id},
+                               {"createTime", it->createTime},
+                               {"status", it->status},
+                               {"reward", it->reward}}));
     return Json::Object({{"balance", visit.player.balance}, {"pollfishList", list}});
 }
 

@@ -14,7 +14,8 @@ std::string Money(Decimal coins) { return (coins / kCoinsPerUnit).ToFixed(2); }
 
 template <class Items, class Item, class Value>
 auto* FindBy(Items& items, Value Item::*member, const Value& value) {
-    const auto found = std::find_if(items.begin(), items.end(), [&](const Item& item) { return item.*member == value; });
+    const auto found =
+        std::find_if(items.begin(), items.end(), [&](const Item& item) { return item.*member == value; });
     return found == items.end() ? nullptr : &*found;
 }
 
@@ -40,7 +41,8 @@ const char* Obstacle(const Visit& visit, const Tier& tier) {
     const Player& player = visit.player;
     if (TimesLeft(visit, tier) == 0) return "NoTimesLeft";
     if (player.balance < tier.coins) return "NoEnoughMoney";
-    if (player.signIns.days < tier.signInDays || player.tasks.days < tier.taskDays || player.level < tier.level)
+    if (player.signIns.days < tier.signInDays || player.tasks.days < tier.taskDays ||
+        player.level < tier.level)
         return "ConditionNotMet";
     return nullptr;
 }
@@ -102,7 +104,8 @@ Json ListTiers(Visit& visit) {
 Json Withdraw(Visit& visit) {
     const Json request = Json::Parse(visit.body);
     const Tier* tier = FindBy(visit.rules.tiers, &Tier::id, request.At("bracketId").AsInt());
-    const auto* method = FindBy(visit.rules.methods, &ServerRules::PayoutMethod::type, TextMember(request, "payType"));
+    const auto* method =
+        FindBy(visit.rules.methods, &ServerRules::PayoutMethod::type, TextMember(request, "payType"));
     Require(tier && method);
     const std::string account = TextMember(request, "payAccount");
     const std::string name = TextMember(request, "payName", !method->needsName);

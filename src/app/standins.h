@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/settings.h"
+
+namespace pw {
+
+class StandinSdk;
+class StandinServer;
+
+inline constexpr Setting kNoCashMode{"no-cash-mode", "", "", "play without the cash balance and its screens"};
+
+/// This run's stand-ins for the Java side and the cash-out server.
+namespace Standins {
+
+/// Starts the SDK, and the server unless another is set, for the rest of the run. Call it on a booted
+/// engine, before the first scene. Throws when one cannot start.
+void Start();
+
+StandinSdk& Sdk();
+
+/// Throws when another server is in use.
+StandinServer& Server();
+
+}  // namespace Standins
+}  // namespace pw
