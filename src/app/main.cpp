@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "app/game.h"
+#include "engine/audio/audio.h"
 #include "engine/platform/main_loop.h"
 #include "engine/platform/window.h"
 #include "engine/settings.h"
@@ -18,6 +19,7 @@ void Play(int argc, char** argv) {
     const Size size = WindowSize({});
     Window window("Plankway", {size.width, size.height});
     Game game;
+    Audio::OpenDevice();
     RunMainLoop(window, [&](double seconds, const Action& draw) { game.RunFrame(seconds, draw); });
 }
 
