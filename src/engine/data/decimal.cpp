@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <ostream>
 #include <stdexcept>
 
 #include "engine/base/strings.h"
@@ -153,6 +153,8 @@ Decimal operator/(Decimal a, Decimal b) {
     if (rest * 2 >= divisor) ++size;
     return Decimal::FromUnits(Signed(size, (a.units_ < 0) != (b.units_ < 0)));
 }
+
+std::ostream& operator<<(std::ostream& stream, const Decimal& value) { return stream << value.ToString(); }
 
 Decimal operator""_dec(const char* digits) {
     std::string text = digits;

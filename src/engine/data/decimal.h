@@ -3,6 +3,7 @@
 #include <compare>
 #include <concepts>
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,6 +57,7 @@ public:
     Decimal& operator+=(Decimal other) { return *this = *this + other; }
     Decimal& operator-=(Decimal other) { return *this = *this - other; }
     friend constexpr auto operator<=>(const Decimal&, const Decimal&) = default;
+    friend std::ostream& operator<<(std::ostream& stream, const Decimal& value);
 
 private:
     static constexpr __int128 kOne = 1'000'000'000'000'000'000;
@@ -67,11 +69,5 @@ private:
 
 /// An exact literal: `0.01_dec`.
 Decimal operator""_dec(const char* digits);
-
-/// Lets the tests print a Decimal.
-template <class Stream>
-void PrintTo(const Decimal& value, Stream* stream) {
-    *stream << value.ToString();
-}
 
 }  // namespace pw

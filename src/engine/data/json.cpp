@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 
 #include "engine/base/strings.h"
 
@@ -138,6 +139,8 @@ Json& Json::Set(std::string_view name, Json value) {
     }
     return *this;
 }
+
+std::ostream& operator<<(std::ostream& stream, const Json& value) { return stream << value.Dump(); }
 
 bool Json::operator==(const Json& other) const {
     return kind_ == other.kind_ && text_ == other.text_ && names_ == other.names_ &&

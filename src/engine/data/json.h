@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <iosfwd>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -86,6 +87,7 @@ public:
     Json& Set(std::string_view name, Json value);
 
     bool operator==(const Json&) const;
+    friend std::ostream& operator<<(std::ostream& stream, const Json& value);
 
 private:
     friend class JsonBuilder;
@@ -99,10 +101,5 @@ private:
     std::vector<std::string> names_;
     std::vector<Json> children_;
 };
-
-template <class Stream>
-void PrintTo(const Json& value, Stream* stream) {
-    *stream << value.Dump();
-}
 
 }  // namespace pw
