@@ -43,14 +43,16 @@ TEST(Cipher, Md5MatchesRfc1321) {
 }
 
 TEST(Encoding, MatchesRfc4648AndRefusesTheRest) {
-    const struct { std::string bytes, text; } cases[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}, {"\xfb\xff", "+/8="}};
+    const struct {
+        std::string bytes, text;
+    } cases[] = {{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}, {"\xfb\xff", "+/8="}};
     for (const auto& [bytes, text] : cases) {
         EXPECT_EQ(ToBase64(bytes), text);
         EXPECT_EQ(FromBase64(text), bytes);
     }
     EXPECT_EQ(FromBase64("Zm9v\r\nYmFy\n"), "foobar");
-    for (const char* text : {"Zg", "-_8=", "Z===", "Zg=a", "Zg==Zg=="}) EXPECT_FALSE(FromBase64(text)) << text;
+    for (const char* text : {"Zg", "-_8=", "Z===", "Zg=a", "Zg==Zg=="})
+        EXPECT_FALSE(FromBase64(text)) << text;
     for (const char* text : {"a", "0g", "-1"}) EXPECT_FALSE(FromHex(text)) << text;
     EXPECT_EQ(UrlEscaped("a b&c=é~"), "a%20b%26c%3D%C3%A9~");
 }

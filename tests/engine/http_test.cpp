@@ -29,11 +29,13 @@ protected:
 
     HttpReply Answer(const HttpServer::Request& request) {
         if (request.path == "/stall") server.Stall();
-        if (request.path == "/slow") server.Stall(std::chrono::milliseconds(std::stoi(request.query.at("ms"))));
+        if (request.path == "/slow")
+            server.Stall(std::chrono::milliseconds(std::stoi(request.query.at("ms"))));
         if (request.path == "/broken") return {.status = 500, .body = "page"};
         if (request.path == "/cut") return {.body = "half of this", .error = "cut"};
         if (request.path == "/huge") return {.body = std::string(5 << 20, 'x')};
-        if (request.path == "/escape") return {.status = 302, .headers = {{"Location", "file:///etc/passwd"}}};
+        if (request.path == "/escape")
+            return {.status = 302, .headers = {{"Location", "file:///etc/passwd"}}};
         if (request.path == "/loop") return {.status = 302, .headers = {{"Location", "/loop"}}};
         return {.body = request.method + "|" + request.contentType + "|" + request.body};
     }
@@ -55,8 +57,8 @@ TEST_F(HttpThreaded, CarriesBodiesAndHeadersPastAnyProxy) {
 }
 
 TEST_F(HttpThreaded, WhatIsNoWholeReplyIsAnError) {
-    for (const std::string& bad : {url + "/cut", url + "/huge", url + "/escape", url + "/loop", url + "/stall",
-                                   "https" + url.substr(4), std::string("file:///etc/passwd"),
+    for (const std::string& bad : {url + "/cut", url + "/huge", url + "/escape", url + "/loop",
+                                   url + "/stall", "https" + url.substr(4), std::string("file:///etc/passwd"),
                                    std::string("http://127.0.0.1:1"), std::string()}) {
         const HttpReply reply = Fetch({.url = bad, .timeout = 300ms});
         EXPECT_NE(reply.error, "") << bad;
@@ -70,7 +72,8 @@ TEST_F(HttpThreaded, WhatIsNoWholeReplyIsAnError) {
 TEST_F(HttpThreaded, InLockstepRepliesComeInOrderWithinTheFrame) {
     std::vector<int> order;
     for (const int delay : {40, 0, 20})
-        Http::Send({.url = url + "/slow?ms=" + std::to_string(delay), .onDone = [&, delay](auto&) { order.push_back(delay); }});
+        Http::Send({.url = url + "/slow?ms=" + std::to_string(delay),
+                    .onDone = [&, delay](auto&) { order.push_back(delay); }});
     RunFrames(1);
     EXPECT_THAT(order, testing::ElementsAre(40, 0, 20));
 }
@@ -102,7 +105,8 @@ TEST_F(HttpThreaded, NothingIsCalledOrKeptAfterTheRun) {
 using Links = EngineTest;
 
 TEST_F(Links, OnlyWebLinksAreOpened) {
-    for (const char* link : {"HTTPS://a.example/?q=$(id)", "file:///bin/sh", "--help", "/bin/sh", "http://a\nb", ""})
+    for (const char* link :
+         {"HTTPS://a.example/?q=$(id)", "file:///bin/sh", "--help", "/bin/sh", "http://a\nb", ""})
         UrlOpener::Open(link);
     EXPECT_THAT(UrlOpener::Take(), testing::ElementsAre("HTTPS://a.example/?q=$(id)"));
 }

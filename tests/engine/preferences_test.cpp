@@ -123,10 +123,15 @@ TEST_F(Save, AFailedWriteIsReportedOnceAndTriedAgain) {
 }
 
 TEST_F(Save, ADamagedFileIsMovedAsideUntouched) {
-    const auto bytesOf = [](const fs::path& path) { return (std::stringstream() << std::ifstream(path).rdbuf()).str(); };
-    const struct { std::function<void()> damage; const char* movedTo; } cases[] = {
-        {[&] { std::ofstream(File()) << "this is not a database, however long it goes on"; }, "save.db.damaged"},
-        {[&] { fs::resize_file(File(), fs::file_size(File()) / 2); }, "save.db.damaged-2"}};
+    const auto bytesOf = [](const fs::path& path) {
+        return (std::stringstream() << std::ifstream(path).rdbuf()).str();
+    };
+    const struct {
+        std::function<void()> damage;
+        const char* movedTo;
+    } cases[] = {{[&] { std::ofstream(File()) << "this is not a database, however long it goes on"; },
+                  "save.db.damaged"},
+                 {[&] { fs::resize_file(File(), fs::file_size(File()) / 2); }, "save.db.damaged-2"}};
 
     for (const auto& [damage, movedTo] : cases) {
         Preferences::SetString("large", std::string(50'000, 'x'));
@@ -146,8 +151,10 @@ TEST_F(Save, ADamagedFileIsMovedAsideUntouched) {
 
 TEST_F(Save, ASecondCopyAndAnUnusableFolderAreRefused) {
     using testing::HasSubstr, testing::ThrowsMessage;
-    EXPECT_THAT([&] { SaveFile second(File()); }, ThrowsMessage<std::runtime_error>(HasSubstr("another copy")));
-    EXPECT_THAT([&] { SaveFile inside(File() / "save.db"); }, ThrowsMessage<std::runtime_error>(HasSubstr("cannot save")));
+    EXPECT_THAT([&] { SaveFile second(File()); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("another copy")));
+    EXPECT_THAT([&] { SaveFile inside(File() / "save.db"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("cannot save")));
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ protected:
         std::string query = ToBase64(DesEncrypt(record, kKey));
         std::replace(query.begin(), query.end(), '+', '-');
         std::replace(query.begin(), query.end(), '/', '_');
-        const std::string url = server->Url() + (path[0] == '/' ? "" : "/withdrawal/") + path + "?mobile=" + query;
+        const std::string url =
+            server->Url() + (path[0] == '/' ? "" : "/withdrawal/") + path + "?mobile=" + query;
         return Http::Send({HttpRequest::Method::Post, url, "application/json", body});
     }
 
@@ -40,12 +41,16 @@ protected:
         return DesDecrypt(FromBase64(envelope.At("content").AsText()).value(), kKey);
     }
 
-    Json Ask(const std::string& path, const std::string& body = "") { return Json::Parse(AskText(path, body)); }
+    Json Ask(const std::string& path, const std::string& body = "") {
+        return Json::Parse(AskText(path, body));
+    }
     Json UserData() { return Ask("userData", R"({"country":"JP","timeZone":"Asia/Tokyo","userLevel":0})"); }
     Decimal Balance() { return UserData().At("balance").AsDecimal(); }
 
     Json Pay(int tier, const char* account = "ann@example.com") {
-        return Ask("pay/v2", Json::Object({{"bracketId", tier}, {"payType", "PAYPAL"}, {"payAccount", account}}).Dump());
+        return Ask(
+            "pay/v2",
+            Json::Object({{"bracketId", tier}, {"payType", "PAYPAL"}, {"payAccount", account}}).Dump());
     }
     std::string Outcome(int tier, const char* account = "ann@example.com") {
         return Pay(tier, account).At("message").AsText();
@@ -87,7 +92,9 @@ TEST_F(ServerThreaded, TheFirstChestPaysForTheNewcomerTierOnce) {
 
 TEST_F(ServerThreaded, ChecksEachConditionAndTheDailyCountItself) {
     server->EditRules([](standin::ServerRules& rules) {
-        rules.tiers = {{.id = 1, .coins = 10, .level = 5}, {.id = 2, .coins = 10, .signInDays = 2}, {.id = 3, .coins = 10, .taskDays = 2}};
+        rules.tiers = {{.id = 1, .coins = 10, .level = 5},
+                       {.id = 2, .coins = 10, .signInDays = 2},
+                       {.id = 3, .coins = 10, .taskDays = 2}};
     });
     Give(100);
     level = 4;
@@ -128,7 +135,9 @@ TEST_F(ServerThreaded, AThirdDeviceMustUnbindAnotherAndPaysOnce) {
                              R"({"mobileId":"device-3","withdrawaledMoney":"$ 0.50"}]})");
 
     const auto unbind = [&](const char* other) {
-        return Ask("unbindDevice", Json::Object({{"payAccount", "ann@example.com"}, {"mobileId", other}}).Dump()).At("message");
+        return Ask("unbindDevice",
+                   Json::Object({{"payAccount", "ann@example.com"}, {"mobileId", other}}).Dump())
+            .At("message");
     };
     EXPECT_EQ(unbind("device-2"), "Success");
     EXPECT_EQ(unbind("device-2"), "Failed");
@@ -137,7 +146,8 @@ TEST_F(ServerThreaded, AThirdDeviceMustUnbindAnotherAndPaysOnce) {
     EXPECT_EQ(unbind("device-3"), "NoEnoughMoney");
 
     device = "device-2";
-    for (const bool notice : {true, false}) EXPECT_EQ(Ask("bracket").At("userData").At("unbingNotice"), notice);
+    for (const bool notice : {true, false})
+        EXPECT_EQ(Ask("bracket").At("userData").At("unbingNotice"), notice);
 
     device = "device-4";
     Give(50);
@@ -158,8 +168,9 @@ TEST_F(ServerThreaded, ASurveyIsPaidOnceAfterItsReview) {
     EXPECT_EQ(CodeOf(Send("pollfish/confirmReward", R"({"surveysId":"a,unknown"})")), 40400);
     EXPECT_EQ(Ask("pollfish/confirmReward", claim).At("rewardNumber"), 70);
     EXPECT_EQ(Ask("pollfish/confirmReward", claim).At("rewardNumber"), 0);
-    EXPECT_EQ(AskText("pollfish/getPollfishList"), R"({"balance":70,"pollfishList":[{"id":"b","createTime":5,)"
-                                                   R"("status":5,"reward":35},{"id":"a","createTime":5,"status":5,"reward":35}]})");
+    EXPECT_EQ(AskText("pollfish/getPollfishList"),
+              R"({"balance":70,"pollfishList":[{"id":"b","createTime":5,)"
+              R"("status":5,"reward":35},{"id":"a","createTime":5,"status":5,"reward":35}]})");
 }
 
 TEST_F(ServerThreaded, ARewardRecordCountsOnce) {
@@ -173,7 +184,10 @@ TEST_F(ServerThreaded, ARewardRecordCountsOnce) {
 
 TEST_F(ServerThreaded, AMalformedRequestGetsACodeAndChangesNothing) {
     Give(500);
-    const struct { const char *path, *body; int code; } cases[] = {
+    const struct {
+        const char *path, *body;
+        int code;
+    } cases[] = {
         {"nothing", "", 40400},
         {"userData", "", 40000},
         {"userData", R"({"userLevel":"high"})", 40000},
@@ -185,12 +199,15 @@ TEST_F(ServerThreaded, AMalformedRequestGetsACodeAndChangesNothing) {
         {"pollfish/finishPollfish", R"({"surveyId":"a,b","createTime":1})", 40000},
         {"pollfish/confirmReward", R"({"surveysId":","})", 40000},
         {"/rest/v2/user_reward_record", "[null]", 40000},
-        {"/rest/v2/user_reward_record", R"([{"requestId":1,"points":3},{"requestId":2,"goldCoin":-1}])", 40000}};
+        {"/rest/v2/user_reward_record", R"([{"requestId":1,"points":3},{"requestId":2,"goldCoin":-1}])",
+         40000}};
     const Json before = ToJson(server->PlayerOf(device));
     for (const auto& [path, body, code] : cases) EXPECT_EQ(CodeOf(Send(path, body)), code) << path << body;
     for (const char* record : {"", "{}", "[1]", R"({"mobileId":""})"})
         EXPECT_EQ(CodeOf(Send("calRewards", "", record)), 40100) << record;
-    EXPECT_EQ(CodeOf(Http::Send({HttpRequest::Method::Post, server->Url() + "/withdrawal/bracket?mobile=%25"})), 40100);
+    EXPECT_EQ(
+        CodeOf(Http::Send({HttpRequest::Method::Post, server->Url() + "/withdrawal/bracket?mobile=%25"})),
+        40100);
     EXPECT_EQ(ToJson(server->PlayerOf(device)), before);
 }
 
@@ -201,7 +218,8 @@ TEST_F(ServerThreaded, ServesItsIconsAndPages) {
         EXPECT_THAT(Await(Http::Get(app.At("icon_url").AsText())).body, testing::StartsWith("\x89PNG"));
         EXPECT_TRUE(Await(Http::Get(app.At("click_url").AsText())).Ok());
     }
-    for (const char* page : {"", "/privacy", "/terms"}) EXPECT_TRUE(Await(Http::Get(server->Url() + page)).Ok()) << page;
+    for (const char* page : {"", "/privacy", "/terms"})
+        EXPECT_TRUE(Await(Http::Get(server->Url() + page)).Ok()) << page;
     EXPECT_EQ(Await(Http::Get(server->Url() + "/icons/%2e%2e/ledger.db")).status, 404);
 }
 
