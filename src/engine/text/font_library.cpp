@@ -112,6 +112,9 @@ std::vector<const Font*> FontLibrary::Choose(std::u32string_view text, FontFamil
         if (!stays) font = primary.Has(character) ? &primary : Fallback(character, languageTag);
         fonts.push_back(font ? font : &primary);
     }
+    // The display font's narrow space would crowd a word of another font that follows it.
+    for (size_t i = 1; i < text.size(); ++i)
+        if (text[i - 1] == U' ' && fonts[i - 1] == &primary && fonts[i]->Has(U' ')) fonts[i - 1] = fonts[i];
     return fonts;
 }
 

@@ -166,7 +166,8 @@ Typesetter::Fit Typesetter::BestFit(Vec2 box) const {
             if (scale == least) break;
         }
     }
-    return Try(box, least, BreakAt::Words);
+    // A box with no real width is only a point to align at; a column of single letters would not help.
+    return Try(box, least, box.x > format_.size ? BreakAt::Characters : BreakAt::Words);
 }
 
 TextLayout Typesetter::Set(Vec2 box) const {

@@ -28,6 +28,9 @@ protected:
         RunFrames(1);
     }
 
+    /// Shutting down ends an edit, and would tell a listener that is gone by then.
+    ~InputFields() override { account->editEnded.Clear(); }
+
     Vec2 At(float x) const {
         const Rect bounds = ScreenSpace::BoundsOf(account->GetNode());
         return {bounds.x + x, bounds.Center().y};
