@@ -4,7 +4,7 @@
 #include "engine/bridge/java.h"
 #include "engine/content/templates.h"
 #include "engine/platform/input.h"
-#include "standin/sdk/page.h"
+#include "standin/sdk/pages/page.h"
 
 namespace pw::standin {
 namespace {

@@ -1,4 +1,4 @@
-#include "standin/sdk/page.h"
+#include "standin/sdk/pages/page.h"
 
 #include "engine/platform/input.h"
 
