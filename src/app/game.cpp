@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/standins.h"
 #include "core/device/game_utility.h"
 #include "core/log.h"
 #include "engine/scene/scene.h"
@@ -18,6 +19,7 @@ constexpr std::string_view kFirstScene = "Scenes/Main";
 Game::Game(const GameOptions& options) : engine_(options.engine) {
     Log::SetDebug(Settings::kDevelopment.IsOn());
     Preferences::Open(Settings::SaveFolder());
+    Standins::Start();
     GameUtility::OnGameStartUp();
     if (options.beforeFirstScene) options.beforeFirstScene();
 

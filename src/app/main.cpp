@@ -5,6 +5,7 @@
 
 #include "app/game.h"
 #include "engine/audio/audio.h"
+#include "engine/platform/application.h"
 #include "engine/platform/main_loop.h"
 #include "engine/platform/window.h"
 #include "engine/settings.h"
@@ -28,7 +29,9 @@ void Play(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     try {
-        pw::Play(argc, argv);
+        do {
+            pw::Play(argc, argv);
+        } while (pw::Application::TakeRestartRequest());
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         fmt::print(stderr, "plankway: {}\n", error.what());

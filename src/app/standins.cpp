@@ -28,7 +28,7 @@ void Standins::Start() {
 
     Running& running = PerRun<Running>();
     const auto folder = Settings::SaveFolder();
-    running.sdk.emplace(StandinSdk::Options{folder, !kNoCashMode.IsOn(), PassedLevel});
+    running.sdk.emplace(StandinSdk::Options{folder, !Settings::kNoCashMode.IsOn(), PassedLevel});
     if (kServerUrl.Get().empty()) kServerUrl.Set(running.server.emplace(folder, kServerKey.Get()).Url());
 }
 

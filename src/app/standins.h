@@ -1,13 +1,9 @@
 #pragma once
 
-#include "engine/settings.h"
-
 namespace pw {
 
 class StandinSdk;
 class StandinServer;
-
-inline constexpr Setting kNoCashMode{"no-cash-mode", "", "", "play without the cash balance and its screens"};
 
 /// This run's stand-ins for the Java side and the cash-out server.
 namespace Standins {

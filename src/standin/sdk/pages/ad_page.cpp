@@ -16,7 +16,8 @@ public:
 
 private:
     void OnOpen(const std::vector<std::string>&) override {
-        for (const char* path : {"Close", "Bg/Done/Continue"}) Child<Button>(path)->clicked.Add({this, &AdPage::OnBack});
+        for (const char* path : {"Close", "Bg/Done/Continue"})
+            Child<Button>(path)->clicked.Add({this, &AdPage::OnBack});
         StartRoutine(CountDown());
     }
 

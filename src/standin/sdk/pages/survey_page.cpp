@@ -23,7 +23,8 @@ class SurveyPage final : public Page {
     void ShowStep(size_t step) {
         step_ = step;
         for (size_t i = 0; i < steps_.size(); ++i) steps_[i]->SetActive(i == step);
-        Child<Image>("Progress/Fill")->SetFill(static_cast<float>(step + 1) / static_cast<float>(steps_.size()));
+        Child<Image>("Progress/Fill")
+            ->SetFill(static_cast<float>(step + 1) / static_cast<float>(steps_.size()));
     }
 
     std::vector<Ref<Node>> steps_;
