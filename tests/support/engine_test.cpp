@@ -1,7 +1,6 @@
 #include "support/engine_test.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "engine/content/content.h"
 #include "engine/content/templates.h"
@@ -9,17 +8,6 @@
 namespace pw {
 
 namespace fs = std::filesystem;
-
-TemporaryFolder::TemporaryFolder() {
-    std::string pattern = fs::temp_directory_path() / "plankway-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-    path_ = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-}
 
 std::vector<fs::path> TestContentFolders() {
     return {Content::DefaultFolder(), Content::DefaultFolder().parent_path() / "fixtures"};

@@ -7,23 +7,12 @@
 #include <string_view>
 
 #include "engine/base/faults.h"
+#include "engine/base/temporary_folder.h"
 #include "engine/engine.h"
 #include "engine/scene/node.h"
 
 namespace pw {
 
-/// A fresh folder that is removed with the object.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    ~TemporaryFolder();
-
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 /// The game's content with the tests' fixtures over it.
 std::vector<std::filesystem::path> TestContentFolders();

@@ -1,0 +1,89 @@
+#include "app/driver/game_robot.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "app/game.h"
+#include "engine/base/per_run.h"
+#include "engine/base/time.h"
+#include "engine/bridge/java.h"
+#include "engine/content/templates.h"
+#include "engine/platform/screen.h"
+#include "ui/forms/form_manager.h"
+
+namespace pw {
+
+GameRobot::GameRobot(int framesASecond)
+    : Robot([this](double seconds, const Action& draw) { game_->RunFrame(seconds, draw); }, framesASecond) {}
+
+GameRobot::~GameRobot() { Quit(); }
+
+void GameRobot::Configure(const Setting& setting, std::string value) {
+    options.settings.emplace_back(setting, std::move(value));
+}
+
+void GameRobot::OpenSave() {
+    if (game_) return;
+    for (const auto& [setting, value] : options.settings) setting.Set(value);
+    Preferences::Open(Settings::SaveFolder());
+}
+
+void GameRobot::Boot() {
+    if (game_) return;
+    OpenSave();
+    const auto [width, height] = Settings::WindowSize({Screen::kDefaultSize.x, Screen::kDefaultSize.y});
+    Screen::SetSize({width, height});
+    if (!options.engine.clock) options.engine.clock = WallClock::UnixMillis();
+    const auto prepare = [this] {
+        Java::RecordCalls();
+        if (options.beforeFirstScene) options.beforeFirstScene();
+    };
+    game_ = std::make_unique<Game>(GameOptions{.engine = options.engine, .beforeFirstScene = prepare});
+}
+
+void GameRobot::Quit() {
+    if (!game_) return EndRun();  // the save may be open
+    options.engine.clock = WallClock::UnixMillis();
+    game_.reset();
+}
+
+std::optional<Preference> GameRobot::Stored(std::string_view key) {
+    OpenSave();
+    return Preferences::Get(key);
+}
+
+void GameRobot::Store(std::string_view key, std::optional<Preference> value) {
+    OpenSave();
+    if (value)
+        Preferences::Set(key, std::move(*value));
+    else
+        Preferences::DeleteKey(key);
+    if (!Preferences::Commit()) throw RobotError("the save cannot be written");
+}
+
+Node& GameRobot::Open(std::string_view templatePath) {
+    Boot();
+    const Ref<Node> prototype = Templates::Exists(templatePath) ? Templates::Load(templatePath) : nullptr;
+    if (!prototype) throw RobotError(fmt::format("the template {} is missing or bad", templatePath));
+    if (!prototype->Query<CUIForm>()) return *prototype->Clone();
+
+    // Spelt as the file is, since the game finds its forms by their exact path.
+    const Ref<CUIForm> form = OpenForm(prototype->TemplatePath());
+    if (!form) throw RobotError(fmt::format("the form {} did not open", templatePath));
+    return form->GetNode();
+}
+
+StandinSdk& GameRobot::Sdk() {
+    Boot();
+    return game_->Sdk();
+}
+
+void GameRobot::ShiftClock(double seconds) {
+    constexpr double kCentury = 100 * 365.25 * 24 * 3600;
+    if (!(std::abs(seconds) <= kCentury)) throw RobotError("the clock moves by at most a century at once");
+    Boot();
+    WallClock::Shift(seconds);
+}
+
+}  // namespace pw

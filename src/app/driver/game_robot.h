@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/robot/robot.h"
+#include "engine/settings.h"
+#include "engine/storage/preferences.h"
+#include "standin/sdk/standin_sdk.h"
+
+namespace pw {
+
+class Game;
+
+/// A robot at the real game with its stand-ins. The game boots when it is first needed, so the options and
+/// the save can be prepared before.
+class GameRobot final : public Robot {
+public:
+    /// What every boot starts from.
+    struct Options {
+        EngineOptions engine;
+        std::vector<std::pair<Setting, std::string>> settings;
+
+        /// See GameOptions.
+        Action beforeFirstScene;
+    } options;
+
+    explicit GameRobot(int framesASecond = 60);
+    ~GameRobot() override;
+
+    /// Sets a setting for every boot to come.
+    void Configure(const Setting& setting, std::string value);
+
+    /// Does nothing while the game runs.
+    void Boot();
+    bool IsRunning() const { return game_ != nullptr; }
+
+    /// Quits as a player would. The next boot finds the save, and the wall clock where it stopped.
+    void Quit();
+
+    // Plain stored preferences; neither boots the game.
+    std::optional<Preference> Stored(std::string_view key);
+    void Store(std::string_view key, std::optional<Preference> value);
+
+    /// Opens a form, or creates any other template in the scene.
+    Node& Open(std::string_view templatePath);
+
+    StandinSdk& Sdk();
+
+    /// Moves the wall clock without running frames.
+    void ShiftClock(double seconds);
+
+private:
+    void Prepare() override { Boot(); }
+    void OpenSave();
+
+    std::unique_ptr<Game> game_;
+};
+
+}  // namespace pw

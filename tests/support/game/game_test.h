@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/driver/game_robot.h"
+#include "standin/server/standin_server.h"
+#include "support/engine_test.h"
+
+namespace pw {
+
+/// The real game on a temporary save, in English, seeded and on a simulated clock. It boots when the robot
+/// first needs it: until then `robot.Store` and `robot.Configure` prepare the run, and game code may not be
+/// called. A fault left in the list fails the test.
+class GameTest : public testing::Test {
+protected:
+    GameTest();
+    ~GameTest() override;
+
+    /// Quits and boots again on the same save and server.
+    void Relaunch();
+
+    TemporaryFolder folder;
+    StandinServer server;
+    GameRobot robot;
+};
+
+}  // namespace pw
