@@ -13,7 +13,6 @@
 
 namespace pw {
 
-
 /// The game's content with the tests' fixtures over it.
 std::vector<std::filesystem::path> TestContentFolders();
 

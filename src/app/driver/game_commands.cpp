@@ -39,7 +39,9 @@ Json TakeJavaCalls() {
 Commands GameCommands(GameRobot& robot) {
     Commands commands;
     AddRobotCommands(commands, robot);
-    commands.Add("get", [&](Arguments& arguments, Json& answer) { answer.Set("value", ToJson(robot.Stored(arguments.Rest()))); });
+    commands.Add("get", [&](Arguments& arguments, Json& answer) {
+        answer.Set("value", ToJson(robot.Stored(arguments.Rest())));
+    });
     commands.Add("set", [&](Arguments& arguments, Json&) {
         const std::string_view key = arguments.Word();
         robot.Store(key, ToPreference(arguments.Rest()));

@@ -5,12 +5,12 @@
 #include <cmath>
 
 #include "app/game.h"
+#include "app/standins.h"
 #include "engine/base/per_run.h"
 #include "engine/base/time.h"
 #include "engine/bridge/java.h"
 #include "engine/content/templates.h"
 #include "engine/platform/screen.h"
-#include "ui/forms/form_manager.h"
 
 namespace pw {
 
@@ -66,17 +66,12 @@ Node& GameRobot::Open(std::string_view templatePath) {
     Boot();
     const Ref<Node> prototype = Templates::Exists(templatePath) ? Templates::Load(templatePath) : nullptr;
     if (!prototype) throw RobotError(fmt::format("the template {} is missing or bad", templatePath));
-    if (!prototype->Query<CUIForm>()) return *prototype->Clone();
-
-    // Spelt as the file is, since the game finds its forms by their exact path.
-    const Ref<CUIForm> form = OpenForm(prototype->TemplatePath());
-    if (!form) throw RobotError(fmt::format("the form {} did not open", templatePath));
-    return form->GetNode();
+    return *prototype->Clone();
 }
 
 StandinSdk& GameRobot::Sdk() {
     Boot();
-    return game_->Sdk();
+    return Standins::Sdk();
 }
 
 void GameRobot::ShiftClock(double seconds) {

@@ -17,8 +17,14 @@ constexpr Setting kSeed{"seed", "1", "N", "the seed of the random numbers"};
 constexpr Setting kClock{"clock", "", "DATE", "where the wall clock starts, such as 2026-03-01T09:00:00Z"};
 constexpr Setting kFps{"fps", "60", "N", "frames a simulated second"};
 
-constexpr Settings::Options kOptions{&Settings::kSaveDir, &kSeed, &kClock, &Settings::kLanguage, &Settings::kSize, &kFps,
-                                     &Settings::kNoCashMode, &Settings::kDevelopment};
+constexpr Settings::Options kOptions{&Settings::kSaveDir,
+                                     &kSeed,
+                                     &kClock,
+                                     &Settings::kLanguage,
+                                     &Settings::kSize,
+                                     &kFps,
+                                     &Settings::kNoCashMode,
+                                     &Settings::kDevelopment};
 
 template <class T>
 T Required(const Setting& setting, std::optional<T> value) {

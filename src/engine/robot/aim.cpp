@@ -33,7 +33,8 @@ std::optional<Vec2> At(Node& node) {
     if (seen.Empty()) return std::nullopt;
     for (const float y : kParts)
         for (const float x : kParts)
-            if (const Vec2 point = glm::round(seen.Min() + seen.Size() * Vec2(x, y)); Reaches(point, node)) return point;
+            if (const Vec2 point = glm::round(seen.Min() + seen.Size() * Vec2(x, y)); Reaches(point, node))
+                return point;
     return std::nullopt;
 }
 

@@ -25,7 +25,8 @@ std::string_view Arguments::Word() {
 double Arguments::Number() {
     const std::string_view word = Word();
     const auto number = ParseNumber<double>(word);
-    if (!number || !std::isfinite(static_cast<float>(*number))) throw RobotError(fmt::format("{} is not a number", word));
+    if (!number || !std::isfinite(static_cast<float>(*number)))
+        throw RobotError(fmt::format("{} is not a number", word));
     return *number;
 }
 

@@ -11,7 +11,8 @@ Ref<Node> NewestInstance(std::string_view templatePath) {
     Ref<Node> newest;
     if (templatePath.empty()) return newest;
     Scene::Current().Stage().ForEachInTree([&](Node& node) {
-        if (EqualIgnoringCase(node.TemplatePath(), templatePath) && (!newest || node.InstanceId() > newest->InstanceId()))
+        if (EqualIgnoringCase(node.TemplatePath(), templatePath) &&
+            (!newest || node.InstanceId() > newest->InstanceId()))
             newest = node;
     });
     return newest;
@@ -28,7 +29,8 @@ std::string StepsTo(Node& node, Node& top) {
 }  // namespace
 
 Ref<Node> Find(std::string_view path) {
-    if (path.starts_with('/')) return path.size() > 1 ? Scene::Current().Stage().Find(path.substr(1)) : nullptr;
+    if (path.starts_with('/'))
+        return path.size() > 1 ? Scene::Current().Stage().Find(path.substr(1)) : nullptr;
     const size_t colon = path.find(':');
     const Ref<Node> instance = NewestInstance(path.substr(0, colon));
     return instance && colon != path.npos ? instance->Find(path.substr(colon + 1)) : instance;
@@ -38,7 +40,8 @@ std::string Of(Node& node) {
     const Ref<Canvas> canvas = node.GetInParents<Canvas>();
     Ref<Node> top = canvas ? canvas->Root().GetNode() : node;
     while (top && top->TemplatePath().empty()) top = top->Parent();
-    if (!top || NewestInstance(top->TemplatePath()) != top) return "/" + StepsTo(node, Scene::Current().Stage());
+    if (!top || NewestInstance(top->TemplatePath()) != top)
+        return "/" + StepsTo(node, Scene::Current().Stage());
     return top.Get() == &node ? top->TemplatePath() : top->TemplatePath() + ":" + StepsTo(node, *top);
 }
 

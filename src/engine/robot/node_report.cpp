@@ -1,8 +1,8 @@
 #include "engine/robot/node_report.h"
 
 #include "engine/robot/robot.h"
+#include "engine/ui/controls/input_field.h"
 #include "engine/ui/image.h"
-#include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 
 namespace pw {

@@ -34,13 +34,17 @@ Vec2 ToScreen(Vec2 point) {
 
 }  // namespace
 
-Robot::Robot(FrameRunner runFrame, int framesASecond) : runFrame_(std::move(runFrame)), framesASecond_(framesASecond) {}
+Robot::Robot(FrameRunner runFrame, int framesASecond)
+    : runFrame_(std::move(runFrame)), framesASecond_(framesASecond) {}
 
-std::string Robot::Join(std::string_view form, std::string_view child) { return fmt::format("{}:{}", form, child); }
+std::string Robot::Join(std::string_view form, std::string_view child) {
+    return fmt::format("{}:{}", form, child);
+}
 
 int64_t Robot::FramesIn(double seconds) const {
     constexpr double kLongest = 1e7;
-    if (!(seconds >= 0 && seconds <= kLongest)) throw RobotError(fmt::format("cannot wait {} seconds", seconds));
+    if (!(seconds >= 0 && seconds <= kLongest))
+        throw RobotError(fmt::format("cannot wait {} seconds", seconds));
     return seconds == 0 ? 0 : std::max<int64_t>(std::llround(seconds * framesASecond_), 1);
 }
 
@@ -63,8 +67,8 @@ bool Robot::RunUntil(const std::function<bool()>& condition, double seconds) {
 Ref<Node> Robot::Until(std::string_view path, double seconds) {
     Ref<Node> node;
     if (RunUntil([&] { return (node = Find(path)) && node->ActiveInHierarchy(); }, seconds)) return node;
-    throw RobotError(fmt::format("{} is not {} after {} s; on screen: {}", path, node ? "active" : "there", seconds,
-                                 fmt::join(Screens(), ", ")));
+    throw RobotError(fmt::format("{} is not {} after {} s; on screen: {}", path, node ? "active" : "there",
+                                 seconds, fmt::join(Screens(), ", ")));
 }
 
 void Robot::Tap(Node& target) {
@@ -87,7 +91,8 @@ void Robot::FailTap(Node& node) {
     const std::string path = NodePath::Of(node);
     if (!node.ActiveInHierarchy()) throw RobotError(path + " is not active");
     if (!node.HasRect()) throw RobotError(path + " has no rectangle");
-    if (!EventSystem::Current()) throw RobotError(fmt::format("a tap on {} hits nothing: input is off", path));
+    if (!EventSystem::Current())
+        throw RobotError(fmt::format("a tap on {} hits nothing: input is off", path));
     const Vec2 middle = ScreenSpace::BoundsOf(node).Center();
     const Ref<Node> hit = EventSystem::HitTop(middle).node;
     throw RobotError(fmt::format("a tap on {} at {:.0f} {:.0f} hits {}", path, middle.x, Flipped(middle).y,
@@ -144,7 +149,8 @@ Ref<Node> Robot::Find(std::string_view path) {
 Node& Robot::Require(std::string_view path) {
     Settle();
     const Ref<Node> node = Find(path);
-    if (!node) throw RobotError(fmt::format("there is no {}; on screen: {}", path, fmt::join(Screens(), ", ")));
+    if (!node)
+        throw RobotError(fmt::format("there is no {}; on screen: {}", path, fmt::join(Screens(), ", ")));
     return *node;
 }
 

@@ -67,7 +67,9 @@ void AddLooking(Commands& commands, Robot& robot) {
         answer.Set("draw_calls", cost.drawCalls);
     });
     commands.Add("faults", [&](Arguments&, Json& answer) {
-        const auto describe = [](const Fault& fault) { return Json::Object({{"kind", fault.kind}, {"detail", fault.detail}}); };
+        const auto describe = [](const Fault& fault) {
+            return Json::Object({{"kind", fault.kind}, {"detail", fault.detail}});
+        };
         answer.Set("faults", ArrayOf(robot.TakeFaults(), describe));
     });
 }

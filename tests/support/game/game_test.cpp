@@ -7,7 +7,8 @@ namespace pw {
 
 GameTest::GameTest() : server(folder.Path(), kServerKey.Get()) {
     Faults::Take();
-    robot.options.engine = {.contentFolders = TestContentFolders(), .seed = 1, .clock = ParseIsoDate("2026-03-01T09:00:00Z")};
+    robot.options.engine = {
+        .contentFolders = TestContentFolders(), .seed = 1, .clock = ParseIsoDate("2026-03-01T09:00:00Z")};
     robot.Configure(Settings::kSaveDir, folder.Path());
     robot.Configure(Settings::kLanguage, "en");
     robot.Configure(kServerUrl, server.Url());
