@@ -11,5 +11,6 @@ function(plankway_tables variable source output)
     endif()
     add_custom_command(OUTPUT ${tables} DEPENDS text-compiler ${texts} COMMENT "Compiling the texts"
         COMMAND text-compiler ${source} ${output} ${strictness})
+    configure_file(${source}/tables.proto ${output}/tables.proto COPYONLY)
     set(${variable} ${tables} PARENT_SCOPE)
 endfunction()
