@@ -40,7 +40,9 @@ TEST_F(AssetSystem, AMissingResourceIsAnEmptyHandleAndAnUnbundledOneIsNone) {
     ExpectFault("test/nothing");
 
     std::vector<CAsset*> given;
-    EXPECT_EQ(work.LoadAsync(AbTag::Game, ePrefab, "Assets/Box", [&](CAsset* asset) { given.push_back(asset); }), nullptr);
+    EXPECT_EQ(
+        work.LoadAsync(AbTag::Game, ePrefab, "Assets/Box", [&](CAsset* asset) { given.push_back(asset); }),
+        nullptr);
     EXPECT_THAT(given, testing::ElementsAre(nullptr));
 }
 
@@ -68,7 +70,8 @@ TEST_F(AssetSystem, EightRequestsRunAtOnce) {
     int done = 0;
     for (char name = '1'; name <= '9'; ++name) {
         Content::Add({&name, 1}, "text");
-        work.LoadAsync(AbTag::Null, eText, {&name, 1}, [&](CAsset* asset) { done += *asset->resTextAsset() == "text"; });
+        work.LoadAsync(AbTag::Null, eText, {&name, 1},
+                       [&](CAsset* asset) { done += *asset->resTextAsset() == "text"; });
     }
     RunFrames(2);
     EXPECT_EQ(done, 8);

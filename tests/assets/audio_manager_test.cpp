@@ -16,7 +16,8 @@ protected:
     /// The volumes of all sources that play.
     static std::vector<float> Playing() {
         std::vector<float> volumes;
-        for (const Ref<SoundSource>& source : Scene::Current().Find("AudioTonesSource")->GetAll<SoundSource>())
+        for (const Ref<SoundSource>& source :
+             Scene::Current().Find("AudioTonesSource")->GetAll<SoundSource>())
             if (source->IsPlaying()) volumes.push_back(source->Volume());
         return volumes;
     }
@@ -32,7 +33,8 @@ TEST_F(Sounds, AnEffectRestartsAtTheVolumeThatTheSwitchAllows) {
     Preferences::SetInt("soundOn", 1);
     audio.PlayTones(AudioTones::unlock);
     RunFrames(1);
-    EXPECT_THAT(Audio::TakePlayed(), ElementsAre(Audio::Played{"music/unlock", 0.5f, true}, Audio::Played{"music/unlock", 0, false}));
+    EXPECT_THAT(Audio::TakePlayed(), ElementsAre(Audio::Played{"music/unlock", 0.5f, true},
+                                                 Audio::Played{"music/unlock", 0, false}));
     audio.StopTones(AudioTones::unlock);
     EXPECT_THAT(Playing(), ElementsAre());
 }

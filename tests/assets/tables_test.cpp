@@ -20,7 +20,8 @@ class Tables : public EngineTest {
 protected:
     /// Runs a command in the temporary folder, and keeps all that it prints in `output`.
     bool Run(const std::string& command) {
-        const int status = std::system(fmt::format("cd '{}' && {} >output 2>&1", folder.Path().string(), command).c_str());
+        const int status =
+            std::system(fmt::format("cd '{}' && {} >output 2>&1", folder.Path().string(), command).c_str());
         output = Utility::ReadFile(folder.Path() / "output").value();
         return status == 0;
     }
@@ -30,7 +31,8 @@ protected:
         create_directories(folder.Path() / "texts" / table);
         Utility::WriteFile(folder.Path() / "texts" / table / "topic.txt", source);
         Utility::WriteFile(folder.Path() / "texts/exchange_rates.txt", "");
-        return Run(fmt::format("'{}/../bin/text-compiler' texts built {}", Content::DefaultFolder().string(), options));
+        return Run(fmt::format("'{}/../bin/text-compiler' texts built {}", Content::DefaultFolder().string(),
+                               options));
     }
 
     /// Fills each column with its own name, and has protoc read the row by the published format.
@@ -46,7 +48,8 @@ protected:
             expected += fmt::format("  {0}: \"{0}\"\n", name);
         }
         Utility::WriteFile(folder.Path() / "table", list.Encode());
-        Run(fmt::format("protoc -I'{}' --decode=pb.{}_List tables.proto <table", Content::DefaultFolder().string() + "/data", table));
+        Run(fmt::format("protoc -I'{}' --decode=pb.{}_List tables.proto <table",
+                        Content::DefaultFolder().string() + "/data", table));
         EXPECT_EQ(output, expected + "}\n");
     }
 
@@ -59,9 +62,13 @@ TEST_F(Tables, ProtocReadsTheRowsAndTheBuiltFiles) {
     ExpectProtocAgrees<pb::t_Language>("t_Language");
     ExpectProtocAgrees<pb::t_ExchangeRate>("t_ExchangeRate");
 
-    const std::pair<const char*, const char*> built[] = {{"t_TolvaneLanguage", "4: \"Full\""}, {"t_CashOutLanguage", "1: 43"}, {"t_Language", "1: 16\n  2: \"Arabic\""}, {"t_ExchangeRate", "1: 57\n"}};
+    const std::pair<const char*, const char*> built[] = {{"t_TolvaneLanguage", "4: \"Full\""},
+                                                         {"t_CashOutLanguage", "1: 43"},
+                                                         {"t_Language", "1: 16\n  2: \"Arabic\""},
+                                                         {"t_ExchangeRate", "1: 57\n"}};
     for (const auto& [table, field] : built) {
-        EXPECT_TRUE(Run(fmt::format("protoc --decode_raw <'{}/data/{}.bytes'", Content::DefaultFolder().string(), table)));
+        EXPECT_TRUE(Run(fmt::format("protoc --decode_raw <'{}/data/{}.bytes'",
+                                    Content::DefaultFolder().string(), table)));
         EXPECT_THAT(output, HasSubstr(field));
     }
 }
@@ -78,7 +85,8 @@ TEST_F(Tables, ATableIsReadOnceWithDefaultsForAbsentFieldsAndUnknownOnesSkipped)
 }
 
 TEST_F(Tables, AMissingOrUndecodableTableIsEmpty) {
-    for (const std::string& bytes : {"\x0A\x02\x08\x01\x0A\x7F"s, "\x0A\x02\x0A\x00"s, "\x00\x00"s, "\x0A\xFF\xFF\xFF\xFF\x0F"s}) {
+    for (const std::string& bytes :
+         {"\x0A\x02\x08\x01\x0A\x7F"s, "\x0A\x02\x0A\x00"s, "\x00\x00"s, "\x0A\xFF\xFF\xFF\xFF\x0F"s}) {
         Content::Add("data/t_Language.bytes", bytes);
         EXPECT_EQ(XlsxData().GetLanguageTableById(1), nullptr);
         ExpectFault("not a table");
@@ -88,7 +96,8 @@ TEST_F(Tables, AMissingOrUndecodableTableIsEmpty) {
 }
 
 TEST_F(Tables, ADuplicateIdFailsTheFirstLookupAndKeepsTheRowsBeforeIt) {
-    Content::Add("data/t_Language.bytes", pb::List<pb::t_Language>{{{1, "first"}, {1, "second"}, {2}}}.Encode());
+    Content::Add("data/t_Language.bytes",
+                 pb::List<pb::t_Language>{{{1, "first"}, {1, "second"}, {2}}}.Encode());
     XlsxData tables;
     EXPECT_THROW(tables.GetLanguageTableById(1), std::invalid_argument);
     EXPECT_EQ(tables.GetLanguageTableById(1)->language, "first");
@@ -98,25 +107,28 @@ TEST_F(Tables, ADuplicateIdFailsTheFirstLookupAndKeepsTheRowsBeforeIt) {
 TEST_F(Tables, TheCompilerFillsInEnglishUnlessTranslationsAreRequired) {
     const char* source = "# comment\n[7] note\nen: a: {0}\\n\\s\npt: {0} b\n";
     ASSERT_TRUE(Compile("game", source)) << output;
-    const auto table = pb::TableMgr::Deserialize<pb::List<pb::t_TolvaneLanguage>>(folder.Path() / "built/t_TolvaneLanguage.bytes");
+    const auto table = pb::TableMgr::Deserialize<pb::List<pb::t_TolvaneLanguage>>(
+        folder.Path() / "built/t_TolvaneLanguage.bytes");
     const auto& row = table.value().items.at(0);
-    EXPECT_EQ(std::tie(row.id, row.Description, row.Portugunese, row.Arabic), std::tuple(7, "note", "{0} b", "a: {0}\n "));
+    EXPECT_EQ(std::tie(row.id, row.Description, row.Portugunese, row.Arabic),
+              std::tuple(7, "note", "{0} b", "a: {0}\n "));
 
     EXPECT_FALSE(Compile("game", source, "--require-translations"));
     EXPECT_THAT(output, HasSubstr(R"(topic.txt:2: error: [7] has no "ar")"));
 }
 
 TEST_F(Tables, TheCompilerRefusesMistakes) {
-    const struct { const char *table, *source, *complaint; } cases[] = {
-        {"game", "[1]\nen: a\n[1]\nen: b", "3: error: [1] is already at"},
-        {"game", "[01]\nen: a", "plain number"},
-        {"game", "[1]\nde: a", "has no \"en\""},
-        {"game", "[1]\nen: a\nen: b", "twice"},
-        {"game", "[1]\nen: a\nxx: b", "3: error: expected a colon"},
-        {"game", "en: a", "expected an [id]"},
-        {"game", "[1]\nen: a\\", "escapes"},
-        {"cashout", "[1]\nen: {0}\nfr: {1}", "other placeholders in \"fr\""},
-        {"keyed", "[no_such_key]\nen: a", "not a key"}};
+    const struct {
+        const char *table, *source, *complaint;
+    } cases[] = {{"game", "[1]\nen: a\n[1]\nen: b", "3: error: [1] is already at"},
+                 {"game", "[01]\nen: a", "plain number"},
+                 {"game", "[1]\nde: a", "has no \"en\""},
+                 {"game", "[1]\nen: a\nen: b", "twice"},
+                 {"game", "[1]\nen: a\nxx: b", "3: error: expected a colon"},
+                 {"game", "en: a", "expected an [id]"},
+                 {"game", "[1]\nen: a\\", "escapes"},
+                 {"cashout", "[1]\nen: {0}\nfr: {1}", "other placeholders in \"fr\""},
+                 {"keyed", "[no_such_key]\nen: a", "not a key"}};
     for (const auto& [table, source, complaint] : cases) {
         EXPECT_FALSE(Compile(table, source)) << source;
         EXPECT_THAT(output, HasSubstr(complaint));

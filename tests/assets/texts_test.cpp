@@ -12,9 +12,14 @@ namespace {
 class Texts : public EngineTest {
 protected:
     Texts() {
-        Ship<pb::t_TolvaneLanguage>("t_TolvaneLanguage", {{.id = 1, .English = "Play", .Portugunese = "Jogar", .Korean = "시작", .Arabic = "العب {0}"}});
-        Ship<pb::t_CashOutLanguage>("t_CashOutLanguage", {{.id = 1, .English = "Pay", .Portuguese = "Pagar"}});
-        Ship<pb::t_Language>("t_Language", {{.id = 2, .home_start = "Start"}, {.id = 6, .phone_page_title = "Prêmios", .home_start = "Começar"}});
+        Ship<pb::t_TolvaneLanguage>(
+            "t_TolvaneLanguage",
+            {{.id = 1, .English = "Play", .Portugunese = "Jogar", .Korean = "시작", .Arabic = "العب {0}"}});
+        Ship<pb::t_CashOutLanguage>("t_CashOutLanguage",
+                                    {{.id = 1, .English = "Pay", .Portuguese = "Pagar"}});
+        Ship<pb::t_Language>("t_Language",
+                             {{.id = 2, .home_start = "Start"},
+                              {.id = 6, .phone_page_title = "Prêmios", .home_start = "Começar"}});
     }
 
     template <class Row>
@@ -23,7 +28,8 @@ protected:
     }
 
     Ref<Label> LabelWith(std::string_view component) {
-        const Ref<Node> node = Build(fmt::format(R"(<Node size="400 80"><Label text="before"/>{}</Node>)", component));
+        const Ref<Node> node =
+            Build(fmt::format(R"(<Node size="400 80"><Label text="before"/>{}</Node>)", component));
         RunFrames(1);
         return node->Get<Label>();
     }
@@ -32,7 +38,8 @@ protected:
 };
 
 TEST_F(Texts, LookupsFollowThePlayersLanguage) {
-    const std::pair<const char*, const char*> cases[] = {{"Portuguese", "Jogar"}, {"Arabic", "العب {0}"}, {"Swahili", "Play"}, {"", "Play"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"Portuguese", "Jogar"}, {"Arabic", "العب {0}"}, {"Swahili", "Play"}, {"", "Play"}};
     for (const auto& [spoken, text] : cases) {
         language = spoken;
         EXPECT_EQ(ResManager::GetFernhollowStringById(1), text);
@@ -60,9 +67,9 @@ TEST_F(Texts, ComponentsGiveLabelsTheirTextAndFont) {
         {R"(<LocalizationScripte KeyStr="home_start"/>)", ""}};
     for (const auto& [component, text] : cases) EXPECT_EQ(LabelWith(component)->Text(), text) << component;
 
-    EXPECT_EQ(LabelWith(R"(<LocalizationTextById ID="1"/>)")->GetFont(), FontFamily::BuiltInBold);
+    EXPECT_EQ(LabelWith(R"(<LocalizationTextById ID="1"/>)")->Format().font, FontFamily::BuiltInBold);
     language = "Korean";
-    EXPECT_EQ(LabelWith(R"(<LocalizationTextById ID="1"/>)")->GetFont(), FontFamily::Display);
+    EXPECT_EQ(LabelWith(R"(<LocalizationTextById ID="1"/>)")->Format().font, FontFamily::Display);
 }
 
 TEST_F(Texts, TheCurrencyIsTheCountrysOrElseTheDollar) {
@@ -74,14 +81,16 @@ TEST_F(Texts, TheCurrencyIsTheCountrysOrElseTheDollar) {
 }
 
 TEST_F(Texts, SpritesComeFromSheetsAndByLanguage) {
-    Content::Add("templates/Phone/UI/atl_test.xml", R"(<Node><SpriteData sprites="UI/coins" folder="Atlas/Language"/></Node>)");
+    Content::Add("templates/Phone/UI/atl_test.xml",
+                 R"(<Node><SpriteData sprites="UI/coins" folder="Atlas/Language"/></Node>)");
     const Sprite english = Sprite::Load("Atlas/Language/sample_English");
     EXPECT_EQ(ResManager::LoadSprit("Test", "coins"), Sprite::Load("UI/coins"));
     EXPECT_EQ(ResManager::LoadSprit("Test", "sample_English"), english);
     EXPECT_FALSE(ResManager::LoadSprit("Test", "nothing"));
     ExpectFault("nothing.png");
 
-    const Ref<Node> node = Build(R"(<Node size="1 1"><Image/><LocalizationImageByKey KeyName="sample"/></Node>)");
+    const Ref<Node> node =
+        Build(R"(<Node size="1 1"><Image/><LocalizationImageByKey KeyName="sample"/></Node>)");
     RunFrames(1);
     EXPECT_EQ(node->Get<Image>()->GetSprite(), english);
     EXPECT_EQ(node->Rect().Size(), Vec2(40, 20));
@@ -89,7 +98,11 @@ TEST_F(Texts, SpritesComeFromSheetsAndByLanguage) {
 
 TEST(TextFormatting, OddInputStaysAsWritten) {
     const std::pair<const char*, const char*> cases[] = {
-        {"{1}{0}{1}", "{0}-7{0}"}, {"{0:D3}", "-007"}, {"{{0}}", "{0}"}, {"{2} {-1} {x} {} {0:Q} {999999999999}", "{2} {-1} {x} {} {0:Q} {999999999999}"}, {"} {0", "} {0"}};
+        {"{1}{0}{1}", "{0}-7{0}"},
+        {"{0:D3}", "-007"},
+        {"{{0}}", "{0}"},
+        {"{2} {-1} {x} {} {0:Q} {999999999999}", "{2} {-1} {x} {} {0:Q} {999999999999}"},
+        {"} {0", "} {0"}};
     for (const auto& [text, result] : cases) EXPECT_EQ(FormatText(text, -7, "{0}"), result);
 }
 

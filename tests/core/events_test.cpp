@@ -23,7 +23,8 @@ public:
 };
 
 TEST_F(Events, EachListenerRunsOnceAndTheNewestFirst) {
-    for (const auto method : {&Events::A, &Events::B, &Events::A, &Events::C}) AddMessageListener("e", {this, method});
+    for (const auto method : {&Events::A, &Events::B, &Events::A, &Events::C})
+        AddMessageListener("e", {this, method});
     EXPECT_EQ(Heard("e"), "CBA");
     RemoveMessageListener("e", {this, &Events::A});
     RemoveMessageListener("e", {this, &Events::A});
@@ -59,7 +60,8 @@ TEST_F(Events, APayloadIsReadAsTheTypeThatWasSent) {
 
     Dispatch("e", 7);
     EXPECT_EQ(last.As<int>(), 7);
-    EXPECT_THAT([&] { last.As<float>(); }, testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr("int, not float")));
+    EXPECT_THAT([&] { last.As<float>(); },
+                testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr("int, not float")));
     Dispatch("e", "literal", "kind");
     EXPECT_EQ(last.As<std::string>() + last.Type, "literalkind");
     Dispatch("e", nullptr, "");
@@ -69,7 +71,9 @@ TEST_F(Events, APayloadIsReadAsTheTypeThatWasSent) {
 TEST_F(Events, TheRouterKeepsOneArgumentListForAName) {
     EventRouter::CreateInstance();
     EventRouter& router = EventRouter::Instance();
-    const Callback<void(std::string, int)> typed = [&](std::string text, int n) { heard += text + std::to_string(n); };
+    const Callback<void(std::string, int)> typed = [&](std::string text, int n) {
+        heard += text + std::to_string(n);
+    };
 
     router.AddEventHandler("e", {this, &Events::A});
     router.AddEventHandler("e", {this, &Events::B});

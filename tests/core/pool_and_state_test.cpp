@@ -84,7 +84,9 @@ TEST(States, TheStackTellsEachStateWhatHappensToIt) {
     EXPECT_EQ(machine.TopStateName(), "Menu");
     machine.Clear();
     EXPECT_EQ(machine.PopState(), nullptr);
-    EXPECT_EQ(trace, "enter Menu, cover Menu, enter Play, leave Play, enter Play, leave Play, resume Menu, leave Menu, ");
+    EXPECT_EQ(
+        trace,
+        "enter Menu, cover Menu, enter Play, leave Play, enter Play, leave Play, resume Menu, leave Menu, ");
     EXPECT_EQ(CGameStateMgr().currentStateName(), "unkown state");
 }
 

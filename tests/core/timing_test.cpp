@@ -86,7 +86,10 @@ TEST_F(Timing, TimerHandlersMayAddRemoveAndThrow) {
 }
 
 TEST_F(Timing, HubTimersCarryTheirOvershoot) {
-    const struct { int repeats; std::vector<int> steps; } cases[] = {{3, {2, 3, 4}}, {0, {2}}, {-2, {2}}, {-1, {2, 3, 4, 6}}};
+    const struct {
+        int repeats;
+        std::vector<int> steps;
+    } cases[] = {{3, {2, 3, 4}}, {0, {2}}, {-2, {2}}, {-1, {2, 3, 4, 6}}};
     for (const auto& [repeats, steps] : cases) {
         frame = 0;
         hub.AddTimerHandler(note, 1, repeats);
@@ -134,7 +137,8 @@ TEST_F(Timing, AFailingActionLeavesTheRestOfTheQueueForTheNextFrame) {
 
 TEST_F(Timing, ATimeOutRunsAfterWholeSecondsUnlessItsNodeWasHidden) {
     const Ref<Node> shown = Node::Create("Shown"), hidden = Node::Create("Hidden");
-    for (const Ref<Node>& node : {shown, hidden}) TimeOutDealwith().TimeDealWith(*node->Add<Component>(), note, 8999);
+    for (const Ref<Node>& node : {shown, hidden})
+        TimeOutDealwith().TimeDealWith(*node->Add<Component>(), note, 8999);
     hidden->SetActive(false);
     RunSeconds(7.9);
     hidden->SetActive(true);

@@ -35,13 +35,22 @@ TEST_F(Utilities, Texts) {
     EXPECT_EQ(NumToRomamNum(49) + NumToRomamNum(100) + NumToRomamNum(-1), "XLIX");
 
     using enum NameResult;
-    const std::pair<const char*, NameResult> names[] = {{"  ", Null}, {"a b", InVaildChar}, {"abcdefghijklm", OutOfLength}, {"一二三四五六七", OutOfLength}, {"一二三四五六", Vaild}};
+    const std::pair<const char*, NameResult> names[] = {{"  ", Null},
+                                                        {"a b", InVaildChar},
+                                                        {"abcdefghijklm", OutOfLength},
+                                                        {"一二三四五六七", OutOfLength},
+                                                        {"一二三四五六", Vaild}};
     for (const auto& [name, result] : names) EXPECT_EQ(CheckRoleName(name), result) << name;
 }
 
 TEST_F(Utilities, BytesNeverOverrunTheirBuffer) {
-    const struct { size_t size; const char *text, *written; } cases[] = {
-        {17, "0123456789abcdef", "0123456789abcdef"}, {17, "0123456789abcdefg", "OVERFLOW0XCCCCCC"}, {5, "12345", "OVER"}, {0, "1", ""}};
+    const struct {
+        size_t size;
+        const char *text, *written;
+    } cases[] = {{17, "0123456789abcdef", "0123456789abcdef"},
+                 {17, "0123456789abcdefg", "OVERFLOW0XCCCCCC"},
+                 {5, "12345", "OVER"},
+                 {0, "1", ""}};
     for (const auto& [size, text, written] : cases) {
         ByteArray buffer(size, '#');
         StringHelper::StringToUTF8Bytes(text, buffer);
@@ -53,7 +62,8 @@ TEST_F(Utilities, BytesNeverOverrunTheirBuffer) {
 
 TEST_F(Utilities, LocalDatesAreEightHoursAhead) {
     constexpr int64_t kMondayMidnight = 1772380800;  // 2026-03-01 16:00 UTC
-    EXPECT_EQ(DateTimeFormatString(ToUtcTime2Local(kMondayMidnight), enDTFormate::FULL), "2026-03-02 00:00:00");
+    EXPECT_EQ(DateTimeFormatString(ToUtcTime2Local(kMondayMidnight), enDTFormate::FULL),
+              "2026-03-02 00:00:00");
     EXPECT_EQ(GetLocalTimeFormattedStrToUtc("20260302000000"), kMondayMidnight);
     EXPECT_THROW(ULongToDateTime(20260230000000), std::invalid_argument);
     EXPECT_EQ(ToUtcSeconds({1970, 1, 1, 7}), 0);

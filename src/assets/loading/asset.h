@@ -14,6 +14,7 @@
 #include "engine/graphics/material.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/node.h"
+#include "engine/text/text_format.h"
 
 namespace pw {
 
@@ -54,6 +55,7 @@ public:
     TexturePtr resTexture2D() const { return View<TexturePtr>(); }
     Sprite resSprite() const { return View<Sprite>(); }
     MaterialPtr resMaterial() const { return View<MaterialPtr>(); }
+    const FontFamily* resFont() const { return std::any_cast<FontFamily>(&resObject_); }
     const Shading* resShader() const { return std::any_cast<Shading>(&resObject_); }
     const Json* resScriptableObject() const { return std::any_cast<Json>(&resObject_); }
 

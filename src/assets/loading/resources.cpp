@@ -12,6 +12,7 @@
 #include "engine/data/json.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/sprite.h"
+#include "engine/text/text_format.h"
 
 namespace pw::Resources {
 namespace {
@@ -30,11 +31,24 @@ TextAsset FindText(std::string_view path) {
     return nullptr;
 }
 
+/// Fonts and shaders are part of the engine, and known by name.
 template <NamedEnum E>
-std::optional<E> FindNamed(std::string_view name) {
+AssetObject FindNamed(std::string_view name) {
     for (const E value : EnumValues<E>())
         if (EqualIgnoringCase(EnumName(value), name)) return value;
-    return std::nullopt;
+    return {};
+}
+
+/// Each shader comes with a plain material of its name.
+AssetObject FindMaterial(std::string_view name) {
+    const AssetObject shader = FindNamed<Shading>(name);
+    const Shading* shading = std::any_cast<Shading>(&shader);
+    return shading ? std::make_shared<Material>(Material{EnumName(*shading), *shading}) : AssetObject();
+}
+
+AssetObject FindDataObject(std::string_view path) {
+    const auto text = Content::Read(std::string(path) + ".json");
+    return text ? Json::Parse(*text) : AssetObject();
 }
 
 AssetObject Find(enResType kind, std::string_view path);
@@ -52,21 +66,10 @@ AssetObject Find(enResType kind, std::string_view path) {
         case eText: return UnlessEmpty(FindText(path));
         case eTexture2D: return UnlessEmpty(Sprite::Find(path).GetTexture());
         case eSprite: return UnlessEmpty(Sprite::Find(path));
-        case eFont: return {};
-        case eScriptableObject: {
-            const auto text = Content::Read(std::string(path) + ".json");
-            return text ? Json::Parse(*text) : AssetObject();
-        }
-        case eShader: {
-            const auto shading = FindNamed<Shading>(path);
-            return shading ? *shading : AssetObject();
-        }
-        case eMaterial: {
-            // Each shader comes with a plain material of its name.
-            const auto shading = FindNamed<Shading>(path);
-            return shading ? std::make_shared<Material>(Material{EnumName(*shading), *shading})
-                           : AssetObject();
-        }
+        case eFont: return FindNamed<FontFamily>(path);
+        case eScriptableObject: return FindDataObject(path);
+        case eShader: return FindNamed<Shading>(path);
+        case eMaterial: return FindMaterial(path);
         default: return FindAnyKind(path);
     }
 }

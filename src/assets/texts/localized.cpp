@@ -12,7 +12,19 @@
 namespace pw {
 namespace {
 
-constexpr std::string_view kScriptedKeys[] = {"phone_task_get_done", "phone_spin_pop_nobody_button", "phone_page_title", "phone_spin_pop_nobody_title", "phone_spin_pop_nobody_tips", "game_failpage_adbutton", "phone_mygift_redeem_pop_title", "phone_page_title_gift", "phone_mygift_redeem_pop_2", "phone_mygift_redeem_pop_3", "phone_mygift_redeem_pop_1", "phone_spin_run_button", "phone_spin_pop_get"};
+constexpr std::string_view kScriptedKeys[] = {"phone_task_get_done",
+                                              "phone_spin_pop_nobody_button",
+                                              "phone_page_title",
+                                              "phone_spin_pop_nobody_title",
+                                              "phone_spin_pop_nobody_tips",
+                                              "game_failpage_adbutton",
+                                              "phone_mygift_redeem_pop_title",
+                                              "phone_page_title_gift",
+                                              "phone_mygift_redeem_pop_2",
+                                              "phone_mygift_redeem_pop_3",
+                                              "phone_mygift_redeem_pop_1",
+                                              "phone_spin_run_button",
+                                              "phone_spin_pop_get"};
 
 }  // namespace
 

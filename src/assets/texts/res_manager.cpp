@@ -14,7 +14,8 @@
 namespace pw::ResManager {
 namespace {
 
-constexpr std::string_view UseArialFont[] = {"Chinese", "Chinese_tw", "Thailand", "Hindi", "Russian", "Vietnamese", "Portuguese", "Indonasia", "Malay", "Japanese"};
+constexpr std::string_view UseArialFont[] = {"Chinese",    "Chinese_tw", "Thailand",  "Hindi", "Russian",
+                                             "Vietnamese", "Portuguese", "Indonasia", "Malay", "Japanese"};
 constexpr int kFallbackCurrency = 57;
 
 RunValue<const pb::t_ExchangeRate*> myExchangeRate;
@@ -64,7 +65,8 @@ std::string GetCashOutText(int id, std::string_view language) {
 }
 
 void UseFontOfLanguage(Label& label) {
-    if (std::ranges::count(UseArialFont, PlayerLocale::Current().language) > 0) label.SetFont(FontFamily::BuiltInBold);
+    if (std::ranges::count(UseArialFont, PlayerLocale::Current().language) > 0)
+        label.SetFont(FontFamily::BuiltInBold);
 }
 
 const pb::t_ExchangeRate* GetExchangeRate() {

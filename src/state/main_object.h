@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace pw {
+
+/// The first scene's keeper of the click debounce that all screens share, and of the play-time statistic.
+class Main final : public Component {
+public:
+    /// Throws while there is none.
+    static Main& Instance();
+
+    /// Whether a click may act. One that may refuses all others, on any screen, for a second.
+    bool ButtonOnclickTime();
+
+private:
+    void OnCreate() override;
+    void OnFocus(bool focused) override;
+
+    void isCanOnClickeChangeInvoke() { isCanOnClicke = false; }
+    void TimeInvoke();
+
+    bool isCanOnClicke = false;  // despite its name, true while clicks are refused
+};
+
+}  // namespace pw
