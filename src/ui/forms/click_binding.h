@@ -26,11 +26,12 @@ protected:
     void ClearLists() { OnClick = OnEnter = OnExit = OnDown = OnUp = {}; }
 
 private:
-    void OnPointerClick(PointerEvent& event) override { OnClick(event); }
-    void OnPointerEnter(PointerEvent& event) override { OnEnter(event); }
-    void OnPointerExit(PointerEvent& event) override { OnExit(event); }
-    void OnPointerDown(PointerEvent& event) override { OnDown(event); }
-    void OnPointerUp(PointerEvent& event) override { OnUp(event); }
+    bool WantsClicks() const override { return !OnClick.Empty(); }
+    void OnPointerClick(const PointerEvent& event) override { OnClick(event); }
+    void OnPointerEnter(const PointerEvent& event) override { OnEnter(event); }
+    void OnPointerExit(const PointerEvent& event) override { OnExit(event); }
+    void OnPointerDown(const PointerEvent& event) override { OnDown(event); }
+    void OnPointerUp(const PointerEvent& event) override { OnUp(event); }
 };
 
 /// The trigger of a node that has a graphic to be hit.
@@ -42,7 +43,6 @@ class UIEventTrigger final : public Component, public PointerLists {
 class UIEventTrigger_WithoutGraphic final : public Graphic, public PointerLists {
     void OnCreate() override;
     void OnDestroy() override;
-    void Draw(DrawList&) override {}
 };
 
 }  // namespace UIEventTriggerBase

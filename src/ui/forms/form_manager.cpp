@@ -1,6 +1,7 @@
 #include "ui/forms/form_manager.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/base/faults.h"
 #include "engine/base/strings.h"

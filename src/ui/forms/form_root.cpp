@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "assets/loading/asset_system.h"
+#include "assets/loading/ui_assets.h"
 #include "core/events/event_router.h"
 #include "engine/base/faults.h"
 #include "engine/graphics/camera.h"
@@ -54,8 +55,8 @@ void CUIForm::Describe(Fields& fields) {
 }
 
 Ref<CUIForm> CUIForm::LoadRes(std::string_view path) {
-    CAsset* loaded = ABSystem::ui().bundle.LoadImme(AbTag::Null, enResType::Prefab, std::string(path), true);
-    const Ref<Node> instance = loaded ? loaded->Instantiate() : nullptr;
+    CAsset* loaded = ABSystem::ui().bundle.LoadImme(AbTag::Null, enResType::ePrefab, path);
+    const Ref<Node> instance = loaded && loaded->resPrefab() ? loaded->Instantiate() : nullptr;
     if (!instance) return nullptr;
     const Ref<CUIForm> form = instance->Get<CUIForm>();
     if (form) {
@@ -93,7 +94,7 @@ void CUIForm::Notify(Notice notice) {
 void CUIForm::Open(std::string_view formPath, Ref<Camera> camera, int sequence, bool exist, int openOrder) {
     m_formPath = formPath;
     if (canvas) {
-        canvas->SetCamera(camera);
+        canvas->SetWorldCamera(camera);
         canvas->SetMode(camera ? CanvasMode::Camera : CanvasMode::Overlay);
         canvas->SetPlaneDistance(kPlaneDistance);
     }

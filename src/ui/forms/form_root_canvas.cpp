@@ -18,7 +18,7 @@ bool CUIForm::IsCanvasEnabled() const { return canvas && canvas->Enabled(); }
 CanvasMode CUIForm::GetRenderMode() const { return canvas ? canvas->Mode() : CanvasMode::Overlay; }
 
 Ref<Camera> CUIForm::GetCamera() const {
-    return GetRenderMode() == CanvasMode::Overlay ? nullptr : canvas->GetCamera();
+    return GetRenderMode() == CanvasMode::Overlay ? nullptr : canvas->WorldCamera();
 }
 
 void CUIForm::SetCanvasEnable(bool bEnable) {
@@ -79,11 +79,12 @@ Vec2 CUIForm::GetReferenceResolution() const { return canvasScaler ? canvasScale
 void CUIForm::MatchScreen() {
     if (!canvasScaler) return;
     canvasScaler->reference = m_referenceResolution;
-    canvasScaler->mode = ScaleMode::Match;
+    canvasScaler->mode = ScaleMode::WithScreenSize;
+    canvasScaler->screenMatch = ScreenMatch::WidthOrHeight;
 }
 
 float CUIForm::FormUnitsPerPixel() const {
-    if (!canvasScaler || canvasScaler->mode != ScaleMode::Match) return 1;
+    if (!canvasScaler || canvasScaler->screenMatch != ScreenMatch::WidthOrHeight) return 1;
     const Vec2 units = canvasScaler->reference / Vec2(Screen::Size());
     if (canvasScaler->match == 0) return units.x;
     return canvasScaler->match == 1 ? units.y : 1;

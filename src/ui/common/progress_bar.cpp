@@ -1,0 +1,30 @@
+#include "ui/common/progress_bar.h"
+
+#include <algorithm>
+
+#include "engine/scene/fields.h"
+#include "engine/ui/image.h"
+
+namespace pw {
+
+PW_COMPONENT(ProgressBar);
+
+void ProgressBar::Describe(Fields& fields) {
+    fields("image", ProgressBarImage);
+    fields("value", m_fValue);
+    fields("horizontalPadding", HorizontalPadding);
+    fields("verticalPadding", VerticalPadding);
+    fields("byFill", FillFlag);
+}
+
+void ProgressBar::SetValue(float value) {
+    m_fValue = std::clamp(value, 0.f, 1.f);
+    if (!ProgressBarImage) return;
+    if (FillFlag) return ProgressBarImage->SetFill(m_fValue);
+
+    const Vec2 size = GetNode().Rect().Size();
+    RectTransform& bar = ProgressBarImage->GetNode().Rect();
+    bar.SetOffsets(bar.OffsetMin(), {m_fValue * (size.x - HorizontalPadding), size.y / 2 - VerticalPadding});
+}
+
+}  // namespace pw

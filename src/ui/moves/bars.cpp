@@ -1,0 +1,75 @@
+#include "ui/moves/bars.h"
+
+#include <fmt/format.h>
+
+#include "engine/scene/fields.h"
+#include "engine/tween/tweens.h"
+#include "state/cashout/cash_out_data.h"
+#include "state/cashout/number_format.h"
+#include "state/player/key_names.h"
+#include "state/player/player_data.h"
+#include "state/rewards/player_data_manager.h"
+#include "ui/moves/counting.h"
+#include "ui/widgets/money_badge.h"
+
+namespace pw {
+
+using CashOutNumberFormatUtil::FormatBalanceBar;
+
+PW_COMPONENT(EnergyBar);
+PW_COMPONENT(BalanceBar);
+
+void EnergyBar::Describe(Fields& fields) {
+    fields("amount", amount_);
+    fields("countdown", countdown_);
+}
+
+void EnergyBar::OnCreate() {
+    Listen(KeyName::StrengthChange, &EnergyBar::StrengthChange);
+    Listen(KeyName::AddStrengthTime, &EnergyBar::AddStrengthTimeFun);
+    Show();
+}
+
+void EnergyBar::Show() { amount_->SetText(fmt::format("x{}", PlayerData::Intance().Strength())); }
+void EnergyBar::StrengthChange() { CountLabelTo(amount_, PlayerData::Intance().Strength(), "x"); }
+
+void EnergyBar::AddStrengthTimeFun(const Notification& notification) {
+    countdown_->SetText(notification.As<std::string>());
+}
+
+void BalanceBar::Describe(Fields& fields) { fields("counts", counts_); }
+
+void BalanceBar::OnCreate() {
+    coins_ = Child<Label>("Image/Text");
+    money_ = Child<Label>("localMoney/Text");
+    Listen(CashOutEventName::BonusChange, &BalanceBar::BonusChange);
+    Listen(KeyName::BonusShow, &BalanceBar::ShowLocalMoney);
+    Show();
+}
+
+void BalanceBar::Show() {
+    Tweens::KillOn(coins_);
+    lastBonus = CashOutData::Instance().Bonus();
+    coins_->SetText(FormatBalanceBar(lastBonus));
+    ShowLocalMoney();
+}
+
+void BalanceBar::BonusChange() {
+    const Decimal from = lastBonus;
+    Show();
+    if (!counts_) return;
+    constexpr int kSteps = 1000;
+    CountLabel(coins_, 0, kSteps, [from, to = lastBonus](double step) {
+        return FormatBalanceBar(from + (to - from) * static_cast<int>(step) / kSteps);
+    });
+}
+
+void BalanceBar::ShowLocalMoney() {
+    const CashOutData& cash = CashOutData::Instance();
+    money_->SetText(fmt::format("≈ {0} {1}", cash.CurrencySymbol, FormatBalanceBar(cash.Bonus() / cash.exchangeRate)));
+    const Ref<Node> badge = money_->GetNode().Parent();
+    badge->SetActive(PlayerDataManger::Instance().IsBuyUser);
+    if (const auto fitter = badge->Get<LocalMneyautoRect>()) fitter->AutoRect();
+}
+
+}  // namespace pw
