@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/scene/fields.h"
-#include "engine/tween/tweens.h"
 #include "state/cashout/cash_out_data.h"
 #include "state/cashout/number_format.h"
 #include "state/player/key_names.h"
@@ -48,25 +47,24 @@ void BalanceBar::OnCreate() {
 }
 
 void BalanceBar::Show() {
-    Tweens::KillOn(coins_);
-    lastBonus = CashOutData::Instance().Bonus();
-    coins_->SetText(FormatBalanceBar(lastBonus));
+    coins_->SetText(FormatBalanceBar(CashOutData::Instance().Bonus()));
     ShowLocalMoney();
 }
 
 void BalanceBar::BonusChange() {
-    const Decimal from = lastBonus;
     Show();
     if (!counts_) return;
+    // In steps, so that no amount passes through a float.
     constexpr int kSteps = 1000;
-    CountLabel(coins_, 0, kSteps, [from, to = lastBonus](double step) {
+    const Decimal to = CashOutData::Instance().Bonus();
+    CountLabel(coins_, 0, kSteps, [from = std::exchange(lastBonus, to), to](double step) {
         return FormatBalanceBar(from + (to - from) * static_cast<int>(step) / kSteps);
     });
 }
 
 void BalanceBar::ShowLocalMoney() {
     const CashOutData& cash = CashOutData::Instance();
-    money_->SetText(fmt::format("≈ {0} {1}", cash.CurrencySymbol, FormatBalanceBar(cash.Bonus() / cash.exchangeRate)));
+    money_->SetText(fmt::format("≈ {0} {1}", cash.CurrencySymbol(), FormatBalanceBar(cash.Bonus() / cash.exchangeRate)));
     const Ref<Node> badge = money_->GetNode().Parent();
     badge->SetActive(PlayerDataManger::Instance().IsBuyUser);
     if (const auto fitter = badge->Get<LocalMneyautoRect>()) fitter->AutoRect();

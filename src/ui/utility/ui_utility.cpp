@@ -97,8 +97,8 @@ void SetImageSprite(Ref<Image> image, Ref<Node> prefab, bool isShowSpecMatrial) 
     image->SetSprite(renderer->sprite);
 
     MaterialPtr special;
-    const Material& material = renderer->GetMaterial();
-    if (isShowSpecMatrial && material.name != s_ui_defaultShaderName) {
+    const Material& material = renderer->material;
+    if (isShowSpecMatrial && !material.name.empty() && material.name != s_ui_defaultShaderName) {
         special = std::make_shared<Material>(material);
         if (const MaterialPtr& before = image->GetMaterial())
             SetMaterailMaskPars(GetMaterailMaskPars(*before), *special);
