@@ -9,14 +9,18 @@
 #include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/scene/fields.h"
+#include "ui/forms/form_manager.h"
+#include "ui/utility/text_manager.h"
 
 namespace pw {
 
 PW_COMPONENT(GameFrameworkImpl);
 
 void GameFrameworkImpl::Initialize() {
+    CTextManager::CreateInstance();
     EventRouter::CreateInstance();
     CTimerManager::CreateInstance();
+    CUIManager::CreateInstance();
     CGameStateMgr::CreateInstance();
     GameDataMgr::CreateInstance();
 }
@@ -32,7 +36,9 @@ void GameFrameworkImpl::TearDown() {
     EventRouter::DestroyInstance();
     CTimerManager::DestroyInstance();
     CGameStateMgr::DestroyInstance();
+    CUIManager::DestroyInstance();
     GameDataMgr::DestroyInstance();
+    CTextManager::DestroyInstance();
 }
 
 void GameFrameworkImpl::RecordCurReadProgressHandler(std::string_view arg) {
@@ -52,11 +58,12 @@ void GameFrameworkImpl::PrepareGameSystem() {
 }
 
 void GameFrameworkImpl::OnUpdate() {
+    CUIManager::Instance().Update();
     CTimerManager::Instance().Update();
     UpdateManager::GetInstance().Update(Time::Delta());
 }
 
-void GameFrameworkImpl::OnLateUpdate() {}
+void GameFrameworkImpl::OnLateUpdate() { CUIManager::Instance().LateUpdate(); }
 
 void GameFrameworkImpl::OnQuit() {
     if (IsTheInstance()) TearDown();
