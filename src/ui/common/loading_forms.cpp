@@ -39,7 +39,9 @@ void LaunchLoadingForm::StartLoading(Callback<void(bool)> callback) {
 
 void LaunchLoadingForm::StartProgress() {
     constexpr float kRunSeconds = 3;
-    Tweens::Value(this, 0.f, 1.f, kRunSeconds, [this](float value) { SetProgress(value, false); }).Then([this] {
+    Tweens::Value(this, 0.f, 1.f, kRunSeconds, [this](float value) {
+        SetProgress(value, false);
+    }).Then([this] {
         if (onComplete) onComplete(true);
     });
 }

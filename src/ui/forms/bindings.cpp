@@ -16,8 +16,9 @@ Ref<Node> Bindings::Click(Ref<Node> node, UIVoidPointerEvent handler) {
 
 void Bindings::Listen(std::string_view eventName, EventDispatcher::Listener listener) {
     EventDispatcher::AddMessageListener(eventName, listener);
-    undo_.emplace_back(
-        [name = std::string(eventName), listener] { EventDispatcher::RemoveMessageListener(name, listener); });
+    undo_.emplace_back([name = std::string(eventName), listener] {
+        EventDispatcher::RemoveMessageListener(name, listener);
+    });
 }
 
 int Bindings::EveryMillis(int period, Action tick) {

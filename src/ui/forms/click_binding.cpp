@@ -35,16 +35,30 @@ bool hasGraphic(const Node& go) { return go.Query<Graphic>() != nullptr; }
 void AddOnClickListener(Ref<Node> go, UIVoidPointerEvent func) { ListsOf(go).OnClick.Add(std::move(func)); }
 void RemoveOnClickListener(Ref<Node> go, const UIVoidPointerEvent& func) { ListsOf(go).OnClick.Remove(func); }
 
-void AddOnPointerEnterListener(Ref<Node> go, UIVoidPointerEvent func) { ListsOf(go).OnEnter.Add(std::move(func)); }
-void RemoveOnPointerEnterListener(Ref<Node> go, const UIVoidPointerEvent& func) { ListsOf(go).OnEnter.Remove(func); }
+void AddOnPointerEnterListener(Ref<Node> go, UIVoidPointerEvent func) {
+    ListsOf(go).OnEnter.Add(std::move(func));
+}
+void RemoveOnPointerEnterListener(Ref<Node> go, const UIVoidPointerEvent& func) {
+    ListsOf(go).OnEnter.Remove(func);
+}
 
-void AddOnPointerExitListener(Ref<Node> go, UIVoidPointerEvent func) { ListsOf(go).OnExit.Add(std::move(func)); }
-void RemoveOnPointerExitListener(Ref<Node> go, const UIVoidPointerEvent& func) { ListsOf(go).OnExit.Remove(func); }
+void AddOnPointerExitListener(Ref<Node> go, UIVoidPointerEvent func) {
+    ListsOf(go).OnExit.Add(std::move(func));
+}
+void RemoveOnPointerExitListener(Ref<Node> go, const UIVoidPointerEvent& func) {
+    ListsOf(go).OnExit.Remove(func);
+}
 
-void AddOnPointerDownListener(Ref<Node> go, UIVoidPointerEvent func) { ListsOf(go).OnDown.Add(std::move(func)); }
-void RemoveOnPointerDownListener(Ref<Node> go, const UIVoidPointerEvent& func) { ListsOf(go).OnDown.Remove(func); }
+void AddOnPointerDownListener(Ref<Node> go, UIVoidPointerEvent func) {
+    ListsOf(go).OnDown.Add(std::move(func));
+}
+void RemoveOnPointerDownListener(Ref<Node> go, const UIVoidPointerEvent& func) {
+    ListsOf(go).OnDown.Remove(func);
+}
 
 void AddOnPointerUpListener(Ref<Node> go, UIVoidPointerEvent func) { ListsOf(go).OnUp.Add(std::move(func)); }
-void RemoveOnPointerUpListener(Ref<Node> go, const UIVoidPointerEvent& func) { ListsOf(go).OnUp.Remove(func); }
+void RemoveOnPointerUpListener(Ref<Node> go, const UIVoidPointerEvent& func) {
+    ListsOf(go).OnUp.Remove(func);
+}
 
 }  // namespace pw::UIEventListener

@@ -102,14 +102,16 @@ void CUIManager::OnCreateNewForm(CUIForm& form, std::string_view formPath, bool 
     form.GetNode().SetParent(m_uiRoot, false);
     const int sequence = NextSequence();
     m_forms.emplace_back(form);
-    form.Open(formPath, useCameraRenderMode ? m_uiCamera : nullptr, sequence, false, GetFormOpenOrder(sequence));
+    form.Open(formPath, useCameraRenderMode ? m_uiCamera : nullptr, sequence, false,
+              GetFormOpenOrder(sequence));
     if (form.m_group > 0) CloseGroupForm(form);
     form.Appear(HideByCustom);
 }
 
 int CUIManager::GetFormOpenOrder(int formSequence) const {
     const auto found = std::ranges::find(m_existFormSequences, formSequence);
-    return found == m_existFormSequences.end() ? 0 : static_cast<int>(found - m_existFormSequences.begin()) + 1;
+    return found == m_existFormSequences.end() ? 0
+                                               : static_cast<int>(found - m_existFormSequences.begin()) + 1;
 }
 
 void CUIManager::RemoveFromExistFormSequenceList(int formSequence) {

@@ -30,8 +30,8 @@ public:
 
     /// A form that is listed at the path already, even one that is closing, is returned as it is.
     /// None when the template cannot be loaded.
-    Ref<CUIForm> OpenForm(std::string_view formPath, bool useFormPool = false, bool useCameraRenderMode = true,
-                          bool bReopen = false);
+    Ref<CUIForm> OpenForm(std::string_view formPath, bool useFormPool = false,
+                          bool useCameraRenderMode = true, bool bReopen = false);
 
     void CloseForm(std::string_view formPath);
     void CloseForm(const CUIForm& formScript);

@@ -151,7 +151,7 @@ void CUIForm::AddUIComponent(CUIComponent& component) {
 
 void CUIForm::RemoveUIComponent(CUIComponent& component) {
     for (Components* list : {&m_uiComponents, &m_customUpdateUIComponents, &m_customLateUpdateUIComponents})
-        std::ranges::replace(*list, Ref(&component), Ref<CUIComponent>());
+        std::ranges::replace(*list, Ref<CUIComponent>(component), Ref<CUIComponent>());
 }
 
 void CUIForm::UnInitializeComponent(Node& root) {
@@ -161,7 +161,8 @@ void CUIForm::UnInitializeComponent(Node& root) {
 void CUIForm::Update(const Components& components, void (CUIComponent::*update)()) {
     const size_t present = components.size();
     for (size_t i = 0; i < std::min(present, components.size()); ++i)
-        if (CUIComponent* component = components[i].Get(); component && component->GetNode().ActiveInHierarchy())
+        if (CUIComponent* component = components[i].Get();
+            component && component->GetNode().ActiveInHierarchy())
             (component->*update)();
 }
 
@@ -170,7 +171,8 @@ void CUIForm::CustomUpdate() { Update(m_customUpdateUIComponents, &CUIComponent:
 void CUIForm::CustomLateUpdate() {
     PlaceWidgets();
     RefreshTilesWhenDue();
-    if (m_renderModeRevertCounter > 0 && --m_renderModeRevertCounter == 0) ChangeRenderMode(CanvasMode::World);
+    if (m_renderModeRevertCounter > 0 && --m_renderModeRevertCounter == 0)
+        ChangeRenderMode(CanvasMode::World);
     Update(m_customLateUpdateUIComponents, &CUIComponent::CustomLateUpdate);
     ++m_renderFrameStamp;
 
@@ -217,7 +219,8 @@ void CUIForm::SetShown(bool shown) {
     SetCanvasEnable(shown);
     if (graphicRaycaster) graphicRaycaster->SetEnabled(shown && !m_disableInput);
     for (const RelatedScene& scene : m_relatedScenes) {
-        CUIUtility::SetGameObjectLayer(scene.root, shown ? CUIUtility::c_UIBottomBg : CUIUtility::c_hideLayer);
+        CUIUtility::SetGameObjectLayer(scene.root,
+                                       shown ? CUIUtility::c_UIBottomBg : CUIUtility::c_hideLayer);
         for (const Ref<Camera>& camera : scene.m_relatedSceneCamera)
             if (camera) camera->SetEnabled(shown);
     }

@@ -71,7 +71,8 @@ void CUIForm::PlaceWidgets() {
     std::erase_if(m_initWidgetPositions, [this](const WidgetPosition& entry) {
         return !entry.m_widget || m_renderFrameStamp - entry.m_renderFrameStamp >= kUpdatesToSettle;
     });
-    for (const WidgetPosition& entry : m_initWidgetPositions) entry.m_widget->SetPosition(entry.m_worldPosition);
+    for (const WidgetPosition& entry : m_initWidgetPositions)
+        entry.m_widget->SetPosition(entry.m_worldPosition);
 }
 
 Vec2 CUIForm::GetReferenceResolution() const { return canvasScaler ? canvasScaler->reference : Vec2(0); }

@@ -20,7 +20,8 @@ void FollowUp(Ref<Component> owner, const AdSteps& steps) {
 
 void OfferRewardedAd(Component& owner, const std::string& placement, AdSteps steps) {
     if (!*PlayerDataManger::useSuperSdk) return steps.next();
-    const auto closed = [owner = Ref(&owner), steps = std::move(steps)](bool fromAd, int rewardCount) {
+    const auto closed = [owner = Ref<Component>(owner), steps = std::move(steps)](bool fromAd,
+                                                                                  int rewardCount) {
         Log::Info(fmt::format("激励广告关闭 {} {}", fromAd, rewardCount));
         const auto& outcome = rewardCount > 0 ? steps.watched : steps.declined;
         if (outcome) outcome();
@@ -31,7 +32,7 @@ void OfferRewardedAd(Component& owner, const std::string& placement, AdSteps ste
 
 void OfferInterstitial(Component& owner, const std::string& placement, AdSteps steps) {
     if (!*PlayerDataManger::useSuperSdk) return steps.next();
-    const auto closed = [owner = Ref(&owner), placement, steps = std::move(steps)](bool shown) {
+    const auto closed = [owner = Ref<Component>(owner), placement, steps = std::move(steps)](bool shown) {
         if (shown) AdTimeUtils::SetLastShowFullVideoADTime(placement);
         FollowUp(owner, steps);
     };

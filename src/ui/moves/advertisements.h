@@ -42,8 +42,10 @@ void OfferInterstitial(Component& owner, const std::string& placement, AdSteps s
 template <class T, NamedEnum Placement>
 void OfferRewardedAd(T& owner, Placement placement, std::type_identity_t<AdOutcomes<T>> outcomes) {
     detail::OfferRewardedAd(owner, EnumName(placement),
-                            {{&owner, outcomes.rewarded.method}, outcomes.rewarded.delay,
-                             std::move(outcomes.watched), std::move(outcomes.declined)});
+                            {{&owner, outcomes.rewarded.method},
+                             outcomes.rewarded.delay,
+                             std::move(outcomes.watched),
+                             std::move(outcomes.declined)});
 }
 
 /// Shows an interstitial if its time gate is open, and stamps the gate. `then` follows either way.

@@ -64,7 +64,8 @@ void BalanceBar::BonusChange() {
 
 void BalanceBar::ShowLocalMoney() {
     const CashOutData& cash = CashOutData::Instance();
-    money_->SetText(fmt::format("≈ {0} {1}", cash.CurrencySymbol(), FormatBalanceBar(cash.Bonus() / cash.exchangeRate)));
+    money_->SetText(
+        fmt::format("≈ {0} {1}", cash.CurrencySymbol(), FormatBalanceBar(cash.Bonus() / cash.exchangeRate)));
     const Ref<Node> badge = money_->GetNode().Parent();
     badge->SetActive(PlayerDataManger::Instance().IsBuyUser);
     if (const auto fitter = badge->Get<LocalMneyautoRect>()) fitter->AutoRect();

@@ -34,7 +34,7 @@ private:
     void ShowLocalMoney();
 
     bool counts_ = true;  // a change is counted up rather than shown at once
-    Decimal lastBonus;  // where the last count ended; the first starts from nothing
+    Decimal lastBonus;    // where the last count ended; the first starts from nothing
     Ref<Label> coins_, money_;
 };
 

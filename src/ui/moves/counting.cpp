@@ -11,13 +11,14 @@ Tween CountLabel(Ref<Label> label, double from, double to, std::function<std::st
                  float seconds) {
     Tweens::CompleteOn(label);
     label->SetText(text(from));
-    return Tweens::Progress(label, seconds,
-                            [=](float progress) { label->SetText(text(Tweens::Between(from, to, progress))); });
+    return Tweens::Progress(
+        label, seconds, [=](float progress) { label->SetText(text(Tweens::Between(from, to, progress))); });
 }
 
 Tween CountLabel(Ref<Label> label, int from, int to, std::string prefix, float seconds) {
     return CountLabel(
-        label, from, to, [prefix](double value) { return prefix + std::to_string(std::lround(value)); }, seconds);
+        label, from, to, [prefix](double value) { return prefix + std::to_string(std::lround(value)); },
+        seconds);
 }
 
 Tween CountLabelTo(Ref<Label> label, int to, std::string prefix, float seconds) {

@@ -29,9 +29,13 @@ void ResetUIScale(Node& target) {
     target.SetParent(parent);
 }
 
-Ref<CUIForm> GetFormScript(Ref<Node> transform) { return transform ? transform->GetInParents<CUIForm>() : nullptr; }
+Ref<CUIForm> GetFormScript(Ref<Node> transform) {
+    return transform ? transform->GetInParents<CUIForm>() : nullptr;
+}
 
-Vec2 WorldToScreenPoint(Ref<Camera> camera, Vec3 worldPoint) { return ScreenSpace::FromWorld(worldPoint, camera); }
+Vec2 WorldToScreenPoint(Ref<Camera> camera, Vec3 worldPoint) {
+    return ScreenSpace::FromWorld(worldPoint, camera);
+}
 
 Vec3 ScreenToWorldPoint(Ref<Camera> camera, Vec2 screenPoint, float z) {
     return camera ? camera->ScreenToWorld({screenPoint, z}) : Vec3(screenPoint, z);
@@ -45,12 +49,14 @@ Vec3 Screen_To_Vinta_WorldPoint(Ref<Camera> uiCam, Vec2 screenPoint, const Node&
     return ScreenSpace::ToWorld(canvasTrans, screenPoint, uiCam).value_or(Vec3(0));
 }
 
-Vec2 World_To_Vinta_LocalPoint(Ref<Camera> mainCam, Ref<Camera> uiCam, Vec3 worldPos, const Node& canvasTrans) {
+Vec2 World_To_Vinta_LocalPoint(Ref<Camera> mainCam, Ref<Camera> uiCam, Vec3 worldPos,
+                               const Node& canvasTrans) {
     if (!mainCam) return worldPos;
     return Screen_To_Vinta_LocalPoint(uiCam, WorldToScreenPoint(mainCam, worldPos), canvasTrans);
 }
 
-Vec3 World_To_Vinta_WorldPoint(Ref<Camera> mainCam, Ref<Camera> uiCam, Vec3 worldPos, const Node& canvasTrans) {
+Vec3 World_To_Vinta_WorldPoint(Ref<Camera> mainCam, Ref<Camera> uiCam, Vec3 worldPos,
+                               const Node& canvasTrans) {
     if (!mainCam) return worldPos;
     return Screen_To_Vinta_WorldPoint(uiCam, WorldToScreenPoint(mainCam, worldPos), canvasTrans);
 }

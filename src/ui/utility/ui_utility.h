@@ -65,8 +65,10 @@ Vec2 WorldToScreenPoint(Ref<Camera> camera, Vec3 worldPoint);
 Vec3 ScreenToWorldPoint(Ref<Camera> camera, Vec2 screenPoint, float z);
 Vec2 Screen_To_Vinta_LocalPoint(Ref<Camera> uiCam, Vec2 screenPoint, const Node& canvasTrans);
 Vec3 Screen_To_Vinta_WorldPoint(Ref<Camera> uiCam, Vec2 screenPoint, const Node& canvasTrans);
-Vec2 World_To_Vinta_LocalPoint(Ref<Camera> mainCam, Ref<Camera> uiCam, Vec3 worldPos, const Node& canvasTrans);
-Vec3 World_To_Vinta_WorldPoint(Ref<Camera> mainCam, Ref<Camera> uiCam, Vec3 worldPos, const Node& canvasTrans);
+Vec2 World_To_Vinta_LocalPoint(Ref<Camera> mainCam, Ref<Camera> uiCam, Vec3 worldPos,
+                               const Node& canvasTrans);
+Vec3 World_To_Vinta_WorldPoint(Ref<Camera> mainCam, Ref<Camera> uiCam, Vec3 worldPos,
+                               const Node& canvasTrans);
 
 /// The screen's size in the form's units, and that as a multiple of its design size.
 Vec2 GetViewSize(const CUIForm& uiform);

@@ -32,6 +32,8 @@ void LocalMneyautoRect::OnFrame() {
     if (autoRect) AutoRectt();
 }
 
-void LocalMneyautoRect::AutoRectt() { GetNode().Rect().SetSizeDelta({myTextRect->Rect().Size().x + juli, kHeight}); }
+void LocalMneyautoRect::AutoRectt() {
+    GetNode().Rect().SetSizeDelta({myTextRect->Rect().Size().x + juli, kHeight});
+}
 
 }  // namespace pw
