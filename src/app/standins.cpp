@@ -6,6 +6,7 @@
 #include "engine/storage/preferences.h"
 #include "standin/sdk/standin_sdk.h"
 #include "standin/server/standin_server.h"
+#include "state/cashout/cash_out_keys.h"
 #include "state/service_settings.h"
 
 namespace pw {
@@ -18,7 +19,7 @@ struct Running {
     std::optional<StandinServer> server;
 };
 
-int PassedLevel() { return Preferences::GetInt("PassLevel"); }
+int PassedLevel() { return Preferences::GetInt(CashOutPPKey::PassLevel); }
 
 }  // namespace
 
