@@ -2,20 +2,25 @@
 
 #include <fmt/format.h>
 
-#include "assets/tables/xlsx_data.h"
-#include "engine/base/faults.h"
+#include "assets/texts/res_manager.h"
+#include "engine/scene/fields.h"
+#include "engine/ui/label.h"
 #include "state/rewards/player_data_manager.h"
 
 namespace pw {
 
 std::string CashOutLanguageMgr::GetCashOutLocalizationStringById(int id) {
-    const auto* row = XlsxData::Shared().GetCashOutLocalzationById(id);
-    if (!row) {
-        Faults::Report("text", fmt::format("no cash-out text {}", id));
-        return "";
-    }
-    const std::string text = pb::ColumnOf(*row, PlayerDataManger::Instance().language).value_or("");
-    return text.empty() ? row->English : text;
+    return ResManager::GetCashOutText(id, PlayerDataManger::Instance().language);
+}
+
+PW_COMPONENT(CashOutLocalizationTextById);
+
+void CashOutLocalizationTextById::Describe(Fields& fields) { fields("ID", ID); }
+
+void CashOutLocalizationTextById::OnStart() {
+    if (ID <= 0) return;
+    Log::Info(fmt::format("ID:{}", ID));
+    GetNode().Get<Label>()->SetText(CashOutLanguageMgr::GetCashOutLocalizationStringById(ID));
 }
 
 }  // namespace pw

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "assets/tables/xlsx_data.h"
+#include "assets/texts/res_manager.h"
 #include "core/events/event_dispatcher.h"
 #include "core/timing/timer_manager.h"
 #include "state/player/player_data.h"
@@ -29,7 +29,7 @@ AddStrengthTime& AddStrengthTime::Instance() { return PerRun<AddStrengthTime>();
 
 void AddStrengthTime::CheckCountdown() {
     if (IsFull()) {
-        if (const auto* row = XlsxData::Shared().GetFernhollowTableById(kEnergyFullText)) Str = row->English;
+        Str = ResManager::GetFernhollowStringById(kEnergyFullText);
         EventDispatcher::Dispatch(KeyName::AddStrengthTime, Str);
     } else if (!std::exchange(hadTimeGo, true)) {
         CountdownLogic();
