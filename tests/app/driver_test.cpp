@@ -1,0 +1,50 @@
+#include "app/driver/game_commands.h"
+#include "engine/base/time.h"
+#include "engine/bridge/java.h"
+#include "support/game/game_test.h"
+
+namespace pw {
+namespace {
+
+class Driver : public GameTest {
+protected:
+    Commands commands = GameCommands(robot);
+};
+
+TEST_F(Driver, PreferencesAreSetBeforeBootAndOutliveARelaunch) {
+    const std::pair<std::string, Preference> cases[] = {{"7", 7}, {"1.5", 1.5f}, {"\"a b\"", "a b"}};
+    for (const auto& [json, value] : cases) commands.Run("set key" + json.substr(0, 1) + " " + json);
+    EXPECT_FALSE(commands.Run("set list [1]").At("ok").AsBool());
+    EXPECT_TRUE(commands.Run("get list").At("value").IsNull());
+    EXPECT_FALSE(robot.IsRunning());
+
+    robot.Boot();
+    Relaunch();
+    for (const auto& [json, value] : cases) {
+        EXPECT_EQ(Preferences::Get("key" + json.substr(0, 1)), value);
+        EXPECT_EQ(commands.Run("get key" + json.substr(0, 1)).At("value").Dump(), json);
+    }
+}
+
+TEST_F(Driver, TheClockMovesWithoutFramesAndGoesOnAfterARelaunch) {
+    robot.Boot();
+    const int64_t start = WallClock::UnixMillis(), frames = Time::FrameCount();
+    commands.Run("clock 3600");
+    EXPECT_EQ(Time::FrameCount(), frames);
+    Relaunch();
+    EXPECT_EQ(WallClock::UnixMillis() - start, 3'600'000);
+}
+
+TEST_F(Driver, CallsAreListedOnceWithoutThePollingOfTheClock) {
+    commands.Run("calls");
+    for (const char* method : {"getNetTimeStamp", "greet"}) {
+        Java::Define("a.B", method, [](const JavaArgs&) { return JavaValue(); });
+        Java::Call("a.B", method, {"x", 2});
+    }
+    EXPECT_EQ(commands.Run("calls").At("calls").Dump(),
+              R"([{"class":"a.B","method":"greet","args":["x",2]}])");
+    EXPECT_EQ(commands.Run("calls").At("calls").Dump(), "[]");
+}
+
+}  // namespace
+}  // namespace pw
