@@ -11,6 +11,7 @@
 #include "engine/bridge/java.h"
 #include "engine/content/templates.h"
 #include "engine/platform/screen.h"
+#include "ui/forms/form_manager.h"
 
 namespace pw {
 
@@ -66,7 +67,7 @@ Node& GameRobot::Open(std::string_view templatePath) {
     Boot();
     const Ref<Node> prototype = Templates::Exists(templatePath) ? Templates::Load(templatePath) : nullptr;
     if (!prototype) throw RobotError(fmt::format("the template {} is missing or bad", templatePath));
-    return *prototype->Clone();
+    return prototype->Get<CUIForm>() ? OpenForm(prototype->TemplatePath())->GetNode() : *prototype->Clone();
 }
 
 StandinSdk& GameRobot::Sdk() {
