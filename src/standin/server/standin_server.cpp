@@ -7,11 +7,11 @@
 
 #include "engine/base/faults.h"
 #include "engine/base/time.h"
-#include "engine/content/content.h"
 #include "engine/net/http.h"
 #include "engine/net/http_server.h"
 #include "standin/server/envelope.h"
 #include "standin/server/ledger_store.h"
+#include "standin/server/site.h"
 
 namespace pw {
 namespace {
@@ -27,19 +27,6 @@ struct Misbehaviour {
     bool waits = false;
     std::optional<HttpReply> reply;  // without one, the request is carried out
 };
-
-/// What is served to a GET, by path. It is read in advance, since content is for the main thread.
-std::map<std::string, HttpReply> LoadFiles() {
-    std::map<std::string, HttpReply> files;
-    const auto add = [&](const std::string& path, const std::string& file, const char* type) {
-        files[path] = {.status = 200, .headers = {{"Content-Type", type}}, .body = *Content::Read(file)};
-    };
-    for (const std::filesystem::path page : Content::List("standin/pages"))
-        add(page.stem() == "index" ? "/" : "/" + page.stem().string(), page, "text/html; charset=utf-8");
-    for (const std::filesystem::path icon : Content::List("art/Standin/Apps"))
-        add("/icons/" + icon.filename().string(), icon, "image/png");
-    return files;
-}
 
 }  // namespace
 
@@ -60,7 +47,7 @@ public:
     }
 
     const std::string key;
-    const std::map<std::string, HttpReply> files = LoadFiles();
+    const Site site;
 
     std::mutex mutex;  // guards all below: requests are carried out one at a time
     std::condition_variable released;
@@ -81,9 +68,7 @@ private:
         if (requests.size() > kRequestsKept) requests.pop_front();
 
         if (const auto reply = Misbehaved(request.path, lock)) return *reply;
-        if (request.method == "POST") return Operate(request);
-        const auto file = files.find(request.path);
-        return file != files.end() ? file->second : HttpReply{.status = 404, .body = "Not found"};
+        return request.method == "POST" ? Operate(request) : site.Get(request.path);
     }
 
     std::optional<HttpReply> Misbehaved(const std::string& path, std::unique_lock<std::mutex>& lock) {

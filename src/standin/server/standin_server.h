@@ -17,7 +17,7 @@ namespace pw {
 /// with a ledger of play money. Its operations are for the main thread.
 class StandinServer {
 public:
-    /// Keeps its ledger in `folder`. Throws when it cannot start.
+    /// Keeps its ledger in `folder`, and may outlive any run of the engine. Throws when it cannot start.
     StandinServer(const std::filesystem::path& folder, std::string cipherKey);
     ~StandinServer();
 
