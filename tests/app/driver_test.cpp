@@ -1,7 +1,10 @@
 #include "app/driver/game_commands.h"
 #include "engine/base/time.h"
 #include "engine/bridge/java.h"
+#include "engine/content/content.h"
 #include "support/game/game_test.h"
+#include "ui/forms/click_binding.h"
+#include "ui/forms/form_manager.h"
 
 namespace pw {
 namespace {
@@ -33,6 +36,22 @@ TEST_F(Driver, TheClockMovesWithoutFramesAndGoesOnAfterARelaunch) {
     EXPECT_EQ(Time::FrameCount(), frames);
     Relaunch();
     EXPECT_EQ(WallClock::UnixMillis() - start, 3'600'000);
+}
+
+TEST_F(Driver, OpensAFormThroughTheManagerAndTapsIt) {
+    robot.Boot();
+    Content::Add("templates/Test/Form.xml", R"(<Node use="UI/Kit/Form"><CUIForm m_priority="Loading"/>
+        <Node name="Go" at="100 0"><Image/></Node></Node>)");
+    commands.Run("open test/form");
+    ASSERT_TRUE(GetForm("Test/Form"));
+    UIEventListener::AddOnClickListener(robot.Find("Test/Form:Go"),
+                                        [](const PointerEvent&) { CloseForm("Test/Form"); });
+    EXPECT_THAT(commands.Run("targets").Dump(),
+                testing::HasSubstr(R"({"path":"Test/Form:Go","x":475,"y":667})"));
+    robot.Tap("Test/Form", "Go");
+    robot.RunFrames(1);
+    EXPECT_FALSE(robot.Find("Test/Form"));
+    EXPECT_FALSE(commands.Run("open No/Such").At("ok").AsBool());
 }
 
 TEST_F(Driver, CallsAreListedOnceWithoutThePollingOfTheClock) {
