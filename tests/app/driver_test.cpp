@@ -40,7 +40,7 @@ TEST_F(Driver, TheClockMovesWithoutFramesAndGoesOnAfterARelaunch) {
 
 TEST_F(Driver, OpensAFormThroughTheManagerAndTapsIt) {
     robot.Boot();
-    Content::Add("templates/Test/Form.xml", R"(<Node use="UI/Kit/Form"><CUIForm m_priority="Loading"/>
+    Content::Add("templates/Test/Form.xml", R"(<Node use="UI/Kit/Form"><CUIForm priority="Loading"/>
         <Node name="Go" at="100 0"><Image/></Node></Node>)");
     commands.Run("open test/form");
     ASSERT_TRUE(GetForm("Test/Form"));
