@@ -1,0 +1,127 @@
+#include "engine/base/time.h"
+#include "engine/storage/preferences.h"
+#include "state/player/day_change.h"
+#include "state/player/energy_clock.h"
+#include "state/player/player_data.h"
+#include "state/rewards/player_data_manager.h"
+#include "state/state_test.h"
+
+namespace pw {
+namespace {
+
+using testing::ElementsAre;
+
+class PlayerState : public StateTest {
+protected:
+    static PlayerData& Player() { return PlayerData::Intance(); }
+};
+
+TEST_F(PlayerState, ValuesOutOfRangeAreAnnouncedAsStoredAndMendedOnReading) {
+    const auto& energy = Listen<int>("StrengthChange");
+    Player().SetStrength(-3);
+    Player().SetStrength(150);
+    EXPECT_THAT(energy, ElementsAre(0, 150));
+    EXPECT_EQ(Player().Strength(), 99);
+    EXPECT_EQ(Preferences::GetInt("strengthNumber"), 99);
+
+    const auto& keys = Listen<int>("RaffleCardNumberChange");
+    Player().SetRaffleCardNumber(-1);
+    EXPECT_THAT(keys, ElementsAre(-1));
+    EXPECT_EQ(Player().RaffleCardNumber(), 0);
+    EXPECT_EQ(Preferences::GetInt("RaffleCardNumber"), 0);
+
+    EXPECT_EQ(Player().GameLevel(), 1);
+    EXPECT_EQ(Preferences::GetInt("GameLevel"), 1);
+}
+
+TEST_F(PlayerState, CashReadsNoHigherThanItsCapButStaysStored) {
+    Player().SetMony(60);
+    EXPECT_EQ(Player().Mony(), 60);
+    PlayerDataManger::Instance().userRewardConfigDTO = {.bonusGeneralLimit = 50};
+    EXPECT_EQ(Player().Mony(), 50);
+
+    const auto& cash = Listen<float>("MonyChange");
+    Player().SetFruit("pear", 5);
+    EXPECT_THAT(cash, ElementsAre(60));
+    EXPECT_EQ(Preferences::GetInt("fruit_pear"), 1);
+    EXPECT_EQ(Player().HadFruitShow(), 1);
+}
+
+TEST_F(PlayerState, LateLevelsKeepTheLastMountainCount) {
+    for (const auto& [level, mountains] : {std::pair{-2, 6}, {1, 6}, {14, 13}, {15, 16}, {40, 16}}) {
+        Player().SetGameLevel(level);
+        EXPECT_EQ(Player().LevelMountainNumber(), mountains) << level;
+        EXPECT_EQ(Player().LevelSpwanMountainNumber, mountains) << level;
+    }
+}
+
+TEST_F(PlayerState, ADayChangesOnceForEachKey) {
+    EXPECT_TRUE(DayChanged("a"));
+    EXPECT_FALSE(DayChanged("a"));
+    EXPECT_TRUE(DayChanged("b"));
+    WallClock::Shift(kDay);
+    EXPECT_TRUE(DayChanged("a"));
+    EXPECT_FALSE(DayChanged("a"));
+}
+
+using EnergyClock = PlayerState;
+
+TEST_F(EnergyClock, RegeneratesAPointEveryFiveMinutesUpToTen) {
+    Player().SetStrength(10);
+    const auto& texts = Listen<std::string>("AddStrengthTime");
+    Player().SetStrength(8);
+    RunSeconds(1, kLongFrame);
+    EXPECT_THAT(texts, ElementsAre("04:59"));
+
+    RunSeconds(298, kLongFrame);
+    EXPECT_EQ(texts.back(), "00:01");
+    EXPECT_EQ(Player().Strength(), 8);
+    RunSeconds(1, kLongFrame);
+    EXPECT_EQ(Player().Strength(), 9);
+
+    RunSeconds(1000, kLongFrame);
+    EXPECT_EQ(Player().Strength(), 10);
+    EXPECT_THAT(texts.back(), testing::Not(testing::HasSubstr(":")));
+}
+
+TEST_F(EnergyClock, CatchesUpAcrossRestartsWithoutLosingThePeriodBegun) {
+    const struct {
+        double minutesClosed;
+        int energy;
+        const char* firstTick;
+    } launches[] = {{17, 7, "02:59"}, {2, 7, "00:58"}, {1, 8, "04:57"}};
+
+    Player().SetStrength(10);
+    Player().SetStrength(4);
+    for (const auto& [minutesClosed, energy, firstTick] : launches) {
+        Restart(minutesClosed * 60);
+        const auto& texts = Listen<std::string>("AddStrengthTime");
+        AddStrengthTime::Instance().CheckCountdown();
+        RunSeconds(1, kLongFrame);
+        EXPECT_EQ(Player().Strength(), energy);
+        EXPECT_THAT(texts, ElementsAre(firstTick));
+    }
+
+    Restart(2 * 3600);
+    AddStrengthTime::Instance().CheckCountdown();
+    const int& ticks = Count("AddStrengthTime");
+    RunSeconds(400, kLongFrame);
+    EXPECT_EQ(Player().Strength(), 10);
+    EXPECT_EQ(ticks, 0);
+}
+
+TEST_F(EnergyClock, AStartThatIsNoTimeBeginsAFreshPeriod) {
+    for (const char* start : {"", "soon", "-9223372036854775808", "99999999999999999999"}) {
+        Restart();
+        Preferences::SetInt("strengthNumber", 4);
+        Preferences::SetString("countdownStartTime", start);
+        const auto& texts = Listen<std::string>("AddStrengthTime");
+        AddStrengthTime::Instance().CheckCountdown();
+        RunSeconds(1, kLongFrame);
+        EXPECT_EQ(Player().Strength(), 4) << start;
+        EXPECT_THAT(texts, ElementsAre("04:59")) << start;
+    }
+}
+
+}  // namespace
+}  // namespace pw
