@@ -6,6 +6,7 @@
 #include "core/states/game_state_manager.h"
 #include "core/timing/timer_manager.h"
 #include "core/timing/update_manager.h"
+#include "core/utility/dates.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/scene/fields.h"
@@ -18,6 +19,7 @@ PW_COMPONENT(GameFrameworkImpl);
 
 void GameFrameworkImpl::Initialize() {
     CTextManager::CreateInstance();
+    Utility::SetDateWords([](std::string_view id) { return CTextManager::Instance().GetText(id); });
     EventRouter::CreateInstance();
     CTimerManager::CreateInstance();
     CUIManager::CreateInstance();
