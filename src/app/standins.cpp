@@ -34,6 +34,5 @@ void Standins::Start() {
 }
 
 StandinSdk& Standins::Sdk() { return PerRun<Running>().sdk.value(); }
-StandinServer& Standins::Server() { return PerRun<Running>().server.value(); }
 
 }  // namespace pw

@@ -3,7 +3,6 @@
 namespace pw {
 
 class StandinSdk;
-class StandinServer;
 
 /// This run's stand-ins for the Java side and the cash-out server.
 namespace Standins {
@@ -13,9 +12,6 @@ namespace Standins {
 void Start();
 
 StandinSdk& Sdk();
-
-/// Throws when another server is in use.
-StandinServer& Server();
 
 }  // namespace Standins
 }  // namespace pw
