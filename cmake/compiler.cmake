@@ -16,7 +16,7 @@ if(PLANKWAY_SANITIZE)
     add_link_options(-fsanitize=${PLANKWAY_SANITIZE})
 endif()
 
-# The settings let checkouts in different folders share one cache, precompiled headers included.
+# The settings let the cache work with precompiled headers.
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
