@@ -1,0 +1,88 @@
+#include "menus/chest/chest_form.h"
+
+#include <utility>
+
+#include "core/log.h"
+#include "state/cashout/cash_out_client.h"
+#include "state/cashout/cash_out_data.h"
+#include "state/cashout/number_format.h"
+#include "state/main_object.h"
+#include "state/sdk/base_sdk.h"
+#include "ui/forms/form_manager.h"
+
+namespace pw {
+
+void ChestForm::AnnounceShowing() {
+    if (!CashOutData::Instance().EverGotUserData()) {
+        RizadUdevEza::DataAPI(names_.shownUnknown);
+        return FetchUserData(Fetch::AtShow);
+    }
+    ReportShowing();
+    OnUserKnown(false);
+}
+
+void ChestForm::FetchUserData(Fetch fetch) {
+    const auto fetched = [this, fetch](bool succeeded) {
+        if (!IsOpen()) return;
+        if (!succeeded) {
+            Log::Info("获取用户数据失败");
+            return OnUserDataFailed(fetch);
+        }
+        ReportShowing();
+        OnUserKnown(true);
+    };
+    CashOutData::Instance().GetCashoutUserData({this, fetched});
+}
+
+void ChestForm::ReportShowing() {
+    if (std::exchange(haveStatFormShow, true)) return;
+    CashOutData& cash = CashOutData::Instance();
+    if (cash.IsNewCashoutUser()) return RizadUdevEza::DataAPI(names_.shownToNewcomer);
+    cash.SetShowChestTimes(cash.ShowChestTimes() + 1);
+    RizadUdevEza::DataAPI(names_.shown, std::to_string(cash.ShowChestTimes()));
+}
+
+bool ChestForm::OpensFree() const { return isShowedAd || CashOutData::Instance().IsNewCashoutUser(); }
+
+bool ChestForm::IsBalanceFull() {
+    const CashOutData& cash = CashOutData::Instance();
+    return cash.EverGotUserData() && cash.isRL();
+}
+
+void ChestForm::Tap() {
+    if (!Main::Instance().ButtonOnclickTime()) return;
+    if (!CashOutData::Instance().EverGotUserData()) return FetchUserData(Fetch::AtTap);
+    if (IsBalanceFull()) return;
+    if (OpensFree()) return ClaimReward();
+    OfferAdvertisement();
+}
+
+void ChestForm::ClaimReward() {
+    if (!IsOpen()) return;
+    isShowedAd = true;
+    if (Reward()) return Reveal();
+    OpenForm(names_.waitForm);
+    CashOutHttpNet::Instance().CalRewards({this, &ChestForm::CalRewardsCallback});
+}
+
+void ChestForm::CalRewardsCallback(const std::string& reply) {
+    CloseForm(names_.waitForm);
+    Log::Info("CalRewardsCallback: " + reply);
+    if (!IsOpen()) return Log::Info(names_.form + " is Closed");
+    if (isShowedChestOpen) return;
+    Reward() = ReadReply<WithdrawRewardDTO>("CalRewardsCallback", reply);
+    if (Reward()) return Reveal();
+    Log::Info("宝箱奖励请求失败");
+    OnRewardFailed();
+}
+
+void ChestForm::Reveal() {
+    if (std::exchange(isShowedChestOpen, true)) return;
+    CashOutData& cash = CashOutData::Instance();
+    const Decimal coins = Reward()->rewardNumber;
+    const bool newcomer = cash.IsNewCashoutUser();
+    if (newcomer) cash.SetIsNewCashoutUser(false);
+    OnRevealed(newcomer ? coins.ToString() : CashOutNumberFormatUtil::FormatBonusRewardDialog(coins));
+}
+
+}  // namespace pw

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "state/cashout/records.h"
+#include "ui/forms/base_form.h"
+
+namespace pw {
+
+/// The course that every cash chest takes: wait for the player's cash-out data, ask for an advertisement,
+/// have the server name the amount, reveal it once. A subclass supplies the looks, the timing and the credit.
+class ChestForm : public BaseUIForm {
+protected:
+    /// What a kind of chest calls things.
+    struct Names {
+        std::string form;                                  // in the log
+        std::string shown, shownToNewcomer, shownUnknown;  // statistics events
+        std::string_view waitForm;
+    };
+
+    enum class Fetch { AtShow, AtTap };
+
+    explicit ChestForm(Names names) : names_(std::move(names)) {}
+
+    /// Counts the showing; for a player whose data never arrived, once it has been fetched.
+    void AnnounceShowing();
+
+    /// The handler of the chest and of its button.
+    void Tap();
+
+    /// What follows a free opening or a watched advertisement.
+    void ClaimReward();
+
+    /// Whether opening is free of an advertisement.
+    virtual bool OpensFree() const;
+
+    /// Whether the balance is known to be where chests stop paying.
+    static bool IsBalanceFull();
+
+    /// The showing was counted, at once or after a fetch: time to think of the way out.
+    virtual void OnUserKnown(bool fetched) = 0;
+    virtual void OnUserDataFailed(Fetch fetch) = 0;
+
+    /// Shows the advertisement, and calls ClaimReward if it was watched.
+    virtual void OfferAdvertisement() = 0;
+
+    /// Where the server's answer is kept.
+    virtual std::optional<WithdrawRewardDTO>& Reward() = 0;
+
+    /// The server named no amount; the next tap asks again, without an advertisement.
+    virtual void OnRewardFailed() {}
+    virtual void OnRevealed(const std::string& amount) = 0;
+
+    bool haveStatFormShow = false;   // the showing was counted
+    bool isShowedAd = false;         // the opening was earned, with or without an advertisement
+    bool isShowedChestOpen = false;  // the reward was revealed
+
+private:
+    void FetchUserData(Fetch fetch);
+    void ReportShowing();
+    void CalRewardsCallback(const std::string& reply);
+    void Reveal();
+
+    Names names_;
+};
+
+}  // namespace pw
