@@ -120,7 +120,8 @@ private:
     using List = std::vector<Listener>;
 
     List& Edit() {
-        if (listeners_.use_count() != 1) listeners_ = std::make_shared<List>(listeners_ ? *listeners_ : List());
+        if (listeners_.use_count() != 1)
+            listeners_ = std::make_shared<List>(listeners_ ? *listeners_ : List());
         return *listeners_;
     }
 

@@ -28,12 +28,12 @@ private:
 
 /// Declares, at namespace scope, a scoped enumeration whose names are known at run time.
 /// Explicit values must be decimal literals: `PW_ENUM(Suit, Clubs, Hearts = 4, Spades);`
-#define PW_ENUM(Name, ...)                                               \
-    enum class Name;                                                     \
-    [[maybe_unused]] inline const ::pw::EnumTable& EnumTableOf(Name) {   \
-        static const ::pw::EnumTable table(#__VA_ARGS__);                \
-        return table;                                                    \
-    }                                                                    \
+#define PW_ENUM(Name, ...)                                             \
+    enum class Name;                                                   \
+    [[maybe_unused]] inline const ::pw::EnumTable& EnumTableOf(Name) { \
+        static const ::pw::EnumTable table(#__VA_ARGS__);              \
+        return table;                                                  \
+    }                                                                  \
     enum class Name { __VA_ARGS__ }
 
 template <class E>

@@ -88,9 +88,6 @@ protected:
     virtual void OnFocus(bool /*focused*/) {}
     virtual void OnQuit() {}
 
-    /// A named message sent to its node, as the Java side does.
-    virtual void OnMessage(std::string_view /*name*/, std::string_view /*argument*/) {}
-
     // Notices for the layout and drawing of running components.
     virtual void OnRectResized() {}
     virtual void OnChildrenChanged() {}  // one was added, removed, reordered, resized, shown or hidden

@@ -193,11 +193,6 @@ Component& Node::Attach(std::shared_ptr<Component> component) {
     return *component;
 }
 
-void Node::SendMessage(std::string_view name, std::string_view argument) {
-    for (size_t i = 0; i < components_.size() && activeInHierarchy_; ++i)
-        Guarded("named message", [&] { components_[i]->OnMessage(name, argument); });
-}
-
 void Node::RemoveComponent(Component& component) {
     component.RunDestroyHooks();
     component.EndLife();

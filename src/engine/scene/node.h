@@ -160,9 +160,6 @@ public:
         return all;
     }
 
-    /// Delivers a named message to the components of an active node.
-    void SendMessage(std::string_view name, std::string_view argument);
-
     // The place, relative to the parent and in the world.
 
     Vec3 LocalPosition() const { return local_.position; }
