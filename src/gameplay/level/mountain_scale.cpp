@@ -1,0 +1,50 @@
+#include "gameplay/level/mountain_scale.h"
+
+#include "engine/scene/node.h"
+#include "engine/tween/tweens.h"
+#include "gameplay/level/layout_rules.h"
+#include "gameplay/level/mountain.h"
+
+namespace pw {
+namespace {
+
+constexpr float kShrinkScale = 6;
+constexpr float kEnlargeScale = 8;
+constexpr float kHalfPulseSeconds = 2;
+constexpr float kSettleSeconds = 0.1f;
+
+}  // namespace
+
+void MountainScale::Init(MountainCtrl& mountain) { mountainCtrl = mountain; }
+
+void MountainScale::StartScal() {
+    myTween.Kill();
+    ScalLogic();
+}
+
+MountainScale::Direction MountainScale::GetType() const {
+    const Ref<MountainCtrl> previous = mountainCtrl->Previous();
+    const bool straight = !previous || SameWay(mountainCtrl->Heading(), previous->Heading());
+    return straight ? Direction::AlongZ : Direction::AlongX;
+}
+
+void MountainScale::ScalLogic() {
+    if (ScaleType == Direction::Undecided) ScaleType = GetType();
+    myTween =
+        Tweens::Scale(mountainCtrl->GetNode(), kEnlargeScale, kSettleSeconds).OnPhysicsSteps().Then([this] {
+            Pulse(true);
+        });
+}
+
+// The tweens end with the mountain, which holds this object.
+void MountainScale::Pulse(bool shrink) {
+    const Axis axis = ScaleType == Direction::AlongZ ? Axis::Z : Axis::X;
+    const float scale = shrink ? kShrinkScale : kEnlargeScale;
+    myTween = Tweens::Scale(mountainCtrl->GetNode(), axis, scale, kHalfPulseSeconds)
+                  .Linear()
+                  .Named(shrink ? "shrink" : "enlarge")
+                  .OnPhysicsSteps()
+                  .Then([this, shrink] { Pulse(!shrink); });
+}
+
+}  // namespace pw
