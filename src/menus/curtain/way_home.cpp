@@ -1,0 +1,30 @@
+#include "menus/curtain/way_home.h"
+
+#include <vector>
+
+#include "menus/home/home_screen.h"
+#include "state/player/player_data.h"
+#include "ui/forms/form_manager.h"
+#include "ui/forms/form_paths.h"
+#include "ui/moves/timers.h"
+
+namespace pw {
+
+void GoHomeBehindCurtain(Action leave) {
+    const auto home = OpenForm<NewMainFormCtrl>(UIFormName::MainForm);
+    if (home) home->CanvasGroup(true);
+    SwitchBehindCurtain([home, leave] {
+        if (home) home->CanvasGroup(false);
+        leave();
+    });
+}
+
+void GoHomeAfterLevel(std::initializer_list<std::string_view> forms) {
+    GoHomeBehindCurtain([paths = std::vector<std::string>(forms.begin(), forms.end())] {
+        for (const std::string& path : paths) CloseForm(path);
+        CloseForm(UIFormName::GamePlayForm);
+        PlayerData::Intance().GameSuccessClose = true;
+    });
+}
+
+}  // namespace pw
