@@ -32,6 +32,7 @@ private:
     void NPC_GO_Step();
     void ApproachGuide();
     void GameStarStep();
+    void OpenLevel();
     void CarMove();
     void GuideEnd();
     Ref<Node> cameraTra() const;

@@ -47,7 +47,7 @@ public:
 
     // The older guide's ring, which fills while the plank grows: see guide/older/finger_guide.cpp.
     void GuidePlay();
-    void SetPointP(Vec2 point);
+    void SetPointP(Vec2 pixels);
     void SetPointPUp();
     void OnFixedUpdat(float length);
     void GuideUpFinger();
@@ -59,9 +59,9 @@ private:
     void FindWidgets();
     void BindButtons();
     void Show();
-    void ShowKeys();
-    void RaffleCardNumberChange(const Notification& notification);
-    void MonyChange();
+    void ShowFruitKinds();
+    void RaffleCardNumberChange();
+    void MonyChange();  // gold and fruit; the energy and cash bars look after themselves
     void AddScore(const Notification& notification);
     void CountScore(int points);
 
@@ -82,6 +82,7 @@ private:
     Ref<Label> scoreNum, bestText, xianJinText, FruitText;
     Ref<Label> monyText;   // gold
     float RoadLength = 0;  // what SimulateClick last gave
+    Tween driveIn_;
 
     Ref<Node> pointP, point, Finger, maskTochu, guideTipeRect;
     Ref<Label> guideTipe;

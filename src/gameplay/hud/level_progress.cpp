@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "state/player/player_data.h"
@@ -19,7 +20,9 @@ PW_COMPONENT(LevelProgress);
 
 float LevelFill(int stop, int mountains, std::span<const int> boxes) {
     if (stop <= 1 || mountains <= 1 || boxes.size() > std::size(kTwoMarkers)) return 0;
-    const auto wayTo = [stop](int goal) { return static_cast<float>(stop - 1) / static_cast<float>(goal - 1); };
+    const auto wayTo = [stop](int goal) {
+        return static_cast<float>(stop - 1) / static_cast<float>(goal - 1);
+    };
     const float* markers = boxes.size() == 1 ? kOnlyMarker : kTwoMarkers;
 
     float passed = 0;

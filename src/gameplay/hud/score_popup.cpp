@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/platform/screen.h"
+#include "engine/scene/node.h"
 #include "engine/tween/ui_tweens.h"
 #include "engine/ui/label.h"
 #include "state/player/player_data.h"
@@ -28,7 +29,9 @@ std::string IconOf(rewardType reward) {
 
 PW_COMPONENT(AddScoreItem);
 
-std::string GainText(float amount) { return fmt::format("+{:.{}f}", amount, amount == std::trunc(amount) ? 0 : 2); }
+std::string GainText(float amount) {
+    return fmt::format("+{:.{}f}", amount, amount == std::trunc(amount) ? 0 : 2);
+}
 
 void AddScoreItem::Init(Vec3 rectPo, float addScore, rewardType reward) {
     ShowIcon(reward);

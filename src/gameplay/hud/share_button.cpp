@@ -33,7 +33,8 @@ void ShareButton::ShowHint() {
 
 void ShareButton::Share() {
     Report(APIstatEvent::click_share, remark_);
-    SuperSdk::ShareApp(ResManager::GetFernhollowStringById(kInvitationText) + PlayerData::Intance().shareLink);
+    SuperSdk::ShareApp(ResManager::GetFernhollowStringById(kInvitationText) +
+                       PlayerData::Intance().shareLink);
     Stored<bool>(KeyName::ShareFingerClicked).Set(true);
     EventDispatcher::Dispatch(KeyName::ShareClick);
     ShowHint();

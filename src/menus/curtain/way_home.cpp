@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "menus/home/home_screen.h"
 #include "state/player/player_data.h"
 #include "ui/forms/form_manager.h"
 #include "ui/forms/form_paths.h"
@@ -11,10 +10,8 @@
 namespace pw {
 
 void GoHomeBehindCurtain(Action leave) {
-    const auto home = OpenForm<NewMainFormCtrl>(UIFormName::MainForm);
-    if (home) home->CanvasGroup(true);
-    SwitchBehindCurtain([home, leave] {
-        if (home) home->CanvasGroup(false);
+    SwitchBehindCurtain([leave] {
+        OpenForm(UIFormName::MainForm);
         leave();
     });
 }

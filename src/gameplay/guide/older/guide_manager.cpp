@@ -15,7 +15,8 @@ namespace {
 /// The step that the player is at, or none if the one asked for has been passed.
 std::optional<GuideStep> StepToActOn(GuideStep asked, std::string_view logMark) {
     const GuideStep now = GuideKey() == GuideStep::unset ? GuideStep::mainUIGuide : GuideKey();
-    Log::Error(fmt::format("{0}step:{1}--{0}NowStep:{2}", logMark, static_cast<int>(asked), static_cast<int>(now)));
+    Log::Error(
+        fmt::format("{0}step:{1}--{0}NowStep:{2}", logMark, static_cast<int>(asked), static_cast<int>(now)));
     if (asked == GuideStep::end || asked < now) return std::nullopt;
     return now;
 }

@@ -11,6 +11,9 @@ class Image;
 class Label;
 class Node;
 
+/// Sizes the disc in a guide's ring to the share of the ideal length. True once the ring is full.
+bool FillRing(Node& disc, float length, float ideal);
+
 /// A screen that can point a finger at its play button: the older home screen.
 class PlayButtonPointer {
 public:
