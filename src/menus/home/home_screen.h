@@ -11,7 +11,6 @@ class CanvasGroup;
 class Image;
 class Label;
 class LevelItemCtrl;
-class levelBgItem;
 class MapView;
 class MoveCenterCtrl;
 class Scrollbar;
@@ -44,7 +43,7 @@ public:
 
 private:
     void FindWidgets();
-    void Bind();
+    void BindButtons();
     void Show();
 
     void PlayBtnOn();
@@ -54,18 +53,17 @@ private:
     void OpenCashOut();
     void OpenPhonePage();
     void ShowGuideMask();
-    void Share();
-    void ShowShareFinger();
     void GoldChange();
 
     // The map and the car's walk.
+    void FindMap();
     void ShowLeve();
     void GatherMap();
     int StartIndex() const;
-    void CarImageMove(int startIndex);
+    void CarImageMove();
     void CarMovePath(int startIndex);
     void CarMoveToPos();
-    void DriveTo(const LevelItemCtrl& node);
+    void DriveTo(LevelItemCtrl& node);
     void Arrive();
     void EndWalk();
     void AbandonWalk();
@@ -73,7 +71,7 @@ private:
     Ref<pw::CanvasGroup> canvasGroup;
     Ref<Label> PlayLevelText, GoldText;
     Ref<Image> Mask;
-    Ref<Node> PhonoGuideGo, shareFinger;
+    Ref<Node> PhonoGuideGo;
     Ref<Node> wheelBtn, wheelBtnfirger, wheelBtnUlock;  // the button, its finger and its locked look
     bool starting_ = false;                             // the curtain is closing for the next level
 
@@ -83,7 +81,6 @@ private:
     Ref<Scrollbar> VScrollbar;
     Ref<MapView> view_;
     Ref<MoveCenterCtrl> CarMoveCenter;
-    std::vector<Ref<levelBgItem>> pages_;
     std::vector<Ref<LevelItemCtrl>> levelItemCtrlList;  // from level 1 on
     std::vector<Ref<LevelItemCtrl>> pathPosList;        // the walk, from the node that the car starts on
     size_t hadGoPos = 0;                                // the entry of the walk that the car is heading for

@@ -1,0 +1,50 @@
+#include <utility>
+
+#include "state/player/key_names.h"
+#include "state/sdk/statistics.h"
+#include "ui/forms/base_form.h"
+#include "ui/moves/advertisements.h"
+
+namespace pw {
+namespace {
+
+constexpr int kEnergy = 5;
+constexpr float kGrantDelay = 0.3f;
+
+/// Offers five energy for one rewarded advertisement. The screen that opened it adds the energy.
+class AddStrengthForm final : public BaseUIForm {
+public:
+    void OnOpen() override;
+
+private:
+    void WatchBtnOnclicke();
+    void Succese();
+
+    bool btnNotCanTouch = false;  // an advertisement is pending
+};
+
+PW_COMPONENT(AddStrengthForm);
+
+void AddStrengthForm::OnOpen() {
+    BaseUIForm::OnOpen();
+    BindClick("Mask", &AddStrengthForm::CloseSelf);
+    BindClick("Bg/Close", &AddStrengthForm::CloseSelf);
+    BindClick("Bg/WatchBtn", &AddStrengthForm::WatchBtnOnclicke);
+    Report(APIstatEvent::show_energy_ad);
+}
+
+void AddStrengthForm::WatchBtnOnclicke() {
+    if (std::exchange(btnNotCanTouch, true)) return;
+    Report(APIstatEvent::click_energy_ad);
+    OfferRewardedAd(*this, eEntranceType::reward_add_strength_onclicke,
+                    {.rewarded = {&AddStrengthForm::Succese, kGrantDelay},
+                     .declined = [this] { btnNotCanTouch = false; }});
+}
+
+void AddStrengthForm::Succese() {
+    EventDispatcher::Dispatch(KeyName::AddStrengthShow, kEnergy);
+    CloseSelf();
+}
+
+}  // namespace
+}  // namespace pw

@@ -1,0 +1,31 @@
+#include <fmt/format.h>
+
+#include "assets/texts/res_manager.h"
+#include "engine/ui/label.h"
+#include "state/player/player_data.h"
+#include "ui/forms/base_form.h"
+#include "ui/forms/phone_opener.h"
+
+namespace pw {
+namespace {
+
+constexpr int kRedeemText = 61;
+
+/// Shows the fruits that the player has picked up in levels. Its cells fill themselves.
+class FruitForm final : public BaseUIForm {
+public:
+    void OnOpen() override {
+        BaseUIForm::OnOpen();
+        BindClick("Mask/Bg/Close", &FruitForm::CloseSelf);
+        BindClick("Mask/Bg/redeemBtn",
+                  [] { UIBase::Instance().ShowToast(ResManager::GetFernhollowStringById(kRedeemText)); });
+        Child<Label>("Mask/Bg/fruitText")
+            ->SetText(
+                fmt::format("{}/{}", PlayerData::Intance().HadFruitShow(), PlayerData::AllFruitName.size()));
+    }
+};
+
+PW_COMPONENT(FruitForm);
+
+}  // namespace
+}  // namespace pw
