@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/base/math.h"
+#include "engine/scene/component.h"
+
+namespace pw {
+
+class Camera;
+
+/// The turntable on which the reveal and the garage show a car. Its camera draws over the forms.
+class CarStage final : public Component {
+public:
+    /// The scene's stage; none while the scene is being taken down.
+    static Ref<CarStage> Find();
+
+    /// Spins the car in from afar, then celebrates and runs `arrived`.
+    void Reveal(int car, Action arrived);
+
+    /// Shows the turntable high on the screen, above the garage's list.
+    void OpenForGarage();
+
+    /// Puts that car on the turntable in place of any other.
+    void ShowCar(int car);
+
+    void Hide();
+
+private:
+    struct Shot {
+        Vec3 cameraPosition;
+        float turntableScale;
+    };
+
+    void OnCreate() override;
+    void OnLateFrame() override;
+
+    void Open(const Shot& shot);
+    void KeepTurning();
+
+    Ref<Node> CarPos;     // all that is seen
+    Ref<Node> CarPrent;   // holds the turntable, and after it the car
+    Ref<Camera> camera;
+    Ref<Node> Effect;
+    float designFieldOfView_ = 0;
+    std::optional<int> shownCar_;
+};
+
+}  // namespace pw
