@@ -5,6 +5,7 @@
 #include "engine/base/random.h"
 #include "engine/tween/ui_tweens.h"
 #include "engine/ui/label.h"
+#include "gameplay/guide/cash_out_guide.h"
 #include "state/cashout/cash_out_data.h"
 #include "state/player/player_data.h"
 #include "state/rewards/player_data_manager.h"
@@ -27,6 +28,11 @@ constexpr int kBanknotes = 10;
 constexpr Vec2 kFlightStart{0, 330};
 constexpr int kScatter = 140;
 constexpr const char* kFlightId = "MoneyFly";
+
+void GuideToCashOut() {
+    const Ref<GuideCtrl> guide = GuideCtrl::Instance();
+    if (guide && CashOutData::Instance().NeedGuideCashout()) guide->ShowCashOutGuide();
+}
 
 void ReportWithCount(APIstatEvent event) { Report(event, CashOutData::Instance().ShowChestTimes()); }
 
@@ -78,8 +84,7 @@ void NewSupplyBoxFormCtrl::Appear() {
     Tweens::Fade(maskGroup, 1, kFadeSeconds);
     boxSkeletonGraphic->Play("TreasureChestAppears");
     boxSkeletonGraphic->Queue("TreasureChestLoop", true);
-    boxSkeletonGraphic->onEvent.Add(
-        {this, [this](std::string_view event, const Playback&) { OnChestEvent(event); }});
+    boxSkeletonGraphic->onEvent.Add({this, [this](std::string_view event, const Playback&) { OnChestEvent(event); }});
     rewardNumText->GetNode().SetActive(true);
     ShowChoices();
 }
@@ -98,9 +103,7 @@ void NewSupplyBoxFormCtrl::ShowChoices() {
     openBtn->Child("Free")->SetActive(!full && !withAd);
 }
 
-bool NewSupplyBoxFormCtrl::OpensFree() const {
-    return !*PlayerDataManger::useSuperSdk || ChestForm::OpensFree();
-}
+bool NewSupplyBoxFormCtrl::OpensFree() const { return !*PlayerDataManger::useSuperSdk || ChestForm::OpensFree(); }
 
 void NewSupplyBoxFormCtrl::OnUserKnown(bool fetched) {
     CallLater(&NewSupplyBoxFormCtrl::CheckSkip, fetched ? kSkipDelayAfterFetch : AppearDelay() + kSkipDelay);
@@ -124,6 +127,7 @@ void NewSupplyBoxFormCtrl::AllowSkip() {
 void NewSupplyBoxFormCtrl::Skip() {
     ReportWithCount(APIstatEvent::click_cashChest_nothanks);
     GetNode().SetActive(false);
+    GuideToCashOut();
     Leave();
 }
 
@@ -184,6 +188,7 @@ void NewSupplyBoxFormCtrl::OnBanknoteArrived(Ref<Node> note) {
         CashOutData& cash = CashOutData::Instance();
         cash.SetBonus(cash.Bonus() + withdrawRewardDTO->rewardNumber);
         AudioManager::Instance().PlayTones(AudioTones::add_cash);
+        GuideToCashOut();
     }
     if (banknotesArrived_ == kBanknotes) Leave();
 }

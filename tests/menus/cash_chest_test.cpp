@@ -1,0 +1,188 @@
+#include "menus/chest/cash_chest.h"
+
+#include "engine/bridge/java.h"
+#include "state/cashout/cash_out_data.h"
+#include "state/player/player_data.h"
+#include "state/rewards/player_data_manager.h"
+#include "support/game/game_test.h"
+#include "ui/forms/form_manager.h"
+#include "ui/forms/form_paths.h"
+
+namespace pw {
+namespace {
+
+using Events = std::vector<std::string>;
+
+constexpr std::string_view kChest = UIFormName::NewSupplyBoxForm;
+
+class Chest : public GameTest {
+protected:
+    /// On the home screen, before any chest.
+    void Launch() {
+        robot.Store("NewGuideStep", 3);
+        robot.Store("guideKey", 3);
+        robot.Store("GameLevel", 4);
+        robot.Store("mainPlayLevel", 4);
+        robot.Boot();
+        ASSERT_TRUE(robot.RunUntil([&] { return !robot.Sees(UIFormName::LoadingForm); }));
+        Java::RecordCalls();
+    }
+
+    /// The same for a player who has opened one chest, of 60 coins. The next holds 24.
+    void LaunchAsRegular() {
+        Launch();
+        server.EditPlayer(robot.Sdk().DeviceId(), [](standin::Player& player) {
+            player.chests = 1;
+            player.balance = 60;
+        });
+        Cash().GetCashoutUserData();
+        ASSERT_TRUE(robot.RunUntil([] { return Cash().EverGotUserData(); }));
+        Java::TakeCalls();
+    }
+
+    void Show(bool finishesLevel) {
+        OpenForm<NewSupplyBoxFormCtrl>(kChest)->Init(finishesLevel, [this] { ++closings; });
+    }
+
+    /// Waits for the click debounce first.
+    void TapOpen() {
+        robot.Wait(1.1);
+        robot.Tap(kChest, "Mask/OpenBtn");
+        robot.Wait(0.3);
+    }
+
+    bool OffersSkip() { return robot.Sees(kChest, "Mask/SkipText"); }
+    bool Closes() { return robot.RunUntil([&] { return !robot.Sees(kChest); }, 4); }
+    static CashOutData& Cash() { return CashOutData::Instance(); }
+
+    /// The chest's statistics since last asked, each with its remark.
+    static Events Reported() {
+        Events events;
+        for (const auto& call : Java::TakeCalls()) {
+            if (call.method != "statEvent") continue;
+            const std::string name = call.args[0].AsString();
+            if (name.find("cash") != std::string::npos) events.push_back(name + " " + call.args[2].ToJson().Dump());
+        }
+        return events;
+    }
+
+    int closings = 0;
+};
+
+TEST_F(Chest, ANewcomerOpensItFreeAndIsPaidOnceByTheFirstBanknote) {
+    Launch();
+    Show(true);
+    robot.Wait(3.5);
+    EXPECT_FALSE(OffersSkip());
+    robot.Tap(kChest, "Mask/BoxMask");
+    robot.Wait(0.1);
+    EXPECT_EQ(robot.Text(kChest, "Mask/NumberText"), "x 60");
+    EXPECT_FALSE(Cash().IsNewCashoutUser());
+
+    robot.Until(Robot::Join(kChest, "#3"));
+    robot.Wait(0.85);
+    EXPECT_EQ(Cash().Bonus(), 0);
+    robot.Wait(0.15);
+    EXPECT_EQ(Cash().Bonus(), 60);
+    robot.Wait(0.75);
+    EXPECT_EQ(closings, 0);
+    robot.Wait(0.15);
+    EXPECT_EQ(closings, 1);
+    EXPECT_EQ(Cash().Bonus(), 60);
+    EXPECT_TRUE(robot.Sees(UIFormName::CarLockForm));
+    EXPECT_EQ(Reported(),
+              (Events{"show_cashChest_never_got_userdata null", "newplayer_cashChest null", "cashGet null"}));
+}
+
+TEST_F(Chest, ARegularPaysWithOneWatchedAdvertisementEvenIfTheServerFailsAfterIt) {
+    LaunchAsRegular();
+    Show(false);
+    robot.Sdk().SetAdMode(AdMode::Skip);
+    TapOpen();
+    EXPECT_EQ(Reported(), (Events{R"(show_cashChest "1")", R"(click_cashChest_ad "1")"}));
+
+    robot.Sdk().SetAdMode(AdMode::Reward);
+    server.Fail("calRewards");
+    TapOpen();
+    EXPECT_EQ(Reported(), (Events{R"(click_cashChest_ad "1")", R"(show_cashChest_ad_success "1")"}));
+
+    server.Serve();
+    TapOpen();
+    EXPECT_EQ(Reported(), Events{"cashGet null"});
+    EXPECT_EQ(robot.Text(kChest, "Mask/NumberText"), "x 24");
+    ASSERT_TRUE(Closes());
+    EXPECT_EQ(Cash().Bonus(), 84);
+    EXPECT_EQ(PlayerData::Intance().SupplyBoxAdShowTimes(), 1);
+    EXPECT_FALSE(robot.Sees(UIFormName::CarLockForm));
+}
+
+TEST_F(Chest, ShowsItselfAndItsWayOutLaterAtTheEndOfALevel) {
+    LaunchAsRegular();
+    for (const auto& [finishesLevel, delay] : {std::pair{false, 0.2}, std::pair{true, 1.0}}) {
+        Show(finishesLevel);
+        robot.Wait(delay - 0.1);
+        EXPECT_FALSE(robot.Sees(kChest, "Mask/BoxMask"));
+        robot.Wait(0.2);
+        EXPECT_TRUE(robot.Sees(kChest, "Mask/BoxMask"));
+        robot.Wait(1.8);
+        EXPECT_FALSE(OffersSkip());
+        robot.Wait(0.2);
+        robot.Tap(kChest, "Mask/SkipText");
+        robot.Wait(0.1);
+        EXPECT_EQ(robot.Sees(UIFormName::CarLockForm), finishesLevel);
+    }
+    EXPECT_EQ(closings, 2);
+    EXPECT_EQ(Cash().Bonus(), 60);
+}
+
+TEST_F(Chest, CannotBeSkippedOnceOpenedHoweverEarly) {
+    Launch();
+    Cash().GetCashoutUserData();
+    robot.Wait(0.2);
+    Show(false);
+    robot.Until(Robot::Join(kChest, "Mask/BoxMask"));
+    robot.Tap(kChest, "Mask/BoxMask");
+    EXPECT_FALSE(robot.RunUntil([&] { return OffersSkip(); }, 3.5));
+    EXPECT_EQ(closings, 1);
+    EXPECT_EQ(Cash().Bonus(), 60);
+}
+
+TEST_F(Chest, ANewcomerCanLeaveWhateverKeepsItShut) {
+    Launch();
+    const std::function<void()> troubles[] = {
+        [&] { server.Refuse(); },
+        [&] { server.Refuse("calRewards"); },
+        [&] { server.AnswerGarbage("calRewards"); },
+        [&] { Cash().SetRL(0); },
+    };
+    for (const auto& trouble : troubles) {
+        SCOPED_TRACE(closings);
+        server.Serve();
+        trouble();
+        Show(false);
+        TapOpen();
+        robot.Wait(1);
+        robot.Tap(kChest, "Mask/SkipText");
+        ASSERT_TRUE(Closes());
+        EXPECT_EQ(Cash().Bonus(), 0);
+    }
+}
+
+TEST_F(Chest, AReplyAfterItClosedOnlyEndsTheWait) {
+    LaunchAsRegular();
+    *PlayerDataManger::useSuperSdk = false;
+    server.Hold("calRewards");
+    Show(true);
+    robot.Wait(1.1);
+    robot.Tap(kChest, "Mask/OpenBtn");
+    EXPECT_TRUE(robot.Sees(UIFormName::NetLoading));
+    CloseForm(kChest);
+    robot.Wait(0.1);
+    server.Serve();
+    robot.Wait(0.2);
+    EXPECT_FALSE(robot.Sees(UIFormName::NetLoading));
+    EXPECT_EQ(Reported(), Events{R"(show_cashChest "1")"});
+}
+
+}  // namespace
+}  // namespace pw
