@@ -16,11 +16,12 @@ void GoHomeBehindCurtain(Action leave) {
     });
 }
 
-void GoHomeAfterLevel(std::initializer_list<std::string_view> forms) {
-    GoHomeBehindCurtain([paths = std::vector<std::string>(forms.begin(), forms.end())] {
+void GoHomeAfterLevel(std::initializer_list<std::string_view> forms, Action then) {
+    GoHomeBehindCurtain([paths = std::vector<std::string>(forms.begin(), forms.end()), then] {
         for (const std::string& path : paths) CloseForm(path);
         CloseForm(UIFormName::GamePlayForm);
         PlayerData::Intance().GameSuccessClose = true;
+        if (then) then();
     });
 }
 

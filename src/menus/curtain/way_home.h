@@ -13,6 +13,6 @@ void GoHomeBehindCurtain(Action leave);
 
 /// The same from the end of a level: closes these forms and the in-level screen, and leaves the next level
 /// to be built when the player plays again.
-void GoHomeAfterLevel(std::initializer_list<std::string_view> forms);
+void GoHomeAfterLevel(std::initializer_list<std::string_view> forms, Action then = {});
 
 }  // namespace pw
