@@ -52,7 +52,9 @@ protected:
     }
 
     bool OffersSkip() { return robot.Sees(kChest, "Mask/SkipText"); }
-    bool Closes() { return robot.RunUntil([&] { return !robot.Sees(kChest); }, 4); }
+    bool Closes() {
+        return robot.RunUntil([&] { return !robot.Sees(kChest); }, 4);
+    }
     static CashOutData& Cash() { return CashOutData::Instance(); }
 
     /// The chest's statistics since last asked, each with its remark.
@@ -60,8 +62,9 @@ protected:
         Events events;
         for (const auto& call : Java::TakeCalls()) {
             if (call.method != "statEvent") continue;
-            const std::string name = call.args[0].AsString();
-            if (name.find("cash") != std::string::npos) events.push_back(name + " " + call.args[2].ToJson().Dump());
+            const std::string name = call.args[0].As<std::string>();
+            if (name.find("cash") != std::string::npos)
+                events.push_back(name + " " + call.args[2].ToJson().Dump());
         }
         return events;
     }

@@ -60,7 +60,9 @@ protected:
         return holder.ActiveInHierarchy() ? holder.ChildAt(1).TemplatePath() : "";
     }
 
-    float GreyShare() { return robot.Require(Robot::Join(kProgress, "Mask/Bg/Sprite/SpritePross")).Get<Image>()->Fill(); }
+    float GreyShare() {
+        return robot.Require(Robot::Join(kProgress, "Mask/Bg/Sprite/SpritePross")).Get<Image>()->Fill();
+    }
     static PlayerData& Player() { return PlayerData::Intance(); }
 };
 
@@ -110,7 +112,8 @@ TEST_F(Cars, ContinueWaitsForTheProgressAndThenSpendsOneEnergyHoweverOftenItIsTa
     EXPECT_FALSE(robot.Sees(UIFormName::ChangeSenece));
 
     // Both clicks arrive before the curtain can take the input.
-    const Vec2 button = robot.WindowRect(robot.Require(Robot::Join(kProgress, "Mask/Bg/ContinueBtn"))).Center();
+    const Vec2 button =
+        robot.WindowRect(robot.Require(Robot::Join(kProgress, "Mask/Bg/ContinueBtn"))).Center();
     for (int tap = 0; tap < 2; ++tap) {
         robot.Press(button);
         robot.Release();

@@ -25,13 +25,15 @@ MeshPtr ModelOf(std::string_view templatePath) {
 
 void Save(const Texture& picture, const char* path) {
     std::ofstream file(path, std::ios::binary);
-    if (!(file << picture.EncodePng()).flush()) throw std::runtime_error(fmt::format("cannot write {}", path));
+    if (!(file << picture.EncodePng()).flush())
+        throw std::runtime_error(fmt::format("cannot write {}", path));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) try {
-    if (argc != 6) throw std::runtime_error("usage: paint-portrait CONTENT TEMPLATE ZOOM PICTURE GREY_PICTURE");
+    if (argc != 6)
+        throw std::runtime_error("usage: paint-portrait CONTENT TEMPLATE ZOOM PICTURE GREY_PICTURE");
     Content::Mount(argv[1]);
     const glm::ivec2 size(kSize * std::stof(argv[3]));
     const TexturePtr picture = PaintPortrait(*ModelOf(argv[2]), size.x, size.y);

@@ -68,7 +68,8 @@ void FitInto(std::vector<Facet>& facets, Vec2 size, float margin) {
     const Vec2 room = (size - 2 * margin) / (high - low);
     for (Facet& facet : facets)
         for (Corner& corner : facet) {
-            const Vec2 fitted = (Vec2(corner.place) - (low + high) / 2.f) * std::min(room.x, room.y) + size / 2.f;
+            const Vec2 fitted =
+                (Vec2(corner.place) - (low + high) / 2.f) * std::min(room.x, room.y) + size / 2.f;
             corner.place = {fitted, corner.place.z};
         }
 }
@@ -87,10 +88,13 @@ void Fill(Samples& samples, const Facet& facet) {
     for (int y = low.y; y <= high.y; ++y)
         for (int x = low.x; x <= high.x; ++x) {
             const float px = static_cast<float>(x), py = static_cast<float>(y);
-            const float ofA = Span(b.place, c.place, px, py) / area, ofB = Span(c.place, a.place, px, py) / area;
+            const float ofA = Span(b.place, c.place, px, py) / area,
+                        ofB = Span(c.place, a.place, px, py) / area;
             const float ofC = Span(a.place, b.place, px, py) / area;
             if (ofA < 0 || ofB < 0 || ofC < 0) continue;
-            const auto mix = [&](float atA, float atB, float atC) { return atA * ofA + atB * ofB + atC * ofC; };
+            const auto mix = [&](float atA, float atB, float atC) {
+                return atA * ofA + atB * ofB + atC * ofC;
+            };
             const float depth = mix(a.place.z, b.place.z, c.place.z);
             if (depth >= samples.depths[samples.At(x, y)]) continue;
             samples.depths[samples.At(x, y)] = depth;
@@ -109,7 +113,8 @@ void Outline(Samples& samples, int radius) {
             for (int dx = -reach; dx <= reach; ++dx) {
                 const size_t at = samples.At(x + dx, y + dy);
                 if (dx * dx + dy * dy > reach * reach || samples.depths[at] < behind) continue;
-                samples.colors[at] = plain[at].a == 0 ? ink : Texel::Of(Lerp(plain[at].Straight(), kInk, kEdgeInk));
+                samples.colors[at] =
+                    plain[at].a == 0 ? ink : Texel::Of(Lerp(plain[at].Straight(), kInk, kEdgeInk));
             }
     };
     for (int y = radius; y < samples.height - radius; ++y)

@@ -84,7 +84,8 @@ void NewSupplyBoxFormCtrl::Appear() {
     Tweens::Fade(maskGroup, 1, kFadeSeconds);
     boxSkeletonGraphic->Play("TreasureChestAppears");
     boxSkeletonGraphic->Queue("TreasureChestLoop", true);
-    boxSkeletonGraphic->onEvent.Add({this, [this](std::string_view event, const Playback&) { OnChestEvent(event); }});
+    boxSkeletonGraphic->onEvent.Add(
+        {this, [this](std::string_view event, const Playback&) { OnChestEvent(event); }});
     rewardNumText->GetNode().SetActive(true);
     ShowChoices();
 }
@@ -103,7 +104,9 @@ void NewSupplyBoxFormCtrl::ShowChoices() {
     openBtn->Child("Free")->SetActive(!full && !withAd);
 }
 
-bool NewSupplyBoxFormCtrl::OpensFree() const { return !*PlayerDataManger::useSuperSdk || ChestForm::OpensFree(); }
+bool NewSupplyBoxFormCtrl::OpensFree() const {
+    return !*PlayerDataManger::useSuperSdk || ChestForm::OpensFree();
+}
 
 void NewSupplyBoxFormCtrl::OnUserKnown(bool fetched) {
     CallLater(&NewSupplyBoxFormCtrl::CheckSkip, fetched ? kSkipDelayAfterFetch : AppearDelay() + kSkipDelay);

@@ -8,7 +8,6 @@
 #include "engine/graphics/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
-#include "gameplay/math/math_helper.h"
 #include "ui/forms/form_manager.h"
 
 namespace pw {
@@ -43,24 +42,25 @@ void CarStage::OnLateFrame() {
     if (!CarPos->Active()) return;
     const float designAspect = CUIManager::s_resolution.x / CUIManager::s_resolution.y;
     const float growth = std::max(1.f, designAspect / camera->Aspect());
-    camera->fieldOfView = 2 * glm::degrees(std::atan(growth * std::tan(glm::radians(designFieldOfView_ / 2))));
+    camera->fieldOfView =
+        2 * glm::degrees(std::atan(growth * std::tan(glm::radians(designFieldOfView_ / 2))));
 }
 
 void CarStage::Reveal(int car, Action arrived) {
-    Open({.cameraPosition = {-2.73f, 2.15f, 2.34f}, .turntableScale = 1.55f});
+    Open({.cameraPosition = {-2.73f, 2.15f, 2.34f}, .turntableScale = 1.3f});
     ShowCar(car);
     CarPrent->SetLocalPosition(kEntrance);
     CarPrent->SetLocalEuler(Vec3(0));
     Tweens::SpinLocal(CarPrent, kRevealSpin, kRevealSeconds).Linear();
     Tweens::MoveLocal(CarPrent, Vec3(0), kRevealSeconds).Linear().Then({this, [this, arrived] {
-        Effect->SetActive(true);
-        KeepTurning();
-        arrived();
-    }});
+                                                                            Effect->SetActive(true);
+                                                                            KeepTurning();
+                                                                            arrived();
+                                                                        }});
 }
 
 void CarStage::OpenForGarage() {
-    Open({.cameraPosition = {-5.03f, 1.87f, 4.34f}, .turntableScale = 1.95f});
+    Open({.cameraPosition = {-5.03f, 1.87f, 4.34f}, .turntableScale = 1.6f});
     CarPrent->SetLocalPosition(Vec3(0));
     KeepTurning();
 }
@@ -82,7 +82,7 @@ void CarStage::ShowCar(int car) {
     if (std::exchange(shownCar_, car) == car) return;
     for (int index = 1; index < CarPrent->ChildCount(); ++index) CarPrent->ChildAt(index).Destroy();
     if (const Ref<Node> model = Templates::Instantiate(fmt::format("CarPrefab/{}", car), CarPrent))
-        MathHelper::SetLayer(*model, "post", false);
+        model->SetLayerOfTree(GetNode().Layer());
 }
 
 void CarStage::Hide() {

@@ -38,8 +38,8 @@ private:
     void Open(const Shot& shot);
     void KeepTurning();
 
-    Ref<Node> CarPos;     // all that is seen
-    Ref<Node> CarPrent;   // holds the turntable, and after it the car
+    Ref<Node> CarPos;    // all that is seen
+    Ref<Node> CarPrent;  // holds the turntable, and after it the car
     Ref<Camera> camera;
     Ref<Node> Effect;
     float designFieldOfView_ = 0;

@@ -14,6 +14,7 @@ namespace {
 using CarCollection::State;
 
 constexpr float kGrantDelay = 0.2f;
+constexpr Color kSilhouette{0, 0, 0, 0.55f};
 
 std::string_view BackgroundOf(State state) {
     switch (state) {
@@ -55,7 +56,7 @@ void CarItemCtrl::Show() {
     ADSBtn->SetActive(state == State::Video);
     Owend->SetActive(state == State::Owned);
     Xuanzhong->SetActive(state == State::Selected);
-    carSprite->SetColor(state == State::Locked ? Color{0, 0, 0} : Color{1, 1, 1});
+    carSprite->SetColor(state == State::Locked ? kSilhouette : Color());
     ItemTypeBg->SetSprite(Sprite::Load(BackgroundOf(state)));
     stage_->ShowCar(CarCollection::Selected());
 }
@@ -71,8 +72,9 @@ void CarItemCtrl::OnCarChosen(const Notification& notification) {
 
 void CarItemCtrl::WatchAd() {
     if (std::exchange(adPending_, true)) return;
-    OfferRewardedAd(*this, eEntranceType::car_lock_ad,
-                    {.rewarded = {&CarItemCtrl::Success, kGrantDelay}, .declined = [this] { adPending_ = false; }});
+    OfferRewardedAd(
+        *this, eEntranceType::car_lock_ad,
+        {.rewarded = {&CarItemCtrl::Success, kGrantDelay}, .declined = [this] { adPending_ = false; }});
 }
 
 void CarItemCtrl::Success() {
