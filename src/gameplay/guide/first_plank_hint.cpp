@@ -1,6 +1,9 @@
 #include "engine/scene/node.h"
+#include "gameplay/guide/tutorial.h"
 #include "gameplay/play/player_ctrl.h"
 #include "state/player/player_data.h"
+#include "ui/forms/form_manager.h"
+#include "ui/forms/form_paths.h"
 
 namespace pw {
 
@@ -9,11 +12,12 @@ namespace pw {
 class FirstPlankHint final : public Component {
     void OnCreate() override { hint_ = Child("Hint"); }
 
-    void OnFrame() override {
+    void OnFrame() override { hint_->SetActive(IsDue()); }
+
+    static bool IsDue() {
         PlayerData& player = PlayerData::Intance();
-        const auto surface = PlayerCtrl::intance();
-        hint_->SetActive(player.NowCarStopMTId == 1 && player.GameLevel() == 1 && surface &&
-                         surface->IsReady());
+        if (player.NowCarStopMTId != 1 || player.GameLevel() != 1 || !NewGuideManager::IsFinished()) return false;
+        return PlayerCtrl::intance()->IsReady() && !GetForm(UIFormName::GuideWacth);
     }
 
     Ref<Node> hint_;
