@@ -16,7 +16,8 @@ class FirstPlankHint final : public Component {
 
     static bool IsDue() {
         PlayerData& player = PlayerData::Intance();
-        if (player.NowCarStopMTId != 1 || player.GameLevel() != 1 || !NewGuideManager::IsFinished()) return false;
+        if (player.NowCarStopMTId != 1 || player.GameLevel() != 1 || !NewGuideManager::IsFinished())
+            return false;
         return PlayerCtrl::intance()->IsReady() && !GetForm(UIFormName::GuideWacth);
     }
 

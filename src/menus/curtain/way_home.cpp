@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "menus/home/home_screen.h"
 #include "state/player/player_data.h"
 #include "ui/forms/form_manager.h"
 #include "ui/forms/form_paths.h"
@@ -10,8 +11,10 @@
 namespace pw {
 
 void GoHomeBehindCurtain(Action leave) {
-    SwitchBehindCurtain([leave] {
-        OpenForm(UIFormName::MainForm);
+    const auto home = OpenForm<NewMainFormCtrl>(UIFormName::MainForm);
+    if (home) home->CanvasGroup(true);
+    SwitchBehindCurtain([home, leave] {
+        if (home) home->CanvasGroup(false);
         leave();
     });
 }
