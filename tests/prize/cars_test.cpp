@@ -131,7 +131,7 @@ TEST_F(Cars, WithoutEnergyTheProgressStaysForARefillAndCanLeadHome) {
     ShowProgress();
     EXPECT_TRUE(robot.Sees(kProgress, "Mask/Bg/HomeBtn/tip"));
     Tap(kProgress, "Mask/Bg/ContinueBtn");
-    Tap(UIFormName::AddStrengthForm, "Mask/Bg/WatchBtn");
+    Tap(UIFormName::AddStrengthForm, "Bg/WatchBtn");
     robot.Wait(1);
     EXPECT_EQ(robot.Text(kProgress, "Mask/timeBg/strengthNumber"), "x5");
 
