@@ -32,6 +32,7 @@ private:
 
         Node& node = GetNode();
         node.SetPosition(eye.Position() + eye.Rotation() * Vec3(x * height, place_.y * height, distance_));
+        node.SetRotation(eye.Rotation());
         node.SetLocalScale(height);
     }
 
