@@ -2,7 +2,10 @@
 
 #include "app/driver/game_robot.h"
 #include "engine/bridge/java.h"
+#include "engine/robot/node_report.h"
 #include "engine/scene/fields.h"
+#include "gameplay/level/mountain.h"
+#include "state/player/player_data.h"
 
 namespace pw {
 namespace {
@@ -34,6 +37,27 @@ Json TakeJavaCalls() {
     return calls;
 }
 
+Json PositionJson(Ref<Node> node) { return node ? PointJson(node->Position()) : Json(); }
+
+void ReportLevel(GameRobot& robot, Json& answer) {
+    robot.Boot();
+    const PlayerData& data = PlayerData::Intance();
+    Json mountains = Json::Array();
+    for (const Ref<MountainCtrl>& mountain : data.NowLeveMountainList)
+        mountains.Add(Json::Object({{"position", PositionJson(mountain->GetNode())},
+                                    {"heading", mountain->Heading()},
+                                    {"box", mountain->hadSupplyBox}}));
+    const Ref<MountainCtrl> stop = MountainCtrl::Stop();
+    const Ref<Node> plank = stop ? stop->roadTransform : nullptr;
+
+    answer.Set("mountains", mountains);
+    answer.Set("stop", data.NowCarStopMTId);
+    answer.Set("car", PositionJson(data.car));
+    answer.Set("hinge", PositionJson(plank));
+    answer.Set("plank", plank ? plank->LocalScale().z : 0.f);
+    answer.Set("ready", robot.IsReadyToPlay());
+}
+
 }  // namespace
 
 Commands GameCommands(GameRobot& robot) {
@@ -56,6 +80,7 @@ Commands GameCommands(GameRobot& robot) {
         robot.Boot();
         answer.Set("calls", TakeJavaCalls());
     });
+    commands.Add("level", [&](Arguments&, Json& answer) { ReportLevel(robot, answer); });
     commands.Add("clock", [&](Arguments& arguments, Json&) { robot.ShiftClock(arguments.Number()); });
     return commands;
 }

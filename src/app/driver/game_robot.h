@@ -54,6 +54,36 @@ public:
     /// Moves the wall clock without running frames.
     void ShiftClock(double seconds);
 
+    // Playing a level. Each move first waits until the level takes a press.
+
+    /// Whether a press in the middle of the window would start a plank.
+    bool IsReadyToPlay();
+    void AwaitTurn();
+
+    /// Presses for that long and lets go. Returns as the plank starts to drop.
+    void Hold(double seconds);
+
+    /// Holds for as long as a plank of that length takes.
+    void DropPlank(float length);
+
+    /// Runs until the turn under way has ended in an arrival or a fall.
+    void AwaitCar();
+
+    /// Lands on the next mountain, with a plank that much longer than the ideal, and drives across.
+    void Cross(float off = 0);
+
+    /// Drops a plank that is far too short. Returns when the car is put back or the failed screen opens.
+    void Miss();
+
+    /// Crosses until the car stands on the mountain of that number, leaving the chests on the way.
+    void CrossTo(int mountain);
+
+    /// Crosses to the last mountain. Returns with its chest open and the level counted as passed.
+    void FinishLevel();
+
+    /// Skips an open chest, or opens it where it cannot be skipped.
+    void LeaveChest();
+
 private:
     void Prepare() override { Boot(); }
     void OpenSave();

@@ -85,9 +85,11 @@ void GameRobot::LeaveChest() {
     // The way out if it is on offer, else the chest itself; then whatever follows the reveal.
     const auto tapOn = [&] {
         std::vector<Target> targets = Targets();
-        std::erase_if(targets, [](const Target& t) { return !t.path.starts_with(UIFormName::NewSupplyBoxForm); });
+        std::erase_if(targets,
+                      [](const Target& t) { return !t.path.starts_with(UIFormName::NewSupplyBoxForm); });
         if (targets.empty()) return;
-        const auto skip = std::ranges::find_if(targets, [](const Target& t) { return t.path.ends_with("SkipText"); });
+        const auto skip =
+            std::ranges::find_if(targets, [](const Target& t) { return t.path.ends_with("SkipText"); });
         Tap((skip == targets.end() ? targets.front() : *skip).path);
     };
     constexpr int kLooks = 12;

@@ -77,6 +77,7 @@ void GameManage::SpwanLeve() {
 
     data.LeveFirstMountain = first;
     data.MainCamerLeveFirstPo = MainCamera->Position();
+    if (const Ref<GamePlayForm> screen = GamePlayForm::Current()) screen->ShowProssType();
 }
 
 void GameManage::SpwanNextLevel() {

@@ -43,7 +43,7 @@ MountainChoice ChooseMountain(int number) {
     const bool firstLevel = data.GameLevel() == 1;
     // During the tutorial the guide stands where the last box would.
     if (number == data.LevelSpwanMountainNumber)
-        return {kLastKind, !firstLevel || Stored<int>("NewGuideStep").Get() == 3};
+        return {kLastKind, !firstLevel || NewGuideManager::IsFinished()};
     if (std::ranges::count(data.SupplyBoxIDList, number) > 0) return {kSupplyBoxKind, true};
     return {kAnyMiddleKind, firstLevel && number == kFirstLevelBoxMountain};
 }

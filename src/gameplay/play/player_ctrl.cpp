@@ -24,6 +24,16 @@ namespace {
 constexpr float kCorrectionSeconds = 0.35f;
 constexpr float kDropSeconds = 1;
 
+/// The in-level screen, on the level where it may show the finger guide.
+Ref<GamePlayForm> FirstLevelScreen() {
+    return PlayerData::Intance().GameLevel() == 1 ? GamePlayForm::Current() : nullptr;
+}
+
+Ref<GamePlayForm> GuidingScreen() {
+    const Ref<GamePlayForm> screen = FirstLevelScreen();
+    return screen && GuideKey() != GuideStep::end ? screen : nullptr;
+}
+
 void StartFromHomeScreen() {
     const Ref<CUIForm> home = GetForm(UIFormName::MainForm);
     if (auto* starter = home ? home->GetNode().Query<StartsOnPress>() : nullptr)
@@ -74,13 +84,15 @@ bool PlayerCtrl::IsReady() const {
     return !inTurn && data.LeveSpwanComple && stop && stop->nextGo;
 }
 
-void PlayerCtrl::Press(const PointerEvent*) {
+void PlayerCtrl::Press(const PointerEvent* eventData) {
     PlayerData& data = PlayerData::Intance();
     if (!IsReady()) return;
     isCanDown = true;
     data.IsPointerDown = true;
 
     if (data.car) data.car->Child("jiantou")->SetActive(false);
+    if (const Ref<GamePlayForm> screen = GuidingScreen(); screen && eventData)
+        screen->SetPointP(eventData->position);
     StartFromHomeScreen();
     StartPlank();
 }
@@ -100,6 +112,10 @@ void PlayerCtrl::StartPlank() {
 void PlayerCtrl::Grow() {
     ++growth_.steps;
     ShapePlank();
+    if (gamePlayGuideStep* step = PlayerData::Intance().gamePlayGuideStep)
+        step->OnFixedUpdat(growth_.length());
+    else if (const Ref<GamePlayForm> screen = GuidingScreen())
+        screen->OnFixedUpdat(growth_.length());
 }
 
 void PlayerCtrl::ShapePlank() { useMountainCtrl->plank->Shape(growth_.length(), growth_.rodKuai()); }
@@ -113,6 +129,8 @@ void PlayerCtrl::Release() {
     if (elongation || data.GameLevel() > 1) {
         SettleGrowth();
         LetGo(true);
+    } else if (const Ref<GamePlayForm> screen = GamePlayForm::Current()) {
+        screen->GuideUpFinger();
     }
 }
 
@@ -128,6 +146,7 @@ void PlayerCtrl::SettleGrowth() {
 void PlayerCtrl::GuideFirstUp() { LetGo(false); }
 
 void PlayerCtrl::LetGo(bool correctLength) {
+    if (const Ref<GamePlayForm> screen = FirstLevelScreen()) screen->SetPointPUp();
     bridgeStart = true;
     elongation = false;
     IsSuccess = false;
@@ -137,9 +156,10 @@ void PlayerCtrl::LetGo(bool correctLength) {
 }
 
 void PlayerCtrl::RoadFix() {
+    const Ref<GamePlayForm> screen = GamePlayForm::Current();
+    if (!screen) return;
     const float length = growth_.length();
-    const float corrected =
-        CorrectedLength(length, useMountainCtrl->LengthToNext(), useMountainCtrl->LengthToAfterNext());
+    const float corrected = CorrectedLength(length, screen->SimulateClick(), screen->LengthOfThree());
     if (corrected == length) return;
     Plank* plank = useMountainCtrl->plank.Get();
     Tweens::Value(plank, length, corrected, kCorrectionSeconds, {plank, &Plank::Stretch}).OnPhysicsSteps();

@@ -126,6 +126,7 @@ void PlayerCtrl::CarFlashing() {
     bridgeStart = false;
     if (car) car->Get<TriggerBox>()->SetEnabled(true);
     if (GuideKey() == GuideStep::gamePlayGuide) {
+        if (const Ref<GamePlayForm> screen = GamePlayForm::Current()) screen->GuidePlay();
         isCanDown = false;
     }
     PlayerSelfImage->SetEnabled(true);

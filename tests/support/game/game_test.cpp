@@ -2,6 +2,7 @@
 
 #include "engine/data/date_time.h"
 #include "state/service_settings.h"
+#include "ui/forms/form_paths.h"
 
 namespace pw {
 
@@ -22,6 +23,24 @@ GameTest::~GameTest() {
 void GameTest::Relaunch() {
     robot.Quit();
     robot.Boot();
+}
+
+void GameTest::SaveAtLevel(int level) {
+    robot.Store("GameLevel", level);
+    robot.Store("mainPlayLevel", level);
+    for (const char* finished : {"NewGuideStep", "guideKey"}) robot.Store(finished, 3);
+    for (const char* seen : {"hadShowGuidWatch", "GuideWachFirst", "NeedGuideCashout"}) robot.Store(seen, 1);
+}
+
+void GameTest::AwaitFirstScreen() {
+    ASSERT_TRUE(robot.RunUntil([this] { return !robot.Find(UIFormName::LoadingForm); }));
+}
+
+void GameTest::StartAtLevel(int level) {
+    SaveAtLevel(level);
+    AwaitFirstScreen();
+    if (robot.Sees(UIFormName::MainForm)) robot.Tap(UIFormName::MainForm, "BG/PlayBtn");
+    robot.AwaitTurn();
 }
 
 }  // namespace pw

@@ -17,6 +17,15 @@ protected:
     /// Quits and boots again on the same save and server.
     void Relaunch();
 
+    /// Before the boot: makes the save that of a player at this level, with every guide behind them.
+    void SaveAtLevel(int level);
+
+    /// Runs until the loading form has gone, and the first screen shows.
+    void AwaitFirstScreen();
+
+    /// Launches on such a save, and goes on until the level takes a press.
+    void StartAtLevel(int level);
+
     TemporaryFolder folder;
     StandinServer server;
     GameRobot robot;
