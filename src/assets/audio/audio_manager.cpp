@@ -38,6 +38,7 @@ void AudioManager::Init() {
     }
     source_1 = AddMusicSource();
     source_2 = AddMusicSource();
+    effects_ = m_audioTonesSource->Add<SoundSource>();
 }
 
 void AudioManager::UnInit() {
@@ -54,6 +55,10 @@ void AudioManager::PlayTones(AudioTones tone, float volume, bool isLoop) {
 
 void AudioManager::StopTones(AudioTones tone) {
     if (const Ref<SoundSource> source = SourceOf(tone)) source->Stop();
+}
+
+void AudioManager::PlayEffect(const AudioClip& clip) {
+    if (effects_) effects_->PlayOnce(clip, UnlessSilenced(kSoundSwitch, 1));
 }
 
 void AudioManager::StopAllSound(float volume) {

@@ -30,6 +30,9 @@ public:
     void PlayTones(AudioTones tone, float volume = 1, bool isLoop = false);
     void StopTones(AudioTones tone);
 
+    /// Plays a clip that is none of the tones over whatever else plays, unless effects are switched off.
+    void PlayEffect(const AudioClip& clip);
+
     /// Sets the volume of every effect until it is next played. Nothing is stopped.
     void StopAllSound(float volume);
 
@@ -48,6 +51,7 @@ private:
 
     Ref<Node> m_audioTonesSource;
     std::map<AudioTones, Ref<SoundSource>> m_audioTonesDic;
+    Ref<SoundSource> effects_;
     Ref<SoundSource> source_1, source_2;
     bool pointToFist = true;  // source_1 has the music, so the next clip goes to source_2
     float m_fBGMVolume = 1;

@@ -1,0 +1,178 @@
+#include "menus/wheel/lucky_wheel.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/base/random.h"
+#include "engine/scene/node.h"
+#include "engine/tween/tweens.h"
+#include "menus/wheel/wheel_dialogs.h"
+#include "state/player/day_change.h"
+#include "state/player/player_data.h"
+#include "state/rewards/player_data_manager.h"
+#include "state/rewards/reward_loader.h"
+#include "state/sdk/sdk_names.h"
+#include "ui/forms/form_manager.h"
+#include "ui/forms/form_paths.h"
+#include "ui/moves/advertisements.h"
+#include "ui/moves/counting.h"
+#include "ui/moves/timers.h"
+#include "ui/widgets/lamp_chain.h"
+
+namespace pw {
+namespace {
+
+using namespace WheelRules;
+
+constexpr int kThankMarks = 10;
+constexpr int kIntroMillis = 700;
+constexpr float kAfterAdSeconds = 0.2f;
+constexpr float kSpinSeconds = 3;
+constexpr int kFullTurnsDegrees = 1440;
+
+// Today's counts.
+const Stored<int> kGoldSpins{"wheelGetNum"}, kAdSpins{"wheelADSNum"}, kSpins{"HadwheelGetNum"};
+const Stored<int> kThanks{"thankNum"};
+
+const Stored<bool> kIntroShown{"firstEnterWheel"};
+
+}  // namespace
+
+PW_COMPONENT(WheelFormCtrl);
+
+void WheelFormCtrl::OnOpen() {
+    BaseUIForm::OnOpen();
+    FindWidgets();
+    GoldeBtn = BindClick("Mask/Bg/GoldeBtn", &WheelFormCtrl::GoldeBtnOn);
+    ADSBtn = BindClick("Mask/Bg/ADSBtn", &WheelFormCtrl::ADSBtnOn);
+    CloseBtn = BindClick("Mask/Bg/CloseBtn", &WheelFormCtrl::Leave);
+    Listen(KeyName::GoldChange, &WheelFormCtrl::ShowGold);
+    gold_->SetText(std::to_string(PlayerData::Intance().GoldNumber()));
+
+    DadyHadGo();
+    introTimer_ = AfterMillis(kIntroMillis, {this, &WheelFormCtrl::ShowTips});
+    ShowBtn();
+}
+
+void WheelFormCtrl::OnClose() {
+    BaseUIForm::OnClose();
+    CancelTimer(introTimer_);
+}
+
+void WheelFormCtrl::FindWidgets() {
+    rotaRoot = Child("Mask/Bg/rotaRoot");
+    goldeText = Child<Label>("Mask/Bg/GoldeBtn/Text");
+    ADSText = Child<Label>("Mask/Bg/ADSBtn/Text");
+    gold_ = Child<Label>("Mask/GoldBar/bg/GoldText");
+    lamps_ = Child<LampChain>("Mask/Bg/Lamps");
+    thankMarks_.clear();
+    for (int mark = 1; mark <= kThankMarks; ++mark)
+        thankMarks_.push_back(Child(fmt::format("Mask/Bg/prossRoot/Image{}", mark)));
+}
+
+void WheelFormCtrl::DadyHadGo() {
+    if (!DayChanged("wheelDadyGo")) return;
+    for (const Stored<int>* count : {&kGoldSpins, &kSpins, &kThanks, &kAdSpins}) count->Set(0);
+}
+
+void WheelFormCtrl::ShowTips() {
+    if (kIntroShown.Get()) return;
+    kIntroShown.Set(true);
+    OpenForm(UIFormName::FirstEndWheelForm);
+}
+
+void WheelFormCtrl::ShowBtn() {
+    isBtning = isWheeling = false;
+    needGold = PriceOfSpin(kGoldSpins.Get());
+    goldeText->SetText(std::to_string(needGold));
+    ADSText->SetText(fmt::format("{}/{}", std::min(kAdSpins.Get(), ADSDadyMax), ADSDadyMax));
+
+    const bool canPay = PlayerData::Intance().GoldNumber() >= needGold;
+    GoldeBtn->SetActive(canPay);
+    GoldeBtn->Child("Free")->SetActive(needGold == 0);
+    ADSBtn->SetActive(!canPay);
+    for (int mark = 0; mark < kThankMarks; ++mark) thankMarks_[mark]->SetActive(mark < kThanks.Get());
+}
+
+void WheelFormCtrl::ShowGold() { CountLabelTo(gold_, PlayerData::Intance().GoldNumber()); }
+
+void WheelFormCtrl::GoldeBtnOn() {
+    PlayerData& player = PlayerData::Intance();
+    if (player.GoldNumber() < needGold || std::exchange(isBtning, true)) return;
+    player.SetGoldNumber(player.GoldNumber() - needGold);
+    kGoldSpins.Add(1);
+    GetReward();
+}
+
+void WheelFormCtrl::ADSBtnOn() {
+    if (isBtning) return;
+    if (kAdSpins.Get() > ADSDadyMax) {
+        OpenForm(UIFormName::WheelADSMaxTipForm);
+        return;
+    }
+    isBtning = true;
+    OfferRewardedAd(
+        *this, eEntranceType::wheel_ad,
+        {.rewarded = {&WheelFormCtrl::Success, kAfterAdSeconds}, .declined = [this] { isBtning = false; }});
+}
+
+void WheelFormCtrl::Success() {
+    kAdSpins.Add(1);
+    GetReward();
+}
+
+void WheelFormCtrl::Leave() {
+    if (!isWheeling && !IsCallPending(&WheelFormCtrl::Success)) CloseSelf();
+}
+
+void WheelFormCtrl::GetReward() {
+    kSpins.Add(1);
+    const wheelRewardType outcome = GetRewardType();
+    const auto [from, end] = StopAngles(outcome);
+    const auto turn = static_cast<float>(Random::Int(from, end) + kFullTurnsDegrees);
+
+    isWheeling = true;
+    lamps_->Play(LampPattern::Chase);
+    Tweens::SpinLocal(rotaRoot, {0, 0, -turn}, kSpinSeconds)
+        .Eased(Ease::OutCubic)
+        .Then({this, [this, outcome] { rewardSuccess(outcome); }});
+}
+
+wheelRewardType WheelFormCtrl::GetRewardType() {
+    using enum wheelRewardType;
+    needAddMoney = 0;
+    const Prize prize = PrizeOfRoll(Random::Int(1, 101), kSpins.Get(), kThanks.Get());
+    if (prize == Prize::Cash && TakeCashTier()) return payPal;
+    if (prize == Prize::Thanks) return thank;
+    return std::array{life1, life2, life3}[Random::Int(0, 3)];
+}
+
+bool WheelFormCtrl::TakeCashTier() {
+    const PlayerDataManger& rewards = PlayerDataManger::Instance();
+    const RewardTier tier = rewards.GetLeveMonyRewardConfig(KeyName::finished_level_bonus);
+    if (!tier || !rewards.IsBuyUser) return false;
+    needAddMoney = tier->bonus;
+    LoadConigDataMrg::GetRewardSucess(tier);
+    return true;
+}
+
+void WheelFormCtrl::rewardSuccess(wheelRewardType outcome) {
+    PlayerData& player = PlayerData::Intance();
+    if (outcome == wheelRewardType::thank) {
+        kThanks.Add(1);
+        OpenForm(UIFormName::GetThankWheelRewadForm);
+        lamps_->Play(LampPattern::Twinkle);
+    } else {
+        if (outcome == wheelRewardType::payPal)
+            player.SetMony(player.Mony() + needAddMoney);
+        else
+            player.SetStrength(player.Strength() + EnergyOf(outcome));
+        if (const auto dialog = OpenForm<GetWheelRewadFormCtrl>(UIFormName::GetWheelRewadForm))
+            dialog->Init(static_cast<int>(outcome), needAddMoney);
+        lamps_->Play(LampPattern::Flash);
+    }
+    ShowBtn();
+}
+
+}  // namespace pw

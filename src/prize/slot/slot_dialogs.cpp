@@ -1,0 +1,135 @@
+#include "prize/slot/slot_dialogs.h"
+
+#include <fmt/format.h>
+
+#include "assets/audio/audio_manager.h"
+#include "engine/scene/node.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "prize/slot/slot_machine.h"
+#include "prize/slot/spin_button.h"
+#include "state/player/player_data.h"
+#include "state/rewards/player_data_manager.h"
+#include "state/rewards/reward_loader.h"
+#include "state/sdk/statistics.h"
+#include "ui/forms/form_manager.h"
+#include "ui/forms/form_paths.h"
+#include "ui/moves/advertisements.h"
+
+namespace pw {
+namespace {
+
+constexpr float kCloseAppearsAfter = 2;
+constexpr float kPrizeHeight = 250;
+constexpr CaptionPlaces kAgainCaption{.alone = {17, 0}, .besideMark = {59, 0}};
+
+Ref<LotteryFormcCtrl> Machine() { return GetForm<LotteryFormcCtrl>(UIFormName::LotteryForm); }
+
+}  // namespace
+
+PW_COMPONENT(LotteryRewardForm);
+PW_COMPONENT(LotteryWillBeinForm);
+
+void SlotDialog::OnOpen() {
+    BaseUIForm::OnOpen();
+    Close = BindClick("Mask/Bg/Close", &SlotDialog::Leave);
+    StartBtn = BindClick("Mask/Bg/StartBtn", &SlotDialog::StartOnce);
+    watch = StartBtn->Child("Text/watch");
+    Close->SetActive(false);
+    CallLater(&SlotDialog::ShowCloseBtn, kCloseAppearsAfter);
+}
+
+void SlotDialog::ShowCloseBtn() { Close->SetActive(true); }
+
+void SlotDialog::StartOnce() {
+    if (!Machine()) return CloseSelf();
+    if (!adPending_) Start();
+}
+
+void SlotDialog::OfferAd(eEntranceType placement) {
+    adPending_ = true;
+    OfferRewardedAd(*this, placement,
+                    {.rewarded = {&SlotDialog::WathInvoke, kSpinAfterAdSeconds},
+                     .declined = [this] { adPending_ = false; }});
+}
+
+void SlotDialog::WathInvoke() {
+    CancelCalls(&SlotDialog::WathInvoke);
+    SpinAfterAd();
+    CloseSelf();
+}
+
+void SlotDialog::Leave() {
+    // An advertisement that was watched keeps its spin.
+    if (IsCallPending(&SlotDialog::WathInvoke)) return WathInvoke();
+    CloseSelf();
+}
+
+void LotteryRewardForm::OnOpen() {
+    SlotDialog::OnOpen();
+    StartBtnText = StartBtn->Child("Text");
+    ShowSpinPrice(*StartBtn, *watch, *StartBtnText, kAgainCaption);
+    AudioManager::Instance().PlayEffect(AudioClip::Load("Effects/prize"));
+}
+
+void LotteryRewardForm::Init(SlotOutcome type, const RewardTier& tier) {
+    PlayerData& player = PlayerData::Intance();
+    switch (type) {
+        case SlotOutcome::Cash:
+            player.SetMony(player.Mony() + tier->bonus);
+            ShowPrize("+$" + Decimal::FromFloat(tier->bonus).ToFixed(2), "UI/qian");
+            break;
+        case SlotOutcome::Gold:
+            player.SetGoldNumber(player.GoldNumber() + tier->goldCoin);
+            ShowPrize(fmt::format("+{}", tier->goldCoin), "UI/coins");
+            break;
+        case SlotOutcome::Fruit:
+            player.SetFruit(tier->fruit, 1);
+            ShowPrize("+1", "fruitUI/" + tier->fruit);
+            break;
+        default: return;
+    }
+    LoadConigDataMrg::GetRewardSucess(tier);
+    Child("Mask/Bg/PlayMoney")->SetActive(type == SlotOutcome::Cash);
+
+    if (Machine()) return;
+    // The machine was closed while its reels turned, so there is no spin to offer.
+    StartBtn->SetActive(false);
+    BindClick("Mask/Bg/OkBtn", &BaseUIForm::CloseSelf)->SetActive(true);
+}
+
+void LotteryRewardForm::ShowPrize(std::string amount, std::string_view sprite) {
+    const Ref<Label> AddNumber = Child<Label>("Mask/Bg/AddNumber");
+    AddNumber->SetText(std::move(amount));
+
+    const Ref<Image> rewardImage = AddNumber->Child<Image>("rewardImage");
+    rewardImage->SetSprite(Sprite::Load(sprite));
+    rewardImage->SetNativeSize();
+    rewardImage->GetNode().SetLocalScale(kPrizeHeight / rewardImage->Area().height);
+}
+
+void LotteryRewardForm::Start() {
+    if (HasTicket()) {
+        Machine()->StartBtnOnclicke();
+        CloseSelf();
+        return Report(APIstatEvent::click_slot_start);
+    }
+    if (*PlayerDataManger::useSuperSdk) Report(APIstatEvent::click_lottery_ad);
+    OfferAd(eEntranceType::Lottery_reward_onclicke);
+}
+
+void LotteryRewardForm::SpinAfterAd() {
+    const auto machine = Machine();
+    if (!machine) return;
+    AddTickets(1);
+    machine->StartBtnOnclicke();
+}
+
+void LotteryWillBeinForm::Start() { OfferAd(eEntranceType::Lottery_willBeIn_onclicke); }
+
+void LotteryWillBeinForm::SpinAfterAd() {
+    if (!HasTicket()) AddTickets(1);
+    if (const auto machine = Machine()) machine->WillBeInLogic();
+}
+
+}  // namespace pw

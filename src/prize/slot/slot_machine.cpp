@@ -1,0 +1,164 @@
+#include "prize/slot/slot_machine.h"
+
+#include <fmt/format.h>
+
+#include "assets/audio/audio_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/base/random.h"
+#include "engine/scene/node.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/label.h"
+#include "engine/ui/raw_image.h"
+#include "gameplay/level/mountain.h"
+#include "prize/slot/slot_dialogs.h"
+#include "prize/slot/spin_button.h"
+#include "state/player/day_change.h"
+#include "state/player/player_data.h"
+#include "state/rewards/player_data_manager.h"
+#include "state/sdk/statistics.h"
+#include "ui/forms/form_manager.h"
+#include "ui/forms/form_paths.h"
+#include "ui/moves/advertisements.h"
+#include "ui/widgets/lamp_chain.h"
+
+namespace pw {
+namespace {
+
+using namespace SlotRules;
+
+constexpr float kReelStagger = 0.1f;
+constexpr CaptionPlaces kCaption{.alone = {0, 22}, .besideMark = {50, 22}};
+
+void PlayEffect(std::string_view clip) { AudioManager::Instance().PlayEffect(AudioClip::Load(clip)); }
+
+}  // namespace
+
+PW_COMPONENT(LotteryFormcCtrl);
+
+void LotteryFormcCtrl::OnOpen() {
+    BaseUIForm::OnOpen();
+    startBtn = BindClick("Mask/Bg/StartBtn", &LotteryFormcCtrl::StartBtnOnclicke);
+    Close = BindClick("Mask/Bg/Close", &BaseUIForm::CloseSelf);
+    BindClick("Mask/Bg/Lever", &LotteryFormcCtrl::StartBtnOnclicke);
+    FindWidgets();
+    Show();
+}
+
+void LotteryFormcCtrl::OnClose() {
+    BaseUIForm::OnClose();
+    if (IsCallPending(&LotteryFormcCtrl::WathInvoke)) WathInvoke();
+    if (lastReel_) {
+        lastReel_.Kill();
+        Pay();
+    }
+    if (mountainCtrl) mountainCtrl->GetLastMCtrlReward();
+}
+
+void LotteryFormcCtrl::GetLastRewardInit(Ref<MountainCtrl> mountain) { mountainCtrl = mountain; }
+
+void LotteryFormcCtrl::FindWidgets() {
+    rawImage1 = Child<RawImage>("Mask/Bg/LotteryRoot/Mask/RawImage1");
+    rawImage2 = Child<RawImage>("Mask/Bg/LotteryRoot/Mask/RawImage2");
+    rawImage3 = Child<RawImage>("Mask/Bg/LotteryRoot/Mask/RawImage3");
+    watch = startBtn->Child("watch");
+    startBtnText = startBtn->Child("Text");
+    AddLottery = Child("Mask/Bg/AddLotteryRoot/AddLottery");
+    LotteryNumber = Child<Label>("Mask/Bg/LotteryNumber");
+    lamps_ = Child<LampChain>("Mask/Bg/LotteryRoot/Lamps");
+}
+
+void LotteryFormcCtrl::Show() {
+    ShowTickets();
+    ShowSpinPrice(*startBtn, *watch, *startBtnText, kCaption);
+    if (DayChanged("lastDayNumber")) PlayerData::Intance().SetHadUseWillBeInNumber(0);
+    Report(APIstatEvent::show_slot_pop);
+}
+
+void LotteryFormcCtrl::ShowTickets() {
+    LotteryNumber->SetText(fmt::format("{}/1", PlayerData::Intance().RaffleCardNumber()));
+}
+
+void LotteryFormcCtrl::StartBtnOnclicke() {
+    if (std::exchange(IsCanClicke, true)) return;
+    ++rewardNumber;
+    if (HasTicket()) return GetRewardLogic();
+    OfferRewardedAd(*this, eEntranceType::Lottery_onclicke,
+                    {.rewarded = {&LotteryFormcCtrl::WathInvoke, kSpinAfterAdSeconds},
+                     .declined = [this] { IsCanClicke = false; }});
+}
+
+void LotteryFormcCtrl::WillBeInLogic() {
+    useWillBeIn = true;
+    StartBtnOnclicke();
+}
+
+void LotteryFormcCtrl::WathInvoke() {
+    CancelCalls(&LotteryFormcCtrl::WathInvoke);
+    GetRewardLogic();
+}
+
+void LotteryFormcCtrl::GetRewardLogic() {
+    const bool drawsTier = std::exchange(useWillBeIn, false) || Random::Int(1, 101) <= kWinningRolls;
+    rewardType = drawsTier ? GetRewarTypeConfig() : SlotOutcome::Miss;
+    AddTickets(-1);
+    ShowTickets();
+    rawImageRun();
+}
+
+SlotOutcome LotteryFormcCtrl::GetRewarTypeConfig() {
+    rewardConfigDTO = PlayerDataManger::Instance().GetLotteryRewardConfig("lottery");
+    return OutcomeOf(rewardConfigDTO);
+}
+
+void LotteryFormcCtrl::rawImageRun() {
+    const auto [first, second, third] = DrawSymbols(rewardType);
+    ringNumber1 = ringNumber + OffsetOf(first);
+    ringNumber2 = ringNumber + OffsetOf(second);
+    ringNumber3 = ringNumber + OffsetOf(third);
+    RunReel(rawImage1, ringNumber1, 0);
+    RunReel(rawImage2, ringNumber2, kReelStagger);
+    lastReel_ = RunReel(rawImage3, ringNumber3, 2 * kReelStagger).Then({this, &LotteryFormcCtrl::GetReward});
+
+    Child<Animator>("Mask/Bg/Lever")->Play("Pull");
+    lamps_->Play(LampPattern::Chase);
+    if (IsOpen()) PlayEffect("Effects/reels");
+}
+
+Tween LotteryFormcCtrl::RunReel(Ref<RawImage> reel, float target, float delay) {
+    return Tweens::Value(reel, 0.f, target, time, [reel](float offset) { reel->SetUvRect({0, offset, 1, 1}); })
+        .Eased(Ease::OutQuart)
+        .After(delay);
+}
+
+void LotteryFormcCtrl::GetReward() {
+    IsCanClicke = false;
+    lastReel_ = {};
+    lamps_->Play(IsMiss(rewardType) ? LampPattern::Twinkle : LampPattern::Flash);
+    if (IsMiss(rewardType)) {
+        PlayEffect("Effects/no_prize");
+        OfferSureWin();
+    }
+    Pay();
+    Show();
+}
+
+void LotteryFormcCtrl::Pay() {
+    if (IsMiss(rewardType)) return;
+    if (rewardType == SlotOutcome::TicketBack) {
+        AddTickets(1);
+        AudioManager::Instance().PlayTones(AudioTones::key_collected);
+        AddLottery->SetActive(false);  // so that it pops in every time
+        AddLottery->SetActive(true);
+    } else if (const auto win = OpenForm<LotteryRewardForm>(UIFormName::LotteryRewardForm)) {
+        win->Init(rewardType, rewardConfigDTO);
+    }
+}
+
+void LotteryFormcCtrl::OfferSureWin() {
+    PlayerData& player = PlayerData::Intance();
+    if (rewardNumber != 1 || player.HadUseWillBeInNumber() >= kMostOffersADay) return;
+    OpenForm(UIFormName::LotteryWillBeinForm);
+    player.SetHadUseWillBeInNumber(player.HadUseWillBeInNumber() + 1);
+}
+
+}  // namespace pw

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "prize/slot/slot_rules.h"
+#include "ui/forms/base_form.h"
+
+namespace pw {
+
+class Label;
+class LampChain;
+class MountainCtrl;
+class RawImage;
+
+/// The three-reel slot machine. A spin costs one of the level's keys, here called tickets, or an
+/// advertisement.
+class LotteryFormcCtrl final : public BaseUIForm {
+public:
+    void OnOpen() override;
+
+    /// Pays at once a spin that has been paid for.
+    void OnClose() override;
+
+    /// Asks for a spin; ignored while one runs.
+    void StartBtnOnclicke();
+
+    /// Asks for a spin that is sure to draw a tier.
+    void WillBeInLogic();
+
+    /// The mountain's pending pickup is granted when the form closes.
+    void GetLastRewardInit(Ref<MountainCtrl> mountain);
+
+private:
+    static constexpr float time = 3;       // seconds that a reel turns
+    static constexpr int ringNumber = 10;  // its whole turns
+
+    void FindWidgets();
+    void Show();
+    void ShowTickets();
+
+    void WathInvoke();  // the advertisement was watched
+    void GetRewardLogic();
+    SlotOutcome GetRewarTypeConfig();
+    void rawImageRun();
+    Tween RunReel(Ref<RawImage> reel, float target, float delay);
+
+    void GetReward();
+    void Pay();
+    void OfferSureWin();
+
+    Ref<RawImage> rawImage1, rawImage2, rawImage3;
+    Ref<Node> startBtn, Close, watch, startBtnText, AddLottery;
+    Ref<Label> LotteryNumber;
+    Ref<LampChain> lamps_;
+
+    bool IsCanClicke = false;  // despite the name, true while a spin runs
+    bool useWillBeIn = false;  // the next spin is a sure win
+    int rewardNumber = 0;      // spins asked for since opening
+    SlotOutcome rewardType = SlotOutcome::Miss;
+    RewardTier rewardConfigDTO;
+    float ringNumber1 = 0, ringNumber2 = 0, ringNumber3 = 0;  // the offsets that the reels run to
+    Tween lastReel_;
+    Ref<MountainCtrl> mountainCtrl;
+};
+
+}  // namespace pw
