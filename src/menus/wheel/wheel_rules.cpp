@@ -40,7 +40,9 @@ int EnergyOf(wheelRewardType sector) {
     }
 }
 
-Angles StopAngles(wheelRewardType sector) { return std::ranges::find(kSectors, sector, &Sector::type)->stops; }
+Angles StopAngles(wheelRewardType sector) {
+    return std::ranges::find(kSectors, sector, &Sector::type)->stops;
+}
 
 wheelRewardType SectorAt(float degrees) {
     // Two sectors meet halfway between the last stop of one and the first of the next.

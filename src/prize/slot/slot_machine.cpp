@@ -125,7 +125,10 @@ void LotteryFormcCtrl::rawImageRun() {
 }
 
 Tween LotteryFormcCtrl::RunReel(Ref<RawImage> reel, float target, float delay) {
-    return Tweens::Value(reel, 0.f, target, time, [reel](float offset) { reel->SetUvRect({0, offset, 1, 1}); })
+    return Tweens::Value(reel, 0.f, target, time,
+                         [reel](float offset) {
+                             reel->SetUvRect({0, offset, 1, 1});
+                         })
         .Eased(Ease::OutQuart)
         .After(delay);
 }
