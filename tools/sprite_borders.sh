@@ -4,5 +4,5 @@
 set -eu
 mkdir -p "$(dirname "$2")"
 cd "$1"
-grep -r -m 1 -o --include='*.svg' 'data-border="[^"]*"' . |
+grep -R -m 1 -o --include='*.svg' 'data-border="[^"]*"' . |
     sed 's|^\./\(.*\)\.svg:data-border="\(.*\)"$|\1:\2|' | sort >"$2"

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/graphics/sprite.h"
+#include "prize/phone/page_guide.h"
+#include "prize/phone/page_sections.h"
+#include "prize/phone/page_texts.h"
+#include "prize/phone/page_widgets.h"
+#include "prize/phone/pieces.h"
+#include "prize/phone/wheel/prize_wheel.h"
+#include "ui/forms/bindings.h"
+
+namespace pw {
+
+/// The scrolling page on which the player collects pieces of a phone and of earphones, and redeems them.
+class PhoneModuieCtrl final : public Widget, public PhonePageWidgets {
+public:
+    /// A spin's result was acknowledged: only now is its chance spent.
+    void StarButtonCallBacke();
+
+    /// Today's sign-in was claimed.
+    void PhoneSignCallBacke();
+
+    /// Brings the spin button and the prize bars up to date.
+    void ShowCounts();
+
+    // The wheel's stepping clock.
+    void ShowInvoke() { InvokeFunc(); }
+    void InvokeFunc();
+    void CloseInvoke() { CancelCalls(&PhoneModuieCtrl::InvokeFunc); }
+
+    /// Flings the page upward.
+    void ScrollRectChange();
+
+    std::optional<PhoneLottery> phoneLottery;
+    std::optional<PhoneModuleLogic> phoneModuleLogic;
+    std::optional<PhoneModuleVew> phoneModuleVew;
+
+    bool BackBtnDisable = false;  // a result or sign-in pop-up is open
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+
+    void StartLamps();
+    void SwitchLamps();
+    void SetBgHight();
+
+    void Spin();
+    void AddChance();
+    void Redeem(PhonePrize prize);
+    void StartGuide();
+    void ClosePage();
+
+    PhonePageGuide guide_{*this};
+    Sprite deng1, deng2;               // the ring with its odd and with its even lamps lit
+    bool change = false;               // the odd ones are lit
+    bool StartBtnNotOnclicke = false;  // from the start of a spin until its result is acknowledged
+};
+
+}  // namespace pw
