@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstring>
 
+#include "engine/graphics/picture_size.h"
 #include "engine/graphics/texture.h"
 
 namespace pw {
@@ -40,15 +41,21 @@ void DivideByAlpha(std::span<Texel> texels) {
 
 }  // namespace
 
+int LongerSideOfPicture(std::string_view bytes) {
+    if (!IsPngOrJpeg(bytes) || bytes.size() > INT_MAX) return 0;
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    int width = 0, height = 0, channels = 0;
+    if (!stbi_info_from_memory(data, int(bytes.size()), &width, &height, &channels)) return 0;
+    return width < 1 || height < 1 ? 0 : std::max(width, height);
+}
+
 TexturePtr Texture::Decode(std::string_view bytes) {
-    if (!IsPngOrJpeg(bytes) || bytes.size() > INT_MAX) return nullptr;
+    const int side = LongerSideOfPicture(bytes);
+    if (side == 0 || side > kLargestSide) return nullptr;
+
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     const int size = int(bytes.size());
-
     int width = 0, height = 0, channels = 0;
-    if (!stbi_info_from_memory(data, size, &width, &height, &channels)) return nullptr;
-    if (width < 1 || height < 1 || width > kLargestSide || height > kLargestSide) return nullptr;
-
     const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
         stbi_load_from_memory(data, size, &width, &height, &channels, kChannels), stbi_image_free);
     if (!pixels) return nullptr;

@@ -17,9 +17,11 @@ struct Recording {
     std::vector<std::string> urls;
 };
 
+constexpr std::string_view kSchemes[] = {"http://", "https://", "mailto:", "market://", "itms-apps://"};
+
 bool IsWebLink(std::string_view url) {
     const std::string lower = LowerCased(url);
-    return (lower.starts_with("http://") || lower.starts_with("https://") || lower.starts_with("mailto:")) &&
+    return std::ranges::any_of(kSchemes, [&](std::string_view scheme) { return lower.starts_with(scheme); }) &&
            std::none_of(url.begin(), url.end(), [](unsigned char c) { return c < ' '; });
 }
 
@@ -27,7 +29,7 @@ bool IsWebLink(std::string_view url) {
 
 bool UrlOpener::Open(std::string_view url) {
     if (!IsWebLink(url)) {
-        EngineLog::Warning("a link was not opened: it is not http, https or mailto");
+        EngineLog::Warning("a link was not opened: it is not a web, mail or app-store link");
         return false;
     }
     Recording& recording = PerRun<Recording>();

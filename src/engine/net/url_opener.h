@@ -7,7 +7,7 @@
 /// Opens links in the player's browser. Main thread only.
 namespace pw::UrlOpener {
 
-/// Only http, https and mailto links are opened, and never through a shell. Tells whether it was one.
+/// Only http, https, mailto and app-store links are opened, never through a shell. Tells whether it was one.
 bool Open(std::string_view url);
 
 /// Until the run ends, links are listed and not opened, as they always are on a simulated clock.

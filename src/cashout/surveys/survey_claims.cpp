@@ -1,0 +1,70 @@
+#include "cashout/surveys/survey_claims.h"
+
+#include "cashout/surveys/survey_orders.h"
+#include "cashout/surveys/survey_screen.h"
+#include "engine/base/per_run.h"
+#include "engine/base/strings.h"
+#include "state/cashout/cash_out_client.h"
+#include "state/cashout/cash_out_data.h"
+#include "state/cashout/cash_out_texts.h"
+#include "state/sdk/statistics.h"
+#include "ui/common/toasts.h"
+#include "ui/forms/form_manager.h"
+
+namespace pw {
+namespace {
+
+constexpr int kNetworkErrorText = 43;
+
+}  // namespace
+
+SurveyClaims& SurveyClaims::Instance() { return PerRun<SurveyClaims>(); }
+
+void SurveyClaims::Claim(const std::string& surveysId) {
+    if (std::exchange(inFlight_, true)) return;
+    if (unsettled_++ == 0) expectedBalance_ = CashOutData::Instance().Bonus();
+    OpenForm(CashOutFormPath::NetLoading);
+    CashOutHttpNet::Instance().ConfirmPollfishReward(
+        [this, surveysId](const std::optional<PollfishRewardDTO>& reply) { OnReply(surveysId, reply); },
+        {surveysId});
+}
+
+void SurveyClaims::OnReply(const std::string& surveysId, const std::optional<PollfishRewardDTO>& reply) {
+    inFlight_ = false;
+    CloseForm(CashOutFormPath::NetLoading);
+    if (!reply) {
+        --unsettled_;
+        ToastManager::Instance().ShowToast(
+            CashOutLanguageMgr::GetCashOutLocalizationStringById(kNetworkErrorText));
+        return;
+    }
+
+    const auto form = GetForm<SurveyFormCtrl>(CashOutFormPath::SurveyForm);
+    for (const std::string_view id : Split(surveysId, ',')) {
+        if (id.empty()) continue;
+        SurveyOrders::MarkClaimed(id);
+        if (form) form->ShowClaimed(id);
+        Report(CashOutStatEvent::pollfish_get_reward, id);
+    }
+    if (form)
+        EventDispatcher::Dispatch(CashOutEventName::ShowFlyCoinsAnim, reply->rewardNumber);
+    else
+        Credit(reply->rewardNumber);
+    if (SurveyOrders::ClaimableIds().empty())
+        EventDispatcher::Dispatch(CashOutEventName::ConfirmAllSurveySuccess);
+}
+
+void SurveyClaims::Credit(Decimal reward) {
+    CashOutData& cash = CashOutData::Instance();
+    if (unsettled_ > 0)
+        --unsettled_;
+    else
+        expectedBalance_ = cash.Bonus();
+
+    // A balance that arrived since the claim may hold the reward already, and a claim that pays nothing
+    // repeats one whose reply was lost. Either way only the server knows the sum.
+    if (cash.Bonus() != expectedBalance_ || reward <= 0) return CashOutHttpNet::Instance().GetPollfishList({});
+    cash.SetBonus(expectedBalance_ += reward);
+}
+
+}  // namespace pw

@@ -1,0 +1,100 @@
+#include "cashout/surveys/survey_row.h"
+
+#include <fmt/format.h>
+
+#include "cashout/surveys/survey_claims.h"
+#include "cashout/surveys/survey_orders.h"
+#include "engine/scene/fields.h"
+#include "engine/text/local_date.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "state/cashout/cash_out_keys.h"
+#include "state/cashout/cash_out_texts.h"
+
+namespace pw {
+namespace {
+
+using CashOutLanguageMgr::GetCashOutLocalizationStringById;
+
+constexpr int kInReviewText = 117, kNoRewardText = 118, kNotQualifiedText = 119, kRejectedText = 120;
+
+}  // namespace
+
+PW_COMPONENT(SurveyItemCtrl);
+
+void SurveyItemCtrl::Describe(Fields& fields) {
+    fields("surveyIconImg", surveyIconImg);
+    fields("surveyIconSprites", surveyIconSprites);
+    fields("timeText", timeText);
+    fields("confirmBtn", confirmBtn);
+    fields("redDot", redDot);
+    fields("rewardValue", rewardValue);
+    fields("rewardImg", rewardImg);
+    fields("rewardGotSprite", rewardGotSprite);
+    fields("statusObject", statusObject);
+    fields("statusText", statusText);
+    fields("reasonText", reasonText);
+}
+
+void SurveyItemCtrl::Init(const PollfishItemDTO& order) {
+    pollfishItemDTO = order;
+    timeText->SetText(FormatLocalDateTime(order.createTime));
+    ShowIcon();
+
+    switch (order.status) {
+        case SurveyStatus::kInReview:
+            statusText->SetText(GetCashOutLocalizationStringById(kInReviewText));
+            reasonText->GetNode().SetActive(false);
+            break;
+        case SurveyStatus::kNotQualified: ShowUnpaid(kNotQualifiedText); break;
+        case SurveyStatus::kRejected: ShowUnpaid(kRejectedText); break;
+        case SurveyStatus::kClaimable:
+            ShowReward();
+            redDot->SetActive(true);
+            BindClick(confirmBtn->GetNode(), &SurveyItemCtrl::Claim);
+            Listen(CashOutEventName::ConfirmAllSurveySuccess, &SurveyItemCtrl::ChangeToClaimed);
+            break;
+        case SurveyStatus::kClaimed:
+            ShowReward();
+            ShowClaimed();
+            break;
+    }
+}
+
+void SurveyItemCtrl::ChangeToClaimed() {
+    if (pollfishItemDTO.status != SurveyStatus::kClaimable) return;
+    pollfishItemDTO.status = SurveyStatus::kClaimed;
+    SurveyOrders::MarkClaimed(pollfishItemDTO.id);
+    ShowIcon();
+    ShowClaimed();
+    UndoBindings();
+}
+
+void SurveyItemCtrl::ShowIcon() {
+    const std::string name = fmt::format("ic_survey_{}", pollfishItemDTO.status);
+    for (const Sprite& icon : surveyIconSprites)
+        if (icon.ShortName() == name) surveyIconImg->SetSprite(icon);
+}
+
+void SurveyItemCtrl::ShowUnpaid(int reasonTextId) {
+    statusText->SetText(GetCashOutLocalizationStringById(kNoRewardText));
+    reasonText->SetText(GetCashOutLocalizationStringById(reasonTextId));
+}
+
+void SurveyItemCtrl::ShowReward() {
+    statusObject->SetActive(false);
+    confirmBtn->GetNode().SetActive(true);
+    rewardValue->SetText(pollfishItemDTO.reward.ToString());
+}
+
+void SurveyItemCtrl::ShowClaimed() {
+    redDot->SetActive(false);
+    rewardValue->SetStyle(LabelStyle::Ink);
+    rewardValue->SetColor(Color::FromHex(0x000000));
+    rewardImg->SetSprite(rewardGotSprite);
+    confirmBtn->SetEnabled(false);
+}
+
+void SurveyItemCtrl::Claim() { SurveyClaims::Instance().Claim(pollfishItemDTO.id); }
+
+}  // namespace pw
