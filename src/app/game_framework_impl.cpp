@@ -2,6 +2,7 @@
 
 #include "app/launch_state.h"
 #include "assets/game_data.h"
+#include "cashout/store/purchase_record_manager.h"
 #include "core/events/event_router.h"
 #include "core/states/game_state_manager.h"
 #include "core/timing/timer_manager.h"
@@ -25,6 +26,7 @@ void GameFrameworkImpl::Initialize() {
     CUIManager::CreateInstance();
     CGameStateMgr::CreateInstance();
     GameDataMgr::CreateInstance();
+    PurchaseRecordManager::CreateInstance();
 }
 
 void GameFrameworkImpl::SetSystemPreparedDone() {

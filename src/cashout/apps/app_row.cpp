@@ -44,7 +44,8 @@ Sprite IconFrom(const HttpReply& reply) {
         EngineLog::Info(reply.error.empty() ? fmt::format("HTTP status {}", reply.status) : reply.error);
         return {};
     }
-    TexturePtr picture = LongerSideOfPicture(reply.body) <= kLargestIconSide ? Texture::Decode(reply.body) : nullptr;
+    TexturePtr picture =
+        LongerSideOfPicture(reply.body) <= kLargestIconSide ? Texture::Decode(reply.body) : nullptr;
     if (!picture) {
         EngineLog::Info("an app's icon is no picture, or too large");
         return {};

@@ -63,7 +63,8 @@ void SurveyClaims::Credit(Decimal reward) {
 
     // A balance that arrived since the claim may hold the reward already, and a claim that pays nothing
     // repeats one whose reply was lost. Either way only the server knows the sum.
-    if (cash.Bonus() != expectedBalance_ || reward <= 0) return CashOutHttpNet::Instance().GetPollfishList({});
+    if (cash.Bonus() != expectedBalance_ || reward <= 0)
+        return CashOutHttpNet::Instance().GetPollfishList({});
     cash.SetBonus(expectedBalance_ += reward);
 }
 

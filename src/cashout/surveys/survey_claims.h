@@ -23,7 +23,7 @@ private:
     void OnReply(const std::string& surveysId, const std::optional<PollfishRewardDTO>& reply);
 
     bool inFlight_ = false;
-    int unsettled_ = 0;         // claims sent that have neither failed nor been credited
+    int unsettled_ = 0;        // claims sent that have neither failed nor been credited
     Decimal expectedBalance_;  // while there are any: the balance, unless someone else has set it
 };
 

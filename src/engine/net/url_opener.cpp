@@ -21,7 +21,8 @@ constexpr std::string_view kSchemes[] = {"http://", "https://", "mailto:", "mark
 
 bool IsWebLink(std::string_view url) {
     const std::string lower = LowerCased(url);
-    return std::ranges::any_of(kSchemes, [&](std::string_view scheme) { return lower.starts_with(scheme); }) &&
+    return std::ranges::any_of(kSchemes,
+                               [&](std::string_view scheme) { return lower.starts_with(scheme); }) &&
            std::none_of(url.begin(), url.end(), [](unsigned char c) { return c < ' '; });
 }
 
