@@ -133,8 +133,7 @@ TEST_F(InLevel, ItCannotBeLeftInTheMiddleOfATurn) {
 
 TEST_F(InLevel, AfterAVisitHomeTheCarDrivesInWhereItStood) {
     StartAtLevel(1);
-    robot.Cross();
-    robot.Cross();
+    robot.CrossTo(3);
     robot.LeaveChest();
     const Vec3 stop = MountainCtrl::Stop()->GetNode().Position();
     robot.Tap(kHud, "Mask/HomeButton");
@@ -152,6 +151,7 @@ TEST_F(InLevel, AfterAVisitHomeTheCarDrivesInWhereItStood) {
 
 TEST_F(InLevel, TheBannerShowsOnlyWhileNothingLiesOverTheScreen) {
     StartAtLevel(1);
+    robot.Wait(0.2);
     Java::RecordCalls();
     OpenForm(UIFormName::SettingForm);
     robot.Wait(0.2);
@@ -177,6 +177,7 @@ TEST_F(InLevel, SharingSendsTheLinkAndEndsTheHint) {
 
 TEST_F(InLevel, TheCashOutGuideLeavesOnlyTheCashBarAndNeverTraps) {
     StartAtLevel(1);
+    CashOutData::Instance().SetNeedGuideCashout(true);
     GuideCtrl::Instance()->ShowCashOutGuide();
     const auto targets = robot.Targets();
     ASSERT_EQ(targets.size(), 1u);
@@ -199,7 +200,8 @@ TEST_F(InLevel, TheCashOutGuideLeavesOnlyTheCashBarAndNeverTraps) {
 TEST_F(InLevel, AnIconFliesOnRealTimeAndACopyIsClearedAway) {
     StartAtLevel(1);
     Node& mask = robot.Require(Robot::Join(kHud, "Mask"));
-    const Ref<Node> from = mask.Child("SetBtn/Icon"), to = mask.Child("FruitBtn"), icon = mask.Child("HomeButton/Icon");
+    const Ref<Node> from = mask.Child("SetBtn/Icon"), to = mask.Child("FruitBtn"),
+                    icon = mask.Child("HomeButton/Icon");
     int arrivals = 0;
     const int children = mask.ChildCount();
     FlyMove::Fly(mask, from, to, [&] { ++arrivals; });

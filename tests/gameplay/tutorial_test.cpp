@@ -113,6 +113,7 @@ TEST_F(Tutorial, ShowsTheRulesOnlyOnce) {
 
 TEST_F(Tutorial, OnlyTheFirstReadingOfTheRulesTakesThreeSeconds) {
     StartAtLevel(1);
+    robot.Store("GuideWachFirst", 0);
     robot.Tap(kHud, "Mask/HowToPlayBtn");
     robot.Wait(2.5);
     EXPECT_FALSE(robot.Sees(kRules, "Mask/Bg/closeBtn"));

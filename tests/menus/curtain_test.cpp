@@ -18,8 +18,9 @@ protected:
         for (int row = 0; row <= 20; ++row)
             for (int column = 0; column <= 2; ++column) {
                 const Vec2 point = Vec2(column / 2.f, row / 20.f) * Vec2(Screen::Size());
-                covered += std::ranges::any_of(robot.Require(Robot::Join(kCurtain, "Mask")).Children(),
-                                               [&](Ref<Node> panel) { return robot.WindowRect(*panel).Contains(point); });
+                covered += std::ranges::any_of(
+                    robot.Require(Robot::Join(kCurtain, "Mask")).Children(),
+                    [&](Ref<Node> panel) { return robot.WindowRect(*panel).Contains(point); });
             }
         return covered;
     }
@@ -27,7 +28,7 @@ protected:
 
 TEST_F(Curtain, HidesTheSwitchOnEveryShapeOfScreenAndClosesItself) {
     StartAtLevel(1);
-    for (const IVec2 size : {IVec2(750, 1334), IVec2(1080, 2520), IVec2(1536, 2048), IVec2(1920, 1080)}) {
+    for (const IVec2& size : {IVec2(750, 1334), IVec2(1080, 2520), IVec2(1536, 2048), IVec2(1920, 1080)}) {
         Screen::SetSize(size);
         int coveredAtSwitch = 0;
         SwitchBehindCurtain([&] { coveredAtSwitch = Covered(); });

@@ -16,16 +16,10 @@ protected:
     void SetUp() override {
         StartAtLevel(4);
         robot.Cross();
-        Fall();
+        robot.Miss();
         Java::RecordCalls();
     }
 
-    void Fall() {
-        robot.Press({375, 700});
-        robot.Wait(0.1);
-        robot.Release();
-        robot.Until(kFailed);
-    }
     void AwaitGiveUp() { robot.Until(Robot::Join(kFailed, kGiveUp)); }
     float Fill(std::string_view bar) { return robot.Require(Robot::Join(kFailed, bar)).Get<Image>()->Fill(); }
     float Countdown() { return Fill("Mask/Bg/TimePross/timePross"); }
@@ -91,7 +85,7 @@ TEST_F(LevelFailed, GivingUpLeadsHomeAndTheLevelStartsAfresh) {
     EXPECT_EQ(Player().NowCarStopMTId, 1);
     EXPECT_LT(glm::length(Player().car->Position()), 0.01f);
 
-    Fall();
+    robot.Miss();
     AwaitGiveUp();
     robot.Tap(kFailed, kGiveUp);
     robot.Until(UIFormName::MainForm);
