@@ -1,7 +1,7 @@
 #include "engine/bridge/java.h"
 #include "engine/ui/image.h"
-#include "standin/sdk/standin_sdk.h"
 #include "state/player/player_data.h"
+#include "state/sdk/super_sdk.h"
 #include "support/game/game_test.h"
 #include "ui/forms/form_paths.h"
 
@@ -54,16 +54,25 @@ TEST_F(LevelFailed, ARevivalGoesOnFromTheSameMountainAndExcludesGivingUp) {
 }
 
 TEST_F(LevelFailed, AnAdvertisementHoldsTheCountdownAndASkippedOneCanBeTriedAgain) {
-    robot.Sdk().SetAdMode(AdMode::Skip);
-    robot.Wait(0.5);
+    JavaValue::Proxy listener;
+    Java::Define(SuperSdk::mAndroid, "showRewardAD", [&](const JavaArgs& args) {
+        listener = args[2].As<JavaValue::Proxy>();
+        return JavaValue();
+    });
+    robot.Wait(1);
     robot.Tap(kFailed, kRevive);
     const float held = Countdown();
-    robot.RunFrames(1);
+    robot.Wait(5);
     EXPECT_EQ(Countdown(), held);
-    AwaitGiveUp();
 
-    robot.Sdk().SetAdMode(AdMode::Reward);
+    Java::CallBack(listener, "adClose", {true, 0});
+    robot.Wait(1.8);
+    EXPECT_FALSE(robot.Sees(kFailed, kGiveUp));
+    robot.Wait(0.4);
+    EXPECT_TRUE(robot.Sees(kFailed, kGiveUp));
+
     robot.Tap(kFailed, kRevive);
+    Java::CallBack(listener, "adClose", {true, 1});
     robot.Wait(1);
     EXPECT_FALSE(robot.Sees(kFailed));
 }
