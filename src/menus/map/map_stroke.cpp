@@ -12,10 +12,13 @@ namespace {
 constexpr int kSteps = 10;        // between two points
 constexpr float kFeather = 1.5f;  // the edges fade over this width, in place of anti-aliasing
 
-/// The Catmull-Rom curve from `points[span]` to the next point.
+/// The curve from `points[span]` to the next point. It passes each point parallel to the line between that
+/// point's neighbours, and at full pace, which keeps a hairpin round.
 Vec2 OnCurve(const std::vector<Vec2>& points, size_t span, float t) {
     const Vec2 a = points[span - 1], b = points[span], c = points[span + 1], d = points[span + 2];
-    return b + 0.5f * t * (c - a + t * (2.f * a - 5.f * b + 4.f * c - d + t * (3.f * (b - c) + d - a)));
+    const float pace = glm::distance(b, c);
+    const Vec2 out = glm::normalize(c - a) * pace, in = glm::normalize(d - b) * pace, way = c - b;
+    return b + t * (out + t * (3.f * way - 2.f * out - in + t * (out + in - 2.f * way)));
 }
 
 Vec2 Across(const std::vector<Vec2>& line, size_t index) {
