@@ -36,6 +36,10 @@ void AddStrengthTime::CheckCountdown() {
     }
 }
 
+std::string AddStrengthTime::Remaining() const {
+    return hadTimeGo && !IsFull() ? GetMMSSString(kPeriodSeconds - hadGoTime) : "";
+}
+
 void AddStrengthTime::RestartPeriod() { kPeriodStart.Set(SuperSdk::GetNetTimeStamp()); }
 
 void AddStrengthTime::CountdownLogic() {

@@ -14,6 +14,9 @@ public:
     /// Starts the countdown if it is needed and not running, or announces that energy is full.
     void CheckCountdown();
 
+    /// What the running countdown stands at; empty while there is none.
+    std::string Remaining() const;
+
     /// Makes the running period begin now.
     void RestartPeriod();
 

@@ -5,6 +5,7 @@
 #include "engine/scene/fields.h"
 #include "state/cashout/cash_out_data.h"
 #include "state/cashout/number_format.h"
+#include "state/player/energy_clock.h"
 #include "state/player/key_names.h"
 #include "state/player/player_data.h"
 #include "state/rewards/player_data_manager.h"
@@ -26,6 +27,7 @@ void EnergyBar::Describe(Fields& fields) {
 void EnergyBar::OnCreate() {
     Listen(KeyName::StrengthChange, &EnergyBar::StrengthChange);
     Listen(KeyName::AddStrengthTime, &EnergyBar::AddStrengthTimeFun);
+    countdown_->SetText(AddStrengthTime::Instance().Remaining());  // its next tick is up to a second away
     Show();
 }
 
