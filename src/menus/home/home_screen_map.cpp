@@ -105,7 +105,7 @@ void NewMainFormCtrl::CarMoveToPos() {
 
 void NewMainFormCtrl::DriveTo(LevelItemCtrl& node) {
     node.RotationCar(*CarRect);
-    view_->ShowDust(true);
+    view_->SetDriving(true);
     const Vec2 from = view_->CarPlace(), to = view_->PlaceOf(node.GetNode());
     const auto moveCar = [&](float seconds) {
         return Tweens::Value(this, from, to, seconds, {view_.Get(), &MapView::SetCarPlace});
@@ -126,7 +126,7 @@ void NewMainFormCtrl::DriveTo(LevelItemCtrl& node) {
 void NewMainFormCtrl::Arrive() {
     LevelItemCtrl& node = *pathPosList.at(hadGoPos);
     if (node.ItemReward() == ItemRewardType::box) {
-        view_->ShowDust(false);
+        view_->SetDriving(false);
         node.GetReward(this, {this, &NewMainFormCtrl::GetRewardCallback});
     } else {
         node.GetReward(this, {});
@@ -139,7 +139,7 @@ void NewMainFormCtrl::GetRewardCallback() { CarMoveToPos(); }
 void NewMainFormCtrl::EndWalk() {
     hadGoPos = 0;
     isCarMoving = false;
-    view_->ShowDust(false);
+    view_->SetDriving(false);
     CarMoveCenter->Init(VScrollbar, false);
     MapPosition().Set(LastPassedLevel());
 }

@@ -9,7 +9,7 @@
 namespace pw {
 namespace {
 
-constexpr int kSteps = 10;        // between two points
+constexpr int kSteps = 14;        // between two points
 constexpr float kFeather = 1.5f;  // the edges fade over this width, in place of anti-aliasing
 
 /// The curve from `points[span]` to the next point. It passes each point parallel to the line between that

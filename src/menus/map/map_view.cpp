@@ -1,6 +1,7 @@
 #include "menus/map/map_view.h"
 
 #include "engine/scene/fields.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "menus/map/map_page.h"
 
@@ -8,7 +9,10 @@ namespace pw {
 namespace {
 
 // A page's trees and rewards reach beyond it, and a fast scroll should find it ready.
-constexpr float kSightMargin = 400;
+constexpr float kSightMargin = 250;
+
+constexpr float kWheelHeight = 0.3f;  // as a part of the car's picture
+constexpr float kHopSeconds = 0.3f;
 
 }  // namespace
 
@@ -31,7 +35,12 @@ void MapView::SetCarPlace(Vec2 place) {
     car_->SetPosition(map_->ToWorld(Vec3(place, 0)));
 }
 
-void MapView::ShowDust(bool shown) { dust_->SetActive(shown); }
+void MapView::SetDriving(bool driving) {
+    dust_->SetActive(driving);
+    Tweens::KillOn(this);
+    Tweens::Value(this, car_->Rect().Pivot(), Vec2(0.5f, driving ? kWheelHeight : 0), kHopSeconds,
+                  [this](Vec2 pivot) { car_->Rect().SetPivot(pivot); });
+}
 
 void MapView::Refresh() {
     SetCarPlace(carPlace_);

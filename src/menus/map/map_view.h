@@ -20,7 +20,9 @@ public:
 
     Vec2 CarPlace() const { return carPlace_; }
     void SetCarPlace(Vec2 place);
-    void ShowDust(bool shown);
+
+    /// A driving car is down on the road and raises dust; a resting one stands above its node's number.
+    void SetDriving(bool driving);
 
     /// Runs by itself late in a frame in which the map moved.
     void Refresh();
