@@ -10,6 +10,7 @@
 #include "gameplay/play/camera_ctrl.h"
 #include "gameplay/play/player_ctrl.h"
 #include "menus/curtain/way_home.h"
+#include "menus/map/node_rewards.h"
 #include "prize/cars/car_collection.h"
 #include "prize/cars/new_car_reveal.h"
 #include "state/player/player_data.h"
@@ -37,7 +38,7 @@ constexpr Vec2 kUpperButton{0, -351}, kLowerButton{0, -510};
 bool MapHasNews(int level) {
     constexpr int kFirstMapLevel = 4, kFirstTicket = 7, kTicketEvery = 3;
     for (int node = kFirstTicket; node < level; node += kTicketEvery)
-        if (Stored<int>(fmt::format("{}-{}", KeyName::LevelItemRewardGet, node)).Get() == 0) return true;
+        if (!NodeRewardTaken(node).Get()) return true;
     return level == kFirstMapLevel;
 }
 
