@@ -2,13 +2,13 @@
 
 #include "engine/net/url_opener.h"
 #include "engine/settings.h"
-#include "support/game/home_test.h"
 #include "menus/dialogs/document_links.h"
 #include "menus/dialogs/icon_burst.h"
 #include "state/cashout/cash_out_keys.h"
 #include "state/player/phone_data.h"
 #include "state/rewards/player_data_manager.h"
 #include "state/service_settings.h"
+#include "support/game/home_test.h"
 
 namespace pw {
 namespace {
