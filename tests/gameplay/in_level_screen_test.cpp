@@ -152,7 +152,7 @@ TEST_F(InLevel, AfterAVisitHomeTheCarDrivesInWhereItStood) {
 TEST_F(InLevel, TheBannerShowsOnlyWhileNothingLiesOverTheScreen) {
     StartAtLevel(1);
     robot.Wait(0.2);
-    Java::RecordCalls();
+    EXPECT_EQ(BannerCalls(), Names{"showBannerAds"});
     OpenForm(UIFormName::SettingForm);
     robot.Wait(0.2);
     EXPECT_EQ(BannerCalls(), Names{"hideBannerAds"});

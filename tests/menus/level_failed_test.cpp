@@ -17,7 +17,6 @@ protected:
         StartAtLevel(4);
         robot.Cross();
         robot.Miss();
-        Java::RecordCalls();
     }
 
     void AwaitGiveUp() { robot.Until(Robot::Join(kFailed, kGiveUp)); }
