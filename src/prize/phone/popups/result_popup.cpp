@@ -1,5 +1,8 @@
 #include "prize/phone/popups/result_popup.h"
 
+#include "engine/tween/tweens.h"
+#include "engine/tween/ui_tweens.h"
+#include "engine/ui/canvas_group.h"
 #include "prize/phone/page_style.h"
 #include "prize/phone/phone_page.h"
 #include "state/main_object.h"
@@ -7,6 +10,13 @@
 #include "ui/forms/form_paths.h"
 
 namespace pw {
+namespace {
+
+constexpr float kBeatSeconds = 0.35f;
+constexpr float kAppearSeconds = 0.2f;
+constexpr float kAppearScale = 0.7f;
+
+}  // namespace
 
 PW_COMPONENT(PhoneRewardCtrl);
 
@@ -25,12 +35,24 @@ void PhoneRewardCtrl::Init(PhoneModuieCtrl& page, PhonePrize RewardType, int cou
         BindClick(button, &PhoneRewardCtrl::Acknowledge);
     Bg->SetActive(true);
     XieBg->SetActive(false);
+    if (source == Source::Spin) AppearAfterBeat();
 
     switch (RewardType) {
         case PhonePrize::Phone: return ShowPieces(RewardType, "phone_spin_pop_iphone", count);
         case PhonePrize::Earphones: return ShowPieces(RewardType, "phone_spin_pop_Air", count);
         case PhonePrize::None: return GiveEnergy();
     }
+}
+
+// The card covers the wheel, so the player first gets a moment to see where the highlight stopped.
+void PhoneRewardCtrl::AppearAfterBeat() {
+    const Ref<CanvasGroup> all = Child<CanvasGroup>(".");
+    all->SetAlpha(0);
+    Sequence(this)
+        .Wait(kBeatSeconds)
+        .Call([this] { Bg->SetLocalScale(kAppearScale); })
+        .Append(Tweens::Fade(all, 1, kAppearSeconds))
+        .Join(Tweens::Scale(Bg, 1.f, kAppearSeconds).Eased(Ease::OutBack));
 }
 
 void PhoneRewardCtrl::GiveEnergy() {

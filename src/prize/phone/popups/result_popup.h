@@ -15,6 +15,7 @@ public:
     void Init(PhoneModuieCtrl& page, PhonePrize RewardType, int count, Source source = Source::Spin);
 
 private:
+    void AppearAfterBeat();
     void GiveEnergy();
     void Acknowledge();
 
