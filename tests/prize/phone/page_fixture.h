@@ -14,7 +14,8 @@
 
 namespace pw {
 
-/// Plays the phone prize page. Unless a test says otherwise, the guide and all sign-ins are behind the player.
+/// Plays the phone prize page. Unless a test says otherwise, the guide and all sign-ins are behind the
+/// player.
 class PhonePageTest : public GameTest {
 protected:
     static constexpr std::string_view kPage = UIPathName::PhoneUIFrom;

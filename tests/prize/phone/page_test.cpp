@@ -59,9 +59,9 @@ TEST_F(PrizePage, LampsAlternateAndThePageEndsBelowItsRules) {
 }
 
 TEST_F(PrizePage, EveryLanguageFitsAndHasItsTitle) {
-    const std::string_view titles[] = {"Chinese", "English",  "Thailand", "Hindi",   "Indonesia", "Portugunese",
-                                       "English", "Chinese",  "English",  "English", "English",   "English",
-                                       "English", "Japanese", "Korean",   "Arabic"};
+    const std::string_view titles[] = {
+        "Chinese", "English", "Thailand", "Hindi",   "Indonesia", "Portugunese", "English", "Chinese",
+        "English", "English", "English",  "English", "English",   "Japanese",    "Korean",  "Arabic"};
     AwaitFirstScreen();
     for (size_t i = 0; i < kLanguages.size(); ++i) {
         SCOPED_TRACE(kLanguages[i]);

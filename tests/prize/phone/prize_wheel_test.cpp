@@ -39,13 +39,14 @@ TEST_F(PrizeWheel, StopsOnWhatItPays) {
     const struct {
         int phone, earphones, steps;
         std::string lit, message, picture;
-    } spins[] = {{2, 0, 17, "phone_piece Phone piece\n<size=32>x2</size>", "Phone piece x2", "pianGet"},
-                 {0, 0, 31, "heard Energy x1", "Energy x1", "heard"},
-                 {0, 4, 18, "earphone_piece Earphone piece\n<size=32>x4</size>", "Earphone piece x4", "pian5"},
-                 {10, 0, 27, "phone_piece Phone piece\n<size=32>x10</size>", "Phone piece x10", "pianGet"},
-                 {0, 2, 23, "earphone_piece Earphone piece\n<size=32>x2</size>", "Earphone piece x2", "pian5"},
-                 {1, 0, 23, "phone_piece Phone piece\n<size=32>x1</size>", "Phone piece x1", "pianGet"},
-                 {0, 1, 27, "earphone_piece Earphone piece\n<size=32>x1</size>", "Earphone piece x1", "pian5"}};
+    } spins[] = {
+        {2, 0, 17, "phone_piece Phone piece\n<size=32>x2</size>", "Phone piece x2", "pianGet"},
+        {0, 0, 31, "heard Energy x1", "Energy x1", "heard"},
+        {0, 4, 18, "earphone_piece Earphone piece\n<size=32>x4</size>", "Earphone piece x4", "pian5"},
+        {10, 0, 27, "phone_piece Phone piece\n<size=32>x10</size>", "Phone piece x10", "pianGet"},
+        {0, 2, 23, "earphone_piece Earphone piece\n<size=32>x2</size>", "Earphone piece x2", "pian5"},
+        {1, 0, 23, "phone_piece Phone piece\n<size=32>x1</size>", "Phone piece x1", "pianGet"},
+        {0, 1, 27, "earphone_piece Earphone piece\n<size=32>x1</size>", "Earphone piece x1", "pian5"}};
     robot.Store("LotteryNumber", 7);
     OpenPage();
     const int energy = PlayerData::Intance().Strength();
@@ -119,7 +120,8 @@ TEST_F(PrizeWheel, DrawsFromTheBagAfterSpin110) {
     Spin();
     EXPECT_EQ(Saved("Had_lottery_All"), 111);
     int wins = Saved("AllgiftFragment") > 0;
-    for (int ticket = 1; ticket < 100; ++ticket) wins += OutcomeOf(DrawPhonePrize()).prize == PhonePrize::Earphones;
+    for (int ticket = 1; ticket < 100; ++ticket)
+        wins += OutcomeOf(DrawPhonePrize()).prize == PhonePrize::Earphones;
     EXPECT_EQ(wins, 10);
 }
 
@@ -153,7 +155,8 @@ TEST_F(PrizeWheel, AServerRecordEndsOnceAndOnlyAConfirmationSetsTheTotals) {
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(Saved("AllphoneFragment"), 0);
 
-    server.AnswerWith("user_reward_record", Json::Parse(R"({"succRequestIdList": [2], "phoneFragment": 12})"));
+    server.AnswerWith("user_reward_record",
+                      Json::Parse(R"({"succRequestIdList": [2], "phoneFragment": 12})"));
     record(0.5);
     EXPECT_EQ(Saved("AllphoneFragment"), 12);
 
