@@ -1,0 +1,80 @@
+#include "cashout/store/purchase_manager.h"
+#include "state/story/user_data_manager.h"
+#include "support/game/game_test.h"
+
+namespace pw {
+namespace {
+
+class Store : public GameTest {
+protected:
+    Store() {
+        robot.Boot();
+        UserDataManager::Instance().shopList.data =
+            ShopListCont{.bkeyarr = {{.id = 1, .price = "0.99", .productName = "keys"}},
+                         .diamondarr = {{.id = 2, .price = "50", .pricetype = 1, .productName = "gems"}},
+                         .ticketarr = {{.id = 3, .price = "1.99", .productName = "tickets"}},
+                         .packagearr = {{.id = 4, .price = "4.99", .productName = "pack"},
+                                        {.id = 5, .productName = "keys"}}};
+    }
+
+    static PurchaseManager& Purchases() { return PurchaseManager::Instance(); }
+};
+
+TEST_F(Store, SearchesTheShopInOrderWithoutItsTickets) {
+    EXPECT_EQ(Purchases().NeedRequestProductListStr(), "keys,pack,keys,");
+    EXPECT_EQ(Purchases().GetStoreCommodityByProductId("keys"), 1);
+    EXPECT_EQ(Purchases().CheckPriceByProduct("gems"), "50");
+    EXPECT_EQ(Purchases().CheckPriceByProduct("tickets"), "");
+
+    UserDataManager::Instance().shopList.data.reset();
+    EXPECT_EQ(Purchases().NeedRequestProductListStr(), "keys,pack,keys,");
+    EXPECT_EQ(Purchases().GetStoreCommodityByProductId("keys"), 0);
+}
+
+TEST_F(Store, SkipsShortAndRepeatedProducts) {
+    Purchases().ReturnProductList("keys^USD^0.99^$0.99#gems^USD##keys^EUR^1^1 EUR");
+    EXPECT_TRUE(Purchases().HasProductList);
+    EXPECT_EQ(Purchases().PlatformProductList.size(), 1u);
+    EXPECT_EQ(Purchases().GetPricesByCountry("keys"), "$0.99");
+
+    Purchases().ReturnProductList("a^b^c#");
+    EXPECT_FALSE(Purchases().HasProductList);
+    EXPECT_FALSE(Purchases().GetProductInfo("keys"));
+}
+
+TEST_F(Store, TellsAPurchasesResultOnce) {
+    std::vector<std::pair<bool, HasBuyProductItem>> results;
+    const auto receiver = [&](bool bought, const HasBuyProductItem& item) {
+        results.emplace_back(bought, item);
+    };
+    Purchases().ReturnProductList("pack^USD^4.99^$4.99");
+    Purchases().mOrderId = "17";
+    Purchases().mPayCallBack = receiver;
+    Purchases().BuyProductSucc("pack");
+    Purchases().BuyProductSucc("pack#token#tx");
+    Purchases().BuySuccSendServerDataReturnHandler();
+    Purchases().BuyProductSucc("pack#again");
+    EXPECT_FALSE(Purchases().BuySuccSendServerReturn);
+    Purchases().mPayCallBack = receiver;
+    Purchases().BuyProductFail("declined");
+
+    ASSERT_EQ(results.size(), 2u);
+    const auto& [bought, item] = results[0];
+    EXPECT_TRUE(bought);
+    EXPECT_EQ(std::tie(item.myOrderId, item.storeCommodityId, item.money, item.token, item.transactionId),
+              std::make_tuple("17", 4, "4.99", "token", "tx"));
+    EXPECT_FALSE(results[1].first);
+    EXPECT_EQ(results[1].second.msg, "declined");
+}
+
+TEST_F(Store, KeepsPurchasesTwoSecondsApart) {
+    robot.Wait(2);  // the server's clock counts from boot until it is told the time
+    EXPECT_TRUE(Purchases().CheckCanBuy());
+    robot.Wait(1);
+    EXPECT_FALSE(Purchases().CheckCanBuy());
+    robot.Wait(1.1);
+    EXPECT_TRUE(Purchases().CheckCanBuy());
+}
+
+}  // namespace
+}  // namespace pw
