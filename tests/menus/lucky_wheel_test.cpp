@@ -17,7 +17,8 @@ namespace {
 using namespace WheelRules;
 
 constexpr std::string_view kWheel = UIFormName::WheelForm, kIntro = UIFormName::FirstEndWheelForm;
-constexpr std::string_view kPrize = UIFormName::GetWheelRewadForm, kThanks = UIFormName::GetThankWheelRewadForm;
+constexpr std::string_view kPrize = UIFormName::GetWheelRewadForm,
+                           kThanks = UIFormName::GetThankWheelRewadForm;
 constexpr std::string_view kGoldButton = "Mask/Bg/GoldeBtn", kAdButton = "Mask/Bg/ADSBtn";
 constexpr double kDay = 24 * 3600;
 
@@ -26,7 +27,7 @@ TEST(WheelRules, ARollAimsAtCashEnergyOrAThankYou) {
     const struct {
         int roll, spins, thanks;
         Prize prize;
-    } cases[] = {{100, 1, 0, Cash},  {10, 2, 0, Cash},    {11, 2, 0, Energy},  {70, 2, 0, Energy},
+    } cases[] = {{100, 1, 0, Cash},  {10, 2, 0, Cash},     {11, 2, 0, Energy},  {70, 2, 0, Energy},
                  {71, 2, 0, Thanks}, {100, 20, 8, Thanks}, {100, 20, 9, Energy}};
     for (const auto& [roll, spins, thanks, prize] : cases)
         EXPECT_EQ(PrizeOfRoll(roll, spins, thanks), prize) << roll << " on spin " << spins;
@@ -126,8 +127,9 @@ TEST_F(LuckyWheel, PaysWhatStopsUnderThePointer) {
         const Node& dialog = robot.Require(robot.Sees(kPrize) ? kPrize : kThanks);
         EXPECT_EQ(dialog.Child<Image>("Mask/rewardType")->GetSprite().Name(), icon);
         if (robot.Sees(kPrize))
-            EXPECT_EQ(robot.Text(kPrize, "Mask/tipText"),
-                      amount.empty() ? CashOutData::Instance().CurrencySymbol() + "1.00" : amount + " energy");
+            EXPECT_EQ(
+                robot.Text(kPrize, "Mask/tipText"),
+                amount.empty() ? CashOutData::Instance().CurrencySymbol() + "1.00" : amount + " energy");
         Acknowledge();
     }
     EXPECT_EQ(seen.size(), 5u);

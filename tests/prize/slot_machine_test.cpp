@@ -21,21 +21,32 @@ constexpr std::string_view kOffer = UIFormName::LotteryWillBeinForm;
 constexpr std::string_view kStart = "Mask/Bg/StartBtn", kClose = "Mask/Bg/Close";
 constexpr double kSpinSeconds = 3.3, kAdSeconds = 0.6;
 
+/// A drawing to know a symbol by: the fruit symbol is a heap with a strawberry at its lower right.
+struct Symbol {
+    std::string_view sprite;
+    float side = 124;
+    Vec2 offset{0};
+};
+const Symbol kSymbols[] = {
+    {"UI/qian"}, {"UI/coins"}, {"fruitUI/strawberry", 62, {33, 27}}, {"UI/Icons/key"}, {"Slot/cone"}};
+
 class SlotDraws : public EngineTest {};
 
 TEST_F(SlotDraws, AMissShowsAnythingButThreeAlikeOrTwoBlanksAtTheEnd) {
     std::set<std::array<int, 3>> seen;
     for (int spin = 0; spin < 3000; ++spin)
         seen.insert(SlotRules::DrawSymbols(spin % 2 ? SlotOutcome::Miss : SlotOutcome::EmptyTier));
-    for (const auto& [first, second, third] : seen) EXPECT_FALSE(second == third && (first == third || third == 5));
+    for (const auto& [first, second, third] : seen)
+        EXPECT_FALSE(second == third && (first == third || third == 5));
     EXPECT_EQ(seen.size(), 125u - 5 - 4);
 }
 
 class SlotMachine : public GameTest {
 protected:
-    SlotMachine() {
+    void SetUp() override {
         StartAtLevel(6);
         Java::RecordCalls();
+        Java::TakeCalls();
     }
 
     static PlayerData& Player() { return PlayerData::Intance(); }
@@ -57,7 +68,8 @@ protected:
     /// Makes this the only tier that the machine can draw.
     static RewardTier Stock(RewardConfigDTO tier, int grants = 5) {
         tier.dayLimit = tier.lifeLimit = grants;
-        return (PlayerDataManger::Instance().RewardMap["lottery"] = {std::make_shared<RewardConfigDTO>(tier)})[0];
+        return (
+            PlayerDataManger::Instance().RewardMap["lottery"] = {std::make_shared<RewardConfigDTO>(tier)})[0];
     }
 
     void StartSureWin() { robot.Require(kSlot).Get<LotteryFormcCtrl>()->WillBeInLogic(); }
@@ -65,7 +77,8 @@ protected:
     /// Asks for a spin with the dice set so that the next roll of a hundred is this one.
     void StartWithRoll(int roll) {
         uint64_t seed = 0;
-        while (Random::Seed(++seed), Random::Int(1, 101) != roll) {}
+        while (Random::Seed(++seed), Random::Int(1, 101) != roll) {
+        }
         Random::Seed(seed);
         robot.Require(kSlot).Get<LotteryFormcCtrl>()->StartBtnOnclicke();
     }
@@ -81,20 +94,20 @@ protected:
         Texts line;
         for (const Ref<Node>& reel : robot.Require(kSlot).Child("Mask/Bg/LotteryRoot/Mask")->Children()) {
             line.push_back("?");
-            for (const char* name : {"UI/qian", "UI/coins", "fruitUI/assorted", "UI/Icons/key", "Slot/cone"})
-                if (Shows(*screen, robot.WindowRect(*reel).Center(), name)) line.back() = name;
+            for (const Symbol& symbol : kSymbols)
+                if (Shows(*screen, robot.WindowRect(*reel).Center(), symbol)) line.back() = symbol.sprite;
         }
         return line;
     }
 
-    static bool Shows(const Texture& screen, Vec2 center, std::string_view sprite) {
-        constexpr int kSide = 124;
+    static bool Shows(const Texture& screen, Vec2 middle, const Symbol& symbol) {
+        const auto& [sprite, side, offset] = symbol;
         const Texture& drawing = *Sprite::Load(sprite).GetTexture();
         float difference = 0, samples = 0;
-        for (int y = 0; y < kSide; y += 3)
-            for (int x = 0; x < kSide; x += 3) {
-                const glm::ivec2 texel(Vec2(x + 0.5f, y + 0.5f) / float{kSide} * drawing.Size());
-                const glm::ivec2 pixel(center + Vec2(x, y) - kSide / 2.f + 0.5f);
+        for (float y = 0; y < side; y += 3)
+            for (float x = 0; x < side; x += 3) {
+                const glm::ivec2 texel(Vec2(x + 0.5f, y + 0.5f) / side * drawing.Size());
+                const glm::ivec2 pixel(middle + offset + Vec2(x, y) - side / 2 + 0.5f);
                 const Color want = drawing.Pixel(texel.x, texel.y), got = screen.Pixel(pixel.x, pixel.y);
                 if (want.a < 1) continue;
                 difference += glm::distance(Vec3(want.r, want.g, want.b), Vec3(got.r, got.g, got.b));
@@ -120,7 +133,7 @@ TEST_F(SlotMachine, PaysWhatStopsOnTheReels) {
         std::string symbol, amount, picture;
     } prizes[] = {{{.bonus = 0.5f}, "UI/qian", "+$0.50", "UI/qian"},
                   {{.goldCoin = 300}, "UI/coins", "+300", "UI/coins"},
-                  {{.fruit = "lemon"}, "fruitUI/assorted", "+1", "fruitUI/lemon"}};
+                  {{.fruit = "lemon"}, "fruitUI/strawberry", "+1", "fruitUI/lemon"}};
     Enter(3);
     for (const auto& prize : prizes) {
         const RewardTier tier = Stock(prize.tier);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "assets/audio/audio_manager.h"
@@ -16,17 +17,17 @@ public:
     }
 
 private:
-    static constexpr float kFlickDegrees = 26;
+    static constexpr float kWidestFlick = 26;
+    static constexpr float kFlickForSpeed = 0.12f;  // a creeping peg must not blur where the wheel stops
     static constexpr float kSpringRate = 14;
 
-    wheelRewardType Sector() const { return WheelRules::SectorAt(-wheel_->LocalEuler().z); }
-
-    void OnStart() override { sector_ = Sector(); }
-
     void OnLateFrame() override {
+        if (Time::Delta() <= 0) return;
+        const float before = std::exchange(turn_, -wheel_->LocalEuler().z);
         flick_ *= std::exp(-kSpringRate * Time::Delta());
-        if (std::exchange(sector_, Sector()) != Sector()) {
-            flick_ = kFlickDegrees;
+        if (WheelRules::SectorAt(before) != WheelRules::SectorAt(turn_)) {
+            const float speed = glm::mod(turn_ - before, 360.f) / Time::Delta();
+            flick_ = std::min(kWidestFlick, speed * kFlickForSpeed);
             AudioManager::Instance().PlayEffect(click_);
         }
         GetNode().SetLocalEuler({0, 0, flick_});
@@ -34,8 +35,7 @@ private:
 
     Ref<Node> wheel_;
     AudioClip click_;
-    wheelRewardType sector_{};
-    float flick_ = 0;
+    float turn_ = 0, flick_ = 0;  // degrees
 };
 
 PW_COMPONENT(WheelPointer);

@@ -77,7 +77,7 @@ Vec2 LampChain::PlaceAt(float share) const {
 float LampChain::Brightness(int lamp) const {
     const auto seconds = static_cast<float>(Time::RealNow() - since_);
     if (pattern_ == LampPattern::Chase)
-        return std::max(0.f, 1 - 1.5f * glm::fract(seconds * kStreaksASecond - lamp / kStreakLamps));
+        return std::clamp(2 - 3 * glm::fract(seconds * kStreaksASecond - lamp / kStreakLamps), 0.f, 1.f);
     if (pattern_ == LampPattern::Flash && seconds < kFlashSeconds) return Blink(seconds * kFlashesASecond);
     return Blink(seconds * kTwinklesASecond + lamp / 2.f);
 }
