@@ -1,7 +1,6 @@
 #include "cashout/screen/balance_panel.h"
 
-#include <fmt/format.h>
-
+#include "cashout/common/screen_moves.h"
 #include "engine/ui/label.h"
 #include "state/cashout/cash_out_data.h"
 #include "state/cashout/number_format.h"
@@ -23,7 +22,7 @@ void AccountBalanceCtrl::GuideShow() {
     const Decimal coins = CashOutData::Instance().Bonus();
     hadMoney->SetText("x" + FormatCashoutBalance(coins));
     allMoney->SetText(
-        fmt::format("{} {}", fuhao, FormatCashoutLocalMoney(coins / CashOutData::exchangeRate)));
+        MoneyText(fuhao, FormatCashoutLocalMoney(coins / CashOutData::exchangeRate)));
 }
 
 }  // namespace pw

@@ -1,0 +1,75 @@
+#include "cashout/records/record_list.h"
+
+#include "cashout/common/screen_moves.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/label.h"
+#include "state/cashout/cash_out_client.h"
+#include "state/cashout/cash_out_data.h"
+#include "ui/forms/form_manager.h"
+
+namespace pw {
+namespace {
+
+enum PaymentStatus { kApplied = 1, kPaid = 2, kFailed = 3 };
+
+constexpr size_t kLongestTime = 26;
+
+void ShowStatus(Label& label, int status) {
+    const auto show = [&](CashOutText text, uint32_t color) {
+        label.SetText(TextOf(text));
+        label.SetColor(Color::Rgb(color));
+    };
+    switch (status) {
+        case kApplied: return show(CashOutText::Applied, 0x4F5AEA);
+        case kPaid: return show(CashOutText::Paid, 0x5AB901);
+        case kFailed: return show(CashOutText::Failed, 0xDD2D10);
+        default: return label.SetColor(Color::Rgb(0x000000));
+    }
+}
+
+}  // namespace
+
+PW_COMPONENT(MyRecordFormItem);
+PW_COMPONENT(MyRecordFormCtrl);
+
+void MyRecordFormItem::Init(int index) {
+    const WithdrawRecordDTO& record = CashOutData::Instance().withdrawRecordDTOList.value().at(index);
+    Child<Label>("TimeText")->SetText(Shortened(record.payTime, kLongestTime));
+    Child<Label>("RpText")->SetText(MoneyText(record.currency, record.localMoney));
+    ShowStatus(*Child<Label>("GameObject/AppliedText"), record.paymentStatus);
+    if (record.paymentStatus != kFailed) return;
+
+    const Ref<Label> Reason = Child<Label>("GameObject/Reason");
+    Reason->SetText(TextOf(CashOutText::FailureReason));
+    Reason->GetNode().SetActive(true);
+}
+
+void MyRecordFormCtrl::OnOpen() {
+    BaseUIForm::OnOpen();
+    BindClick("Bg/Top/CloseBtn", &MyRecordFormCtrl::CloseBtnOn);
+    BindClick("Bg/Top/AppealBtn", &MyRecordFormCtrl::AppealBtnOn);
+    OpenForm(CashOutFormPath::NetLoading);
+    CashOutHttpNet::Instance().WithdrawRecordInfo({this, &MyRecordFormCtrl::WithdrawRecordCallback});
+}
+
+void MyRecordFormCtrl::OnClose() {
+    BaseUIForm::OnClose();
+    for (const Ref<MyRecordFormItem>& row : std::exchange(MyRecordFormItemList, {})) row->Clean();
+}
+
+void MyRecordFormCtrl::WithdrawRecordCallback(const std::string& reply) {
+    CloseForm(CashOutFormPath::NetLoading);
+    const auto records = ReadReply<std::vector<WithdrawRecordDTO>>("WithdrawRecordInfo", reply);
+    if (!records) return;
+    CashOutData::Instance().withdrawRecordDTOList = records;
+    if (!IsOpen()) return;
+
+    Child("Bg/Empty")->SetActive(records->empty());
+    const Ref<Node> Item = Child("Bg/Item"), list = Child<ScrollView>("Bg/ScrollView")->Content();
+    for (int index = 0; index < std::ssize(*records); ++index) {
+        MyRecordFormItemList.push_back(AddCopy(*Item, list)->Get<MyRecordFormItem>());
+        MyRecordFormItemList.back()->Init(index);
+    }
+}
+
+}  // namespace pw

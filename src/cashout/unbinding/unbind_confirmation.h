@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "cashout/common/debit.h"
+#include "ui/forms/base_form.h"
+
+namespace pw {
+
+/// Names the price of unbinding a device, and has the server do it.
+class UnbindConfirmFormCtrl final : public BaseUIForm {
+public:
+    void OnOpen() override;
+    void Init(Decimal price, const std::string& deviceId4Show, const std::string& fullDeviceId);
+    void UnbindCallback(const std::string& reply);
+
+private:
+    void OnCloseBtnClose() { CloseSelf(); }
+    void OnConfirmBtnClose();
+    void Complete();
+
+    Decimal consumeNum;  // the price in coins
+    std::string deviceId;
+    Debit debit_;
+};
+
+}  // namespace pw

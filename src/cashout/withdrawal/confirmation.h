@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "cashout/common/debit.h"
+#include "state/cashout/pay_type.h"
+#include "state/cashout/records.h"
+#include "ui/forms/base_form.h"
+
+namespace pw {
+
+class Image;
+
+/// Shows one withdrawal and sends it. What it shows is what is sent and settled, even if the selection
+/// changes or the form closes before the answer.
+class WithdrawalFormCtrl final : public BaseUIForm {
+public:
+    void OnOpen() override;
+
+    /// Takes up the selected tier and method.
+    void Show();
+
+    /// Greys the apply button and puts a count of seconds on it.
+    void ApplyTime();
+
+    void WithdrawCallback(const std::string& reply);
+
+private:
+    void ShowListText();
+    void ShowButtons();
+    void CloseBtnOn();
+    void EditAgainBtnOn();
+    void ApplyBtnOn();
+    void Complete();
+    void AskToUnbind(const WithdrawResultDTO& result);
+
+    static constexpr int allTime = 3;  // seconds
+
+    Ref<Node> EditAgainBtn, ApplyBtn;
+    Ref<Image> ApplyBtnImage;
+    bool btning = false;  // a request is in flight
+
+    Bracket tier_;
+    PayType method_{};
+    Debit debit_;
+};
+
+}  // namespace pw
