@@ -17,13 +17,13 @@ constexpr size_t kLongestTime = 26;
 void ShowStatus(Label& label, int status) {
     const auto show = [&](CashOutText text, uint32_t color) {
         label.SetText(TextOf(text));
-        label.SetColor(Color::Rgb(color));
+        label.SetColor(Color::FromHex(color));
     };
     switch (status) {
         case kApplied: return show(CashOutText::Applied, 0x4F5AEA);
         case kPaid: return show(CashOutText::Paid, 0x5AB901);
         case kFailed: return show(CashOutText::Failed, 0xDD2D10);
-        default: return label.SetColor(Color::Rgb(0x000000));
+        default: return label.SetColor(Color::FromHex(0x000000));
     }
 }
 
