@@ -21,8 +21,7 @@ void AccountBalanceCtrl::GuideShow() {
     using namespace CashOutNumberFormatUtil;
     const Decimal coins = CashOutData::Instance().Bonus();
     hadMoney->SetText("x" + FormatCashoutBalance(coins));
-    allMoney->SetText(
-        MoneyText(fuhao, FormatCashoutLocalMoney(coins / CashOutData::exchangeRate)));
+    allMoney->SetText(MoneyText(fuhao, FormatCashoutLocalMoney(coins / CashOutData::exchangeRate)));
 }
 
 }  // namespace pw

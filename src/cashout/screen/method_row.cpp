@@ -48,7 +48,8 @@ void BankItemCtrl::ItemBtnOn() {
 void EditInfoCtrl::OnCreate() { BindClick("Bg/EditBtn", &EditInfoCtrl::EditBtnOn); }
 
 void EditInfoCtrl::EditBtnOn() {
-    if (const auto form = OpenForm<InformationFormCtrl>(CashOutFormPath::InformationForm)) form->SetOnlySave();
+    if (const auto form = OpenForm<InformationFormCtrl>(CashOutFormPath::InformationForm))
+        form->SetOnlySave();
 }
 
 void BankRctCtrl::Init(int itemCount) {

@@ -80,6 +80,8 @@ void UnbindDevicesFormCtrl::MakeRowsScroll() {
     view->GetNode().SetActive(true);
 }
 
-std::string UnbindDevicesFormCtrl::GetLocalDeviceId4Show() { return MaskedDeviceId(RizadUdevEza::MobileId()); }
+std::string UnbindDevicesFormCtrl::GetLocalDeviceId4Show() {
+    return MaskedDeviceId(RizadUdevEza::MobileId());
+}
 
 }  // namespace pw

@@ -59,7 +59,8 @@ void WithdrawalFormCtrl::ShowListText() {
     if (AccountRules::NeedsName(method_)) {
         SetHeight(*Child("Bg"), kHeightWithName);
         list->Child("Name")->SetActive(true);
-        list->Child<Label>("Name/NameValue")->SetText(Shortened(data.GetCashoutPayName(method_), kLongestValue));
+        list->Child<Label>("Name/NameValue")
+            ->SetText(Shortened(data.GetCashoutPayName(method_), kLongestValue));
     }
     list->Child<Label>("Account/AccountValue")
         ->SetText(Shortened(data.GetCashoutAccount(method_), kLongestValue));
