@@ -13,10 +13,10 @@ namespace pw {
 namespace {
 
 /// The step that the player is at, or none if the one asked for has been passed.
-std::optional<GuideStep> StepToActOn(GuideStep asked, std::string_view logMark) {
+std::optional<GuideStep> StepToActOn(GuideStep asked, std::string_view askedLabel, std::string_view nowLabel) {
     const GuideStep now = GuideKey() == GuideStep::unset ? GuideStep::mainUIGuide : GuideKey();
     Log::Error(
-        fmt::format("{0}step:{1}--{0}NowStep:{2}", logMark, static_cast<int>(asked), static_cast<int>(now)));
+        fmt::format("{}{}{}{}", askedLabel, static_cast<int>(asked), nowLabel, static_cast<int>(now)));
     if (asked == GuideStep::end || asked < now) return std::nullopt;
     return now;
 }
@@ -32,14 +32,14 @@ void Start(std::shared_ptr<IGuideStep>& step) {
 GuideManager& GuideManager::Intance() { return PerRun<GuideManager>(); }
 
 void GuideManager::OpenGuide(GuideStep step) {
-    const auto now = StepToActOn(step, "");
+    const auto now = StepToActOn(step, "step:", "--NowStep:");
     if (now == GuideStep::mainUIGuide) Start<pw::mainUIGuideStep>(mainUIGuideStep);
     if (now == GuideStep::gamePlayGuide) Start<pw::gamePlayGuideStep>(gamePlayGuideStep);
     if (now == GuideStep::end) PlayerData::Intance().gamePlayGuideStep = nullptr;
 }
 
 void GuideManager::CloseGuide(GuideStep step) {
-    const auto now = StepToActOn(step, "C");
+    const auto now = StepToActOn(step, "Cstep:", "--CNowStep:");
     if (now == GuideStep::mainUIGuide) {
         SetGuideKey(GuideStep::gamePlayGuide);
         if (mainUIGuideStep) mainUIGuideStep->GuideEnd();
