@@ -1,5 +1,5 @@
 #include "engine/scene/node.h"
-#include "gameplay/guide/tutorial.h"
+#include "gameplay/guide/guide_keys.h"
 #include "gameplay/play/player_ctrl.h"
 #include "state/player/player_data.h"
 #include "ui/forms/form_manager.h"
@@ -16,7 +16,7 @@ class FirstPlankHint final : public Component {
 
     static bool IsDue() {
         PlayerData& player = PlayerData::Intance();
-        if (player.NowCarStopMTId != 1 || player.GameLevel() != 1 || !NewGuideManager::IsFinished())
+        if (player.NowCarStopMTId != 1 || player.GameLevel() != 1 || GuideKey() != GuideStep::end)
             return false;
         return PlayerCtrl::intance()->IsReady() && !GetForm(UIFormName::GuideWacth);
     }

@@ -13,10 +13,10 @@ namespace pw {
 namespace {
 
 /// The step that the player is at, or none if the one asked for has been passed.
-std::optional<GuideStep> StepToActOn(GuideStep asked, std::string_view askedLabel, std::string_view nowLabel) {
+std::optional<GuideStep> StepToActOn(GuideStep asked, std::string_view askedLabel,
+                                     std::string_view nowLabel) {
     const GuideStep now = GuideKey() == GuideStep::unset ? GuideStep::mainUIGuide : GuideKey();
-    Log::Error(
-        fmt::format("{}{}{}{}", askedLabel, static_cast<int>(asked), nowLabel, static_cast<int>(now)));
+    Log::Error(fmt::format("{}{}{}{}", askedLabel, static_cast<int>(asked), nowLabel, static_cast<int>(now)));
     if (asked == GuideStep::end || asked < now) return std::nullopt;
     return now;
 }
