@@ -6,6 +6,7 @@
 #include "engine/bridge/java.h"
 #include "engine/graphics/graphics.h"
 #include "engine/ui/image.h"
+#include "gameplay/level/mountain.h"
 #include "state/player/player_data.h"
 #include "state/rewards/player_data_manager.h"
 #include "support/game/game_test.h"
@@ -295,6 +296,16 @@ TEST_F(SlotMachine, ASpinThatWasPaidForPaysOnceThoughTheMachineIsClosed) {
     Close(kSlot);
     robot.Wait(kSpinSeconds);
     EXPECT_EQ(robot.Screens().back(), UIFormName::GamePlayForm);
+}
+
+TEST_F(SlotMachine, GrantsAMountainsSkippedKeyOnClosing) {
+    const Ref<MountainCtrl> skipped = MountainCtrl::Stop()->Next();
+    skipped->SpwanRaffleCard();
+    skipped->Next()->LastHadReward = true;
+    Enter(0);
+    robot.Require(kSlot).Get<LotteryFormcCtrl>()->GetLastRewardInit(skipped->Next());
+    Close(kSlot);
+    EXPECT_TRUE(robot.RunUntil([] { return Player().RaffleCardNumber() == 1; }, 3));
 }
 
 }  // namespace

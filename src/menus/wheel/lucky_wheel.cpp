@@ -9,6 +9,7 @@
 #include "engine/tween/tweens.h"
 #include "menus/wheel/wheel_dialogs.h"
 #include "state/player/day_change.h"
+#include "state/player/energy_clock.h"
 #include "state/player/player_data.h"
 #include "state/rewards/player_data_manager.h"
 #include "state/rewards/reward_loader.h"
@@ -49,6 +50,7 @@ void WheelFormCtrl::OnOpen() {
     CloseBtn = BindClick("Mask/Bg/CloseBtn", &WheelFormCtrl::Leave);
     Listen(KeyName::GoldChange, &WheelFormCtrl::ShowGold);
     gold_->SetText(std::to_string(PlayerData::Intance().GoldNumber()));
+    AddStrengthTime::Instance().CheckCountdown();  // gives the energy bar its text
 
     DadyHadGo();
     introTimer_ = AfterMillis(kIntroMillis, {this, &WheelFormCtrl::ShowTips});
