@@ -19,12 +19,8 @@ class Chest : public GameTest {
 protected:
     /// On the home screen, before any chest.
     void Launch() {
-        robot.Store("NewGuideStep", 3);
-        robot.Store("guideKey", 3);
-        robot.Store("GameLevel", 4);
-        robot.Store("mainPlayLevel", 4);
-        robot.Boot();
-        ASSERT_TRUE(robot.RunUntil([&] { return !robot.Sees(UIFormName::LoadingForm); }));
+        SaveAtLevel(4);
+        AwaitFirstScreen();
         Java::RecordCalls();
     }
 

@@ -23,13 +23,8 @@ constexpr std::string_view kGarage = UIFormName::CarDepotForm;
 class Cars : public GameTest {
 protected:
     void Launch(int level) {
-        robot.Store("NewGuideStep", 3);
-        robot.Store("guideKey", 3);
-        robot.Store("GudieMainForm", 1);
-        robot.Store("GameLevel", level);
-        robot.Store("mainPlayLevel", level);
-        robot.Boot();
-        ASSERT_TRUE(robot.RunUntil([&] { return !robot.Sees(UIFormName::LoadingForm); }));
+        SaveAtLevel(level);
+        AwaitFirstScreen();
     }
 
     /// Opens the progress form and waits until its buttons react.
@@ -81,7 +76,7 @@ TEST_F(Cars, EachDrivesAsItIsShownAndFitsItsMountain) {
 }
 
 TEST_F(Cars, EveryFifthLevelUnlocksTheNextUntilAllAre) {
-    robot.Boot();
+    Launch(4);
     for (int level = 1; level <= 40; ++level) {
         ASSERT_FALSE(CarCollection::AllUnlocked());
         const int car = CarCollection::CarBeingUnlocked();
