@@ -98,6 +98,7 @@ TEST_F(Cars, ContinueWaitsForTheProgressAndThenSpendsOneEnergyHoweverOftenItIsTa
     const int energy = Player().Strength();
     Player().SetRaffleCardNumber(2);
     robot.Open(kProgress);
+    EXPECT_EQ(robot.Text(kProgress, "Mask/timeBg/timeText"), "Full");
     robot.Until(Robot::Join(kProgress, "Mask/Bg/ContinueBtn"));
     EXPECT_EQ(robot.Text(kProgress, "Mask/Bg/ProssTipsText"), "20% unlocked");
     EXPECT_FLOAT_EQ(GreyShare(), 0.8f);
@@ -120,6 +121,7 @@ TEST_F(Cars, ContinueWaitsForTheProgressAndThenSpendsOneEnergyHoweverOftenItIsTa
 }
 
 TEST_F(Cars, WithoutEnergyTheProgressStaysForARefillAndCanLeadHome) {
+    robot.Store("GudieMainForm", 1);
     Launch(2);
     Player().SetGameLevel(8);
     Player().SetStrength(0);
@@ -139,7 +141,7 @@ TEST_F(Cars, WithoutEnergyTheProgressStaysForARefillAndCanLeadHome) {
     EXPECT_EQ(Player().Strength(), 5);
 }
 
-TEST_F(Cars, TheFirstNewCarIsRevealedAndTakenForFree) {
+TEST_F(Cars, TheFirstNewCarIsTakenForFreeBeforeTheGuideLeadsHome) {
     robot.Store("carUnlockPross_1", 80);
     Launch(6);
     ShowProgress();
@@ -152,6 +154,8 @@ TEST_F(Cars, TheFirstNewCarIsRevealedAndTakenForFree) {
     EXPECT_EQ(robot.Stored("carHadUnlockADSKey_1"), Preference(1));
     EXPECT_EQ(OnStage(), "");
     EXPECT_TRUE(robot.Sees(kProgress));
+    EXPECT_TRUE(robot.Sees(UIFormName::GuideMainForm));
+    EXPECT_EQ(robot.Stored("GudieMainForm"), Preference(1));
 }
 
 TEST_F(Cars, ALaterCarTakesAWatchedAdvertisementAndASecondPress) {

@@ -47,7 +47,7 @@ void CarStage::OnLateFrame() {
 }
 
 void CarStage::Reveal(int car, Action arrived) {
-    Open({.cameraPosition = {-2.73f, 2.15f, 2.34f}, .turntableScale = 1.3f});
+    Open({.cameraPosition = {-2.73f, 2.15f, 2.34f}, .turntableScale = 1.42f});
     ShowCar(car);
     CarPrent->SetLocalPosition(kEntrance);
     CarPrent->SetLocalEuler(Vec3(0));

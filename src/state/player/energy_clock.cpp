@@ -37,7 +37,8 @@ void AddStrengthTime::CheckCountdown() {
 }
 
 std::string AddStrengthTime::Remaining() const {
-    return hadTimeGo && !IsFull() ? GetMMSSString(kPeriodSeconds - hadGoTime) : "";
+    if (IsFull()) return ResManager::GetFernhollowStringById(kEnergyFullText);
+    return hadTimeGo ? GetMMSSString(kPeriodSeconds - hadGoTime) : "";
 }
 
 void AddStrengthTime::RestartPeriod() { kPeriodStart.Set(SuperSdk::GetNetTimeStamp()); }

@@ -14,7 +14,7 @@ public:
     /// Starts the countdown if it is needed and not running, or announces that energy is full.
     void CheckCountdown();
 
-    /// What the running countdown stands at; empty while there is none.
+    /// What the countdown stands at, or that energy is full; empty before the clock was started.
     std::string Remaining() const;
 
     /// Makes the running period begin now.
