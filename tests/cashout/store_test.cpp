@@ -1,6 +1,10 @@
+#include "cashout/entrance_test.h"
+#include "cashout/screen/cash_out_screen.h"
 #include "cashout/store/purchase_manager.h"
+#include "cashout/store/test_hooks.h"
+#include "cashout/store/withdraw_button_root.h"
+#include "cashout/unbinding/device_list.h"
 #include "state/story/user_data_manager.h"
-#include "support/game/game_test.h"
 
 namespace pw {
 namespace {
@@ -74,6 +78,39 @@ TEST_F(Store, KeepsPurchasesTwoSecondsApart) {
     EXPECT_FALSE(Purchases().CheckCanBuy());
     robot.Wait(1.1);
     EXPECT_TRUE(Purchases().CheckCanBuy());
+}
+
+using TestHooks = EntranceTest;
+
+TEST_F(TestHooks, ShowSampleDevicesAndCompleteTheDaysTasksOnce) {
+    GoHome();
+    const Ref<TestCtrl> hooks = Node::Create("Hooks")->Add<TestCtrl>();
+    hooks->OpenUnbindDeviceForm();
+    robot.Wait(0.4);
+    const auto rows = robot.Require(CashOutFormPath::UnbindDevicesForm).GetAllInTree<UnbindDeviceItemCtrl>();
+    EXPECT_EQ(std::ranges::count_if(rows, [](const auto& row) { return row->IsRunning(); }), 5);
+    EXPECT_THAT(robot.TakeFaults(), testing::IsEmpty());
+
+    // The tasks count as done until the network time is known.
+    ASSERT_TRUE(robot.RunUntil([] { return !Cash().DailyTasksCompletedToday(); }));
+    hooks->CompleteDailyTask();
+    hooks->CompleteDailyTask();
+    robot.Wait(0.2);
+    EXPECT_EQ(Cash().DailyTasksCompletedDays(), 1);
+    EXPECT_EQ(server.PlayerOf(robot.Sdk().DeviceId()).tasks.days, 1);
+}
+
+TEST_F(TestHooks, TheSpareWithdrawButtonIsCleanedWithItsScreen) {
+    GoHome();
+    const auto screen = OpenForm<NewCashOutFormCtrl>(CashOutFormPath::NewCashOutForm);
+    robot.Wait(0.5);
+    screen->SpwanCashOutBtnRoot();
+    const auto root = screen->GetNode().GetInTree<CashOutBtnRootCtrl>();
+    EXPECT_EQ(root->NewCashOutFormCtrl, screen);
+    EXPECT_TRUE(root->CashOutBtn->ActiveInHierarchy());
+    screen->CloseSelf();
+    robot.Wait(0.1);
+    EXPECT_FALSE(root);
 }
 
 }  // namespace

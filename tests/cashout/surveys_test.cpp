@@ -6,6 +6,7 @@
 #include "engine/data/date_time.h"
 #include "engine/text/local_date.h"
 #include "engine/ui/image.h"
+#include "menus/chest/cash_chest.h"
 #include "state/cashout/cash_out_client.h"
 
 namespace pw {
@@ -209,6 +210,17 @@ TEST_F(Surveys, ABalanceThatArrivesWhileTheCoinsFlyIsNotAddedTo) {
     CashOutHttpNet::Instance().GetPollfishList({});
     robot.Wait(1.5);
     ExpectBalance(135);
+}
+
+TEST_F(Surveys, APollWhileAChestPaysDoesNotDoubleItsReward) {
+    GoHome();
+    OpenForm<NewSupplyBoxFormCtrl>(UIFormName::NewSupplyBoxForm)->Init(false, [] {});
+    robot.Wait(1.5);
+    robot.Tap(UIFormName::NewSupplyBoxForm, "Mask/OpenBtn");
+    robot.Wait(0.2);
+    CashOutHttpNet::Instance().GetPollfishList({});
+    robot.Wait(6);
+    ExpectBalance(60);
 }
 
 TEST_F(Surveys, ALateReplyIsCreditedOnceAfterTheFormHasClosed) {

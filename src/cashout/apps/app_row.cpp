@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "cashout/common/screen_moves.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/graphics/picture_size.h"
 #include "engine/net/url_opener.h"
 #include "engine/scene/fields.h"
-#include "engine/text/unicode.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "state/cashout/cash_out_data.h"
@@ -31,11 +31,6 @@ bool IsWebAddress(std::string_view url) {
 bool IsAppLink(std::string_view url) {
     const std::string lower = LowerCased(url);
     return IsWebAddress(url) || lower.starts_with("market://") || lower.starts_with("itms-apps://");
-}
-
-std::string Shortened(const std::string& text, size_t longest) {
-    const std::u32string characters = Unicode::ToUtf32(text);
-    return characters.size() <= longest ? text : Unicode::ToUtf8(characters.substr(0, longest - 1)) + "…";
 }
 
 /// Empty, with a line in the log, unless the reply is a picture within the bounds.

@@ -14,7 +14,6 @@
 namespace pw {
 
 PW_COMPONENT(AppRecommendFormCtrl);
-PW_COMPONENT(AppRecommendRulesFormCtrl);
 
 void AppRecommendFormCtrl::Describe(Fields& fields) {
     BaseUIForm::Describe(fields);
@@ -53,11 +52,6 @@ void AppRecommendFormCtrl::BuildRows(const Apps& apps) {
     }
     // Only now, for each row has compared its app with the newest of the last showing.
     cash.SetMaxAppRecommendId(newest);
-}
-
-void AppRecommendRulesFormCtrl::OnOpen() {
-    BaseUIForm::OnOpen();
-    CloseBtn = BindClick("Bg/CloseBtn", &AppRecommendRulesFormCtrl::CloseSelf);
 }
 
 }  // namespace pw

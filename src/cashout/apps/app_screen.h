@@ -29,13 +29,4 @@ private:
     std::string rowTemplate_;
 };
 
-/// The help page of the recommended apps.
-class AppRecommendRulesFormCtrl final : public BaseUIForm {
-public:
-    void OnOpen() override;
-
-private:
-    Ref<Node> CloseBtn;
-};
-
 }  // namespace pw

@@ -9,6 +9,8 @@ namespace pw {
 PW_COMPONENT(WithdrawTipsFormCtrl);
 PW_COMPONENT(DevicesTipsFormCtrl);
 PW_COMPONENT(UnbindNoticeFormCtrl);
+PW_COMPONENT(SurveyRulesFormCtrl);
+PW_COMPONENT(AppRecommendRulesFormCtrl);
 
 void HelpPage::OnOpen() {
     BaseUIForm::OnOpen();

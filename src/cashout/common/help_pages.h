@@ -24,4 +24,10 @@ class DevicesTipsFormCtrl final : public HelpPage {
 /// Tells that a device was unbound from the player's account.
 class UnbindNoticeFormCtrl final : public HelpPage {};
 
+/// Explains the surveys.
+class SurveyRulesFormCtrl final : public HelpPage {};
+
+/// Explains the recommended apps.
+class AppRecommendRulesFormCtrl final : public HelpPage {};
+
 }  // namespace pw

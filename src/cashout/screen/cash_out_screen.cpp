@@ -8,6 +8,7 @@
 #include "cashout/screen/method_row.h"
 #include "cashout/screen/tier_grid.h"
 #include "cashout/screen/tour.h"
+#include "cashout/store/withdraw_button_root.h"
 #include "engine/base/time.h"
 #include "engine/content/templates.h"
 #include "engine/ui/controls/scroll_view.h"
@@ -130,11 +131,17 @@ void NewCashOutFormCtrl::SpwanDangWeiRect() {
     dangWeiRectCtr->Init(static_cast<int>(CurrentOffer().bracketList.size()));
 }
 
+void NewCashOutFormCtrl::SpwanCashOutBtnRoot() {
+    CashOutBtnRootCtrl = AddSection("Prefab/CashOutBtnRoot")->Get<pw::CashOutBtnRootCtrl>();
+    CashOutBtnRootCtrl->Init(this);
+}
+
 void NewCashOutFormCtrl::CleanItems() {
     for (const Ref<Node>& section : std::exchange(cashOutGoList, {}))
         if (section) section->Destroy();
     if (const auto row = std::exchange(bankRctCtrl, nullptr)) row->Clean();
     if (const auto grid = std::exchange(dangWeiRectCtr, nullptr)) grid->Clean();
+    if (const auto root = std::exchange(CashOutBtnRootCtrl, nullptr)) root->Clean();
 }
 
 int NewCashOutFormCtrl::OddSecondOfDay(int64_t timeStamp) {

@@ -11,6 +11,7 @@ namespace pw {
 
 class AccountBalanceCtrl;
 class BankRctCtrl;
+class CashOutBtnRootCtrl;
 class CashOutTour;
 class DangWeiRectCtrl;
 class ScrollView;
@@ -30,6 +31,9 @@ public:
 
     /// Points at the records button.
     void ShowFinger() { Finger->SetActive(true); }
+
+    /// Adds a section with a withdraw button. No flow does.
+    void SpwanCashOutBtnRoot();
 
     /// The whole seconds from a time in Unix milliseconds to the next midnight UTC.
     static int OddSecondOfDay(int64_t timeStamp);
@@ -70,6 +74,7 @@ private:
     Ref<AccountBalanceCtrl> accountBalanceCtrl;
     Ref<BankRctCtrl> bankRctCtrl;
     Ref<DangWeiRectCtrl> dangWeiRectCtr;
+    Ref<pw::CashOutBtnRootCtrl> CashOutBtnRootCtrl;
 
     int oddSecondsOfDay = 0;  // until the server's day ends
     bool askedWithoutWaiting_ = false;

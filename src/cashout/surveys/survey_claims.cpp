@@ -1,22 +1,16 @@
 #include "cashout/surveys/survey_claims.h"
 
+#include "cashout/common/screen_moves.h"
 #include "cashout/surveys/survey_orders.h"
 #include "cashout/surveys/survey_screen.h"
 #include "engine/base/per_run.h"
 #include "engine/base/strings.h"
 #include "state/cashout/cash_out_client.h"
 #include "state/cashout/cash_out_data.h"
-#include "state/cashout/cash_out_texts.h"
 #include "state/sdk/statistics.h"
-#include "ui/common/toasts.h"
 #include "ui/forms/form_manager.h"
 
 namespace pw {
-namespace {
-
-constexpr int kNetworkErrorText = 43;
-
-}  // namespace
 
 SurveyClaims& SurveyClaims::Instance() { return PerRun<SurveyClaims>(); }
 
@@ -34,9 +28,7 @@ void SurveyClaims::OnReply(const std::string& surveysId, const std::optional<Pol
     CloseForm(CashOutFormPath::NetLoading);
     if (!reply) {
         --unsettled_;
-        ToastManager::Instance().ShowToast(
-            CashOutLanguageMgr::GetCashOutLocalizationStringById(kNetworkErrorText));
-        return;
+        return ShowToast(CashOutText::NetworkError);
     }
 
     const auto form = GetForm<SurveyFormCtrl>(CashOutFormPath::SurveyForm);

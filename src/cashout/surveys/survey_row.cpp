@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "cashout/common/screen_moves.h"
 #include "cashout/surveys/survey_claims.h"
 #include "cashout/surveys/survey_orders.h"
 #include "engine/scene/fields.h"
@@ -9,16 +10,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "state/cashout/cash_out_keys.h"
-#include "state/cashout/cash_out_texts.h"
 
 namespace pw {
-namespace {
-
-using CashOutLanguageMgr::GetCashOutLocalizationStringById;
-
-constexpr int kInReviewText = 117, kNoRewardText = 118, kNotQualifiedText = 119, kRejectedText = 120;
-
-}  // namespace
 
 PW_COMPONENT(SurveyItemCtrl);
 
@@ -43,11 +36,11 @@ void SurveyItemCtrl::Init(const PollfishItemDTO& order) {
 
     switch (order.status) {
         case SurveyStatus::kInReview:
-            statusText->SetText(GetCashOutLocalizationStringById(kInReviewText));
+            statusText->SetText(TextOf(CashOutText::SurveyInReview));
             reasonText->GetNode().SetActive(false);
             break;
-        case SurveyStatus::kNotQualified: ShowUnpaid(kNotQualifiedText); break;
-        case SurveyStatus::kRejected: ShowUnpaid(kRejectedText); break;
+        case SurveyStatus::kNotQualified: ShowUnpaid(CashOutText::SurveyNotQualified); break;
+        case SurveyStatus::kRejected: ShowUnpaid(CashOutText::SurveyRejected); break;
         case SurveyStatus::kClaimable:
             ShowReward();
             redDot->SetActive(true);
@@ -76,9 +69,9 @@ void SurveyItemCtrl::ShowIcon() {
         if (icon.ShortName() == name) surveyIconImg->SetSprite(icon);
 }
 
-void SurveyItemCtrl::ShowUnpaid(int reasonTextId) {
-    statusText->SetText(GetCashOutLocalizationStringById(kNoRewardText));
-    reasonText->SetText(GetCashOutLocalizationStringById(reasonTextId));
+void SurveyItemCtrl::ShowUnpaid(CashOutText reason) {
+    statusText->SetText(TextOf(CashOutText::SurveyUnpaid));
+    reasonText->SetText(TextOf(reason));
 }
 
 void SurveyItemCtrl::ShowReward() {

@@ -10,6 +10,7 @@ namespace pw {
 
 class Image;
 class Label;
+enum class CashOutText;
 
 /// One survey in the list: when it was taken, what became of it, and the button that claims it.
 class SurveyItemCtrl final : public Widget {
@@ -24,7 +25,7 @@ public:
 
 private:
     void ShowIcon();
-    void ShowUnpaid(int reasonTextId);
+    void ShowUnpaid(CashOutText reason);
     void ShowReward();
     void ShowClaimed();
     void Claim();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "cashout/common/screen_moves.h"
 #include "cashout/screen/balance_panel.h"
 #include "cashout/surveys/survey_claims.h"
 #include "cashout/surveys/survey_orders.h"
@@ -18,30 +19,23 @@
 #include "engine/ui/image.h"
 #include "state/cashout/cash_out_client.h"
 #include "state/cashout/cash_out_keys.h"
-#include "state/cashout/cash_out_texts.h"
 #include "state/main_object.h"
 #include "state/sdk/statistics.h"
-#include "ui/common/toasts.h"
 #include "ui/forms/form_manager.h"
 
 namespace pw {
 namespace {
-
-constexpr int kNoSurveyText = 83;
 
 // How a new row comes in.
 constexpr float kNewRowDelay = 0.5f;
 constexpr float kRowHeight = 168, kMakeRoomSeconds = 0.15f;
 constexpr float kOvershoot = 1.02f, kGrowSeconds = 0.23f, kSettleSeconds = 0.1f;
 
-void SayNoSurvey() {
-    ToastManager::Instance().ShowToast(CashOutLanguageMgr::GetCashOutLocalizationStringById(kNoSurveyText));
-}
+void SayNoSurvey() { ShowToast(CashOutText::NoSurvey); }
 
 }  // namespace
 
 PW_COMPONENT(SurveyFormCtrl);
-PW_COMPONENT(SurveyRulesFormCtrl);
 
 void SurveyFormCtrl::Describe(Fields& fields) {
     BaseUIForm::Describe(fields);
@@ -119,7 +113,7 @@ Routine SurveyFormCtrl::GrowNewRow(PollfishItemDTO order) {
     if (!row) co_return;
     row->SetSiblingIndex(0);
     if (rows_.size() > 1) {
-        row->Rect().SetSize({row->Rect().Size().x, 0});
+        SetHeight(*row, 0);
         Tweens::Resize(row, Axis::Y, kRowHeight, kMakeRoomSeconds);
     }
     const Ref<Node> card = row->Child("Bg");
@@ -180,11 +174,6 @@ void SurveyFormCtrl::OnCoinsEvent(std::string_view name, const Playback& flight)
     if (name != "AddBonus") return;
     if (const auto reward = currentRewardValue.extract(flight.id))
         SurveyClaims::Instance().Credit(reward.mapped());
-}
-
-void SurveyRulesFormCtrl::OnOpen() {
-    BaseUIForm::OnOpen();
-    BindClick("Bg/CloseBtn", &SurveyRulesFormCtrl::CloseSelf);
 }
 
 }  // namespace pw

@@ -73,10 +73,4 @@ private:
     Action closeCallback_;
 };
 
-/// The survey form's help page.
-class SurveyRulesFormCtrl final : public BaseUIForm {
-public:
-    void OnOpen() override;
-};
-
 }  // namespace pw

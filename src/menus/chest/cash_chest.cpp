@@ -188,8 +188,7 @@ void NewSupplyBoxFormCtrl::FlyBanknote(int index) {
 void NewSupplyBoxFormCtrl::OnBanknoteArrived(Ref<Node> note) {
     note->Destroy();
     if (++banknotesArrived_ == 1) {
-        CashOutData& cash = CashOutData::Instance();
-        cash.SetBonus(cash.Bonus() + withdrawRewardDTO->rewardNumber);
+        CreditReward();
         AudioManager::Instance().PlayTones(AudioTones::add_cash);
         GuideToCashOut();
     }

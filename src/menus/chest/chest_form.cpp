@@ -60,6 +60,7 @@ void ChestForm::Tap() {
 void ChestForm::ClaimReward() {
     if (!IsOpen()) return;
     isShowedAd = true;
+    balanceAtClaim_ = CashOutData::Instance().Bonus();
     if (Reward()) return Reveal();
     OpenForm(names_.waitForm);
     CashOutHttpNet::Instance().CalRewards({this, &ChestForm::CalRewardsCallback});
@@ -74,6 +75,13 @@ void ChestForm::CalRewardsCallback(const std::string& reply) {
     if (Reward()) return Reveal();
     Log::Info("宝箱奖励请求失败");
     OnRewardFailed();
+}
+
+void ChestForm::CreditReward() {
+    CashOutData& cash = CashOutData::Instance();
+    // The home screen's survey poll may have brought a balance that holds the reward already.
+    if (cash.Bonus() != balanceAtClaim_) return cash.GetCashoutUserData();
+    cash.SetBonus(balanceAtClaim_ + Reward()->rewardNumber);
 }
 
 void ChestForm::Reveal() {

@@ -33,6 +33,9 @@ protected:
     /// What follows a free opening or a watched advertisement.
     void ClaimReward();
 
+    /// Puts the reward on the balance, as the server has done already.
+    void CreditReward();
+
     /// Whether opening is free of an advertisement.
     virtual bool OpensFree() const;
 
@@ -64,6 +67,7 @@ private:
     void Reveal();
 
     Names names_;
+    Decimal balanceAtClaim_;
 };
 
 }  // namespace pw
