@@ -15,11 +15,12 @@ namespace {
 
 struct SpinButtonPlaces {
     Vec2 word, videoMark;
+    Vec2 markPivot{0.5f, 0.35f};
 };
 
 constexpr SpinButtonPlaces kWordAlone{{0, 24}, {-62, 24}};
 constexpr SpinButtonPlaces kMarkBesideWord{{26, 24}, {-62, 24}};
-constexpr SpinButtonPlaces kMarkOverWord{{0, 0}, {0, 29}};  // for languages whose word is long
+constexpr SpinButtonPlaces kMarkOverWord{{0, 0}, {0, 29}, {0.5f, 0}};  // for languages whose word is long
 
 constexpr std::pair<std::string_view, std::string_view> kTitlePictures[] = {
     {"Chinese", "Chinese"},         {"Chinese_tw", "Chinese"},
@@ -79,6 +80,7 @@ void PhoneModuleVew::ShowStartButtonText() const {
 
     const SpinButtonPlaces places = PlacesFor(data.language, offersVideo);
     page_.SpinText->GetNode().Rect().SetAnchoredPosition(places.word);
+    page_.StartButtonWath->Rect().SetPivot(places.markPivot);
     page_.StartButtonWath->Rect().SetAnchoredPosition(places.videoMark);
 }
 
