@@ -13,7 +13,13 @@ namespace {
 struct EnabledCameras : std::vector<Ref<Camera>> {};
 
 Vec2 ViewSize(const Camera& camera, float distance) {
+    if (const auto& custom = camera.customProjection) return 2 * distance / Vec2((*custom)[0][0], (*custom)[1][1]);
     return camera.ViewHeight(distance) * Vec2(camera.Aspect(), 1);
+}
+
+/// Where the camera's axis meets the viewport.
+Vec2 AxisPoint(const Camera& camera) {
+    return camera.customProjection ? (1.f - Vec2((*camera.customProjection)[2])) / 2.f : Vec2(0.5f);
 }
 
 }  // namespace
@@ -55,6 +61,11 @@ Mat4 Camera::ViewMatrix() const {
 }
 
 Mat4 Camera::ProjectionMatrix() const {
+    if (customProjection) {
+        Mat4 projection = *customProjection;
+        projection[2] = -projection[2];
+        return projection;
+    }
     if (!orthographic) return glm::perspectiveLH_NO(glm::radians(fieldOfView), Aspect(), nearPlane, farPlane);
     const Vec2 half = ViewSize(*this, 0) / 2.f;
     return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane);
@@ -63,11 +74,11 @@ Mat4 Camera::ProjectionMatrix() const {
 Vec3 Camera::WorldToViewport(Vec3 point) const {
     const Vec3 seen = TransformPoint(ViewMatrix(), point);
     const Vec2 size = ViewSize(*this, seen.z);
-    return {size.y == 0 ? Vec2(0) : Vec2(seen) / size + 0.5f, seen.z};
+    return {size.y == 0 ? Vec2(0) : Vec2(seen) / size + AxisPoint(*this), seen.z};
 }
 
 Vec3 Camera::ViewportToWorld(Vec3 point) const {
-    const Vec3 seen((Vec2(point) - 0.5f) * ViewSize(*this, point.z), point.z);
+    const Vec3 seen((Vec2(point) - AxisPoint(*this)) * ViewSize(*this, point.z), point.z);
     return GetNode().Position() + GetNode().Rotation() * seen;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/base/color.h"
@@ -44,6 +45,9 @@ public:
     Color background{0, 0, 0, 1};
     Rect viewport{0, 0, 1, 1};  // as parts of the screen
     TexturePtr target;          // drawn into instead of the screen
+
+    /// Replaces the perspective that the fields above give. In GL's convention: it looks along -Z.
+    std::optional<Mat4> customProjection;
 
     bool Sees(int layer) const { return cullingMask >> layer & 1; }
 

@@ -37,6 +37,7 @@ public:
 
     // Time.
 
+    void SetFrameRate(int framesASecond) { framesASecond_ = framesASecond; }
     void RunFrames(int64_t frames);
 
     /// To the nearest whole frame, and at least one unless it is 0.

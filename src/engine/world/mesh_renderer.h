@@ -11,7 +11,7 @@
 namespace pw {
 
 /// Shows a model, or a mesh made by code. Disabling it hides this mesh and not its node's children.
-class MeshRenderer final : public Renderer {
+class MeshRenderer : public Renderer {
 public:
     const MeshPtr& GetMesh() const { return mesh_; }
     void SetMesh(MeshPtr mesh) { mesh_ = std::move(mesh); }
@@ -32,6 +32,9 @@ public:
     /// Null when it lies outside the view.
     const Baked* Bake(const Mat4& worldToClip, const Lighting& lighting);
 
+protected:
+    void OnCreate() override;
+
 private:
     /// All that the baked triangles depend on.
     struct Recipe {
@@ -43,7 +46,6 @@ private:
         bool operator==(const Recipe&) const = default;
     };
 
-    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 

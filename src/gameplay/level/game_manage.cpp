@@ -90,7 +90,7 @@ void GameManage::SpwanNextLevel() {
     if (const Ref<Node> background = GetNode().Find("LvBgRoot")) background->Destroy();
 
     BeginChain();
-    first->SetPosition(first->Position() * Vec3(1, 0, 1));
+    first->SetPosition(OnGround(first->Position()));
     data.LeveFirstMountain = data.NowCarStopMT = first;
     data.NowCarStopMTId = 1;
     data.ChangePross();

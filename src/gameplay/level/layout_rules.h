@@ -3,12 +3,16 @@
 #include <vector>
 
 #include "core/singleton.h"
+#include "engine/base/math.h"
 
 namespace pw {
 
 // A level runs in two directions only, given as turns about Y.
 inline constexpr float kAlongZ = 0;
 inline constexpr float kAlongMinusX = -90;
+
+/// The point at the height of the mountains' tops at rest: they also rise and dip.
+inline Vec3 OnGround(Vec3 point) { return {point.x, 0, point.z}; }
 
 /// The same turn in (-180, 180].
 float SignedAngle(float degrees);

@@ -10,9 +10,6 @@ namespace {
 
 constexpr float kTurningDistance = 0.1f;
 
-/// A point as seen from above: the mountains rise and dip while one of them moves.
-Vec3 AtHeight(const Node& point, float y) { return {point.Position().x, y, point.Position().z}; }
-
 /// The side that the next mountain turns to this one.
 std::string_view FacingSide(float heading, float nextHeading) {
     if (IsAlongZ(heading)) return IsAlongZ(nextHeading) ? "moveRoot/back" : "moveRoot/left";
@@ -58,10 +55,11 @@ void MountainMove::Updat() {
 
 bool MountainMove::Advance(Ref<Node> edge, Ref<Node> target) {
     if (!edge || !target) return true;
-    if (glm::distance(AtHeight(*edge, 0), AtHeight(*target, 0)) <= kTurningDistance) return false;
+    const Vec3 goal = OnGround(target->Position());
+    if (glm::distance(OnGround(edge->Position()), goal) <= kTurningDistance) return false;
     Node& self = mountainCtrl->GetNode();
     const Vec3 from = self.Position();
-    self.SetPosition(MoveTowards(from, AtHeight(*target, from.y), speet * Time::Delta()));
+    self.SetPosition(MoveTowards(from, {goal.x, from.y, goal.z}, speet * Time::Delta()));
     return true;
 }
 

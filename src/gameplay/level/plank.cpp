@@ -1,5 +1,8 @@
 #include "gameplay/level/plank.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/scene/fields.h"
 #include "engine/world/mesh_renderer.h"
 #include "gameplay/play/plank_rules.h"
@@ -42,6 +45,12 @@ void Plank::Stretch(float length) { Shape(length, length * kTilesPerLength); }
 float Plank::Length() const { return GetNode().LocalScale().z; }
 void Plank::SetPitch(float degrees) { GetNode().SetLocalEuler({degrees, 0, 0}); }
 void Plank::Paint(bool failed) { RoadMaterial->material.color = failed ? kFailedColor : kRoadColor; }
+
+float Plank::HeightUnder(Vec3 point) const {
+    const Node& hinge = GetNode();
+    const float out = glm::dot(point - hinge.Position(), hinge.Parent()->Forward());
+    return std::max(out, 0.f) * std::sin(glm::radians(-hinge.LocalEuler().x));
+}
 
 void Plank::Carry(Ref<Node> tipCube) {
     tipCube_ = tipCube;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/math.h"
 #include "engine/scene/component.h"
 
 namespace pw {
@@ -24,6 +25,10 @@ public:
 
     /// From kUpright through 0, which is flat.
     void SetPitch(float degrees);
+
+    /// How far its surface is raised, as far out from the hinge as this point.
+    float HeightUnder(Vec3 point) const;
+
     void Paint(bool failed);
 
     /// Shows the cube, riding on the tip.

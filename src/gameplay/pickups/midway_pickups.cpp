@@ -79,7 +79,7 @@ void CenterItemMange::SpwanCenterItemRoot(MountainCtrl& mountainCtrl) {
     PlayerData& data = PlayerData::Intance();
     const Ref<Node> node = data.CenterItemRoot()->Clone(data.leveRoot);
     const Vec3 midway = (mountainCtrl.GetNode().Position() + mountainCtrl.nextGo->Position()) / 2.f;
-    node->SetPosition({midway.x, 0, midway.z});
+    node->SetPosition(OnGround(midway));
     data.CenterItemList.emplace_back(node->Get<CenterItemRoot>())->Init(mountainCtrl.GetNode());
 }
 

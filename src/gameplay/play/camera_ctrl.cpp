@@ -7,6 +7,7 @@
 #include "engine/scene/fields.h"
 #include "engine/tween/tweens.h"
 #include "gameplay/level/game_manage.h"
+#include "gameplay/level/layout_rules.h"
 #include "gameplay/level/mountain.h"
 #include "state/player/player_data.h"
 
@@ -44,7 +45,7 @@ void CameraCtrl::CameraMoveInit(bool canMove) {
     const Ref<Node> point = PlayerData::Intance().CameraMovePoint;
     const Ref<MountainCtrl> stop = MountainCtrl::Stop();
     playerPoint = stop->GetNode().Position();
-    if (stop->nextGo) playerPoint = (playerPoint + stop->nextGo->Position() * Vec3(1, 0, 1)) / 2.f;
+    if (stop->nextGo) playerPoint = (playerPoint + OnGround(stop->nextGo->Position())) / 2.f;
 
     if (stop->nextGo && stop->ID == 2)
         point->SetPosition(playerPoint);

@@ -5,7 +5,9 @@
 #include "engine/scene/node.h"
 #include "engine/tween/tweens.h"
 #include "gameplay/level/game_manage.h"
+#include "gameplay/level/layout_rules.h"
 #include "gameplay/level/mountain.h"
+#include "gameplay/level/plank.h"
 #include "gameplay/pickups/score_event.h"
 #include "gameplay/play/camera_ctrl.h"
 #include "gameplay/play/player_ctrl.h"
@@ -77,9 +79,13 @@ bool PlayerCtrl::MoveCarPoint() {
     PlayerData& data = PlayerData::Intance();
     if (!data.car) return false;
     data.CarIsMove = true;
-    const Vec3 target = CarMoveTge->Position();
-    data.car->SetPosition(MoveTowards(data.car->Position(), target, kCarSpeed * Time::Delta()));
-    return glm::distance(data.car->Position(), target) <= kArrivalDistance;
+    const Vec3 target = OnGround(CarMoveTge->Position());
+    const Vec3 place = MoveTowards(OnGround(data.car->Position()), target, kCarSpeed * Time::Delta());
+
+    // The plank is still bouncing when the car sets off.
+    const float lift = useMountainCtrl->plank->HeightUnder(data.car->Child("tou")->Position());
+    data.car->SetPosition({place.x, lift, place.z});
+    return glm::distance(place, target) <= kArrivalDistance;
 }
 
 void PlayerCtrl::Arrive() {
@@ -89,7 +95,7 @@ void PlayerCtrl::Arrive() {
     needMoveCar = false;
 
     // Rolling on to the very centre lines the car up with the next plank.
-    Tweens::Move(data.car, CarMoveTge->Position() * Vec3(1, 0, 1), kBrakeSeconds).OnPhysicsSteps();
+    Tweens::Move(data.car, OnGround(CarMoveTge->Position()), kBrakeSeconds).OnPhysicsSteps();
     Tweens::TurnLocal(data.car, stop->GetNode().LocalEuler(), kTurnSeconds);
     CallLater(&PlayerCtrl::SuccessToDo, kPlankFreeDelay);
     stop->Previous()->zhongxin->SetActive(false);

@@ -7,6 +7,7 @@
 #include "engine/content/templates.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/scene.h"
+#include "gameplay/math/math_helper.h"
 #include "engine/tween/tweens.h"
 #include "ui/forms/form_manager.h"
 
@@ -82,7 +83,7 @@ void CarStage::ShowCar(int car) {
     if (std::exchange(shownCar_, car) == car) return;
     for (int index = 1; index < CarPrent->ChildCount(); ++index) CarPrent->ChildAt(index).Destroy();
     if (const Ref<Node> model = Templates::Instantiate(fmt::format("CarPrefab/{}", car), CarPrent))
-        model->SetLayerOfTree(GetNode().Layer());
+        MathHelper::SetLayer(*model, "post", false);
 }
 
 void CarStage::Hide() {
