@@ -50,7 +50,8 @@ TEST_F(LevelBuilding, LaterLevelsKeepTheRules) {
     const struct {
         int level;
         std::vector<int> boxes;  // the last mountain has one
-    } cases[] = {{2, {5}}, {3, {7}}, {4, {3, 5}}, {9, {6, 11}}, {10, {4, 7, 10}}, {15, {6, 11, 16}}, {99, {6, 11, 16}}};
+    } cases[] = {{2, {5}},         {3, {7}},          {4, {3, 5}},      {9, {6, 11}},
+                 {10, {4, 7, 10}}, {15, {6, 11, 16}}, {99, {6, 11, 16}}};
     std::set<MeshPtr> looks;
     for (const auto& [level, boxes] : cases) {
         for (int round = 0; round < 4; ++round) {
@@ -60,7 +61,8 @@ TEST_F(LevelBuilding, LaterLevelsKeepTheRules) {
             ASSERT_EQ(Count(), boxes.back());
             EXPECT_EQ(Boxes(), boxes);
             for (int from = 1; from < Count(); ++from) ExpectSoundLink(from);
-            for (const Ref<Node>& node : Data().SpwanMountainList) looks.insert(node->Get<MeshRenderer>()->GetMesh());
+            for (const Ref<Node>& node : Data().SpwanMountainList)
+                looks.insert(node->Get<MeshRenderer>()->GetMesh());
         }
     }
     EXPECT_EQ(looks.size(), 9u);

@@ -11,7 +11,9 @@ class LevelPlay : public LevelTest {
 protected:
     static int Stop() { return Data().NowCarStopMTId; }
 
-    static bool CarIsOn(int mountain) { return glm::distance(Data().car->Position(), PlaceOf(mountain)) < 0.11f; }
+    static bool CarIsOn(int mountain) {
+        return glm::distance(Data().car->Position(), PlaceOf(mountain)) < 0.11f;
+    }
 
     /// The points for a plank of this length; 0 when it misses.
     int PointsFor(float length) {
@@ -68,14 +70,13 @@ TEST_F(LevelPlay, TheChestOpensOnArrivalAndTheLevelCountsHalfASecondLater) {
 }
 
 TEST_F(LevelPlay, AJumpScoresOnceAndCollectsTheBoxThatItSkipped) {
-    StartAtLevel(4);
-    RebuildUntil([] { return Mountain(3).Heading() == 0 && !Data().nowMoveMountain; });
-    robot.Cross();
-    ASSERT_LT(Mountain(2).LengthToAfterNext(), 2);
-    EXPECT_GT(PointsFor(2), 0);
-    EXPECT_EQ(Stop(), 4);
-    EXPECT_FALSE(Mountain(3).hadAddScore);
-    EXPECT_FALSE(Mountain(3).SupplyBox->Active());
+    StartAtLevel(6);
+    RebuildUntil([] { return Mountain(5).TheThreeMountain && Mountain(3).LengthToAfterNext() < 1.9f; });
+    robot.CrossTo(3);
+    EXPECT_EQ(PointsFor(2), 3);
+    EXPECT_EQ(Stop(), 5);
+    EXPECT_FALSE(Mountain(4).hadAddScore);
+    EXPECT_FALSE(Mountain(4).SupplyBox->Active());
     EXPECT_TRUE(robot.Find(UIFormName::NewSupplyBoxForm));
 }
 
@@ -199,7 +200,11 @@ TEST_F(LevelPlay, AHoldGivesTheSamePlankAndScoreAtAnyFrameRate) {
         double seconds;
         float length;
         int points;
-    } holds[] = {{1.0 / 6, 0.16f, 0}, {2.0 / 6, 0.4142f, 1}, {0.5, 0.5f, 1}, {4.0 / 6, 0.66f, 1}, {5.0 / 6, 0.722f, 1}};
+    } holds[] = {{1.0 / 6, 0.16f, 0},
+                 {2.0 / 6, 0.4142f, 1},
+                 {0.5, 0.5f, 1},
+                 {4.0 / 6, 0.66f, 1},
+                 {5.0 / 6, 0.722f, 1}};
     for (const int rate : {30, 60, 144}) {
         robot.SetFrameRate(rate);
         StartAtLevel(1);

@@ -13,7 +13,8 @@ namespace {
 struct EnabledCameras : std::vector<Ref<Camera>> {};
 
 Vec2 ViewSize(const Camera& camera, float distance) {
-    if (const auto& custom = camera.customProjection) return 2 * distance / Vec2((*custom)[0][0], (*custom)[1][1]);
+    if (const auto& custom = camera.customProjection)
+        return 2 * distance / Vec2((*custom)[0][0], (*custom)[1][1]);
     return camera.ViewHeight(distance) * Vec2(camera.Aspect(), 1);
 }
 

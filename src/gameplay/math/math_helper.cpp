@@ -48,7 +48,8 @@ void SetLayerRecursively(Node& go, int layer, int layerParticles, bool bFileSkil
     if (bFileSkillIndicator) return;
     if (!IsLayer(layer) || !IsLayer(layerParticles))
         return Faults::Report("asset", "no such layer for " + go.Path());
-    go.ForEachInTree([&](Node& node) { node.SetLayer(node.Query<ParticleEmitter>() ? layerParticles : layer); });
+    go.ForEachInTree(
+        [&](Node& node) { node.SetLayer(node.Query<ParticleEmitter>() ? layerParticles : layer); });
 }
 
 Ref<Renderer> GetRendererInChildren(Node& go) { return go.GetInTree<Renderer>(); }
@@ -66,7 +67,8 @@ Ref<SkinnedMeshRenderer> GetSkinnedMeshRendererInChildren(Node& go) {
 Ref<Node> FindSubObject(const Node& target, std::string_view nameOrPath) {
     Ref<Node> found = target.Find(nameOrPath);
     if (nameOrPath.find('/') != nameOrPath.npos) return found;
-    for (int i = 0; !found && i < target.ChildCount(); ++i) found = FindSubObject(target.ChildAt(i), nameOrPath);
+    for (int i = 0; !found && i < target.ChildCount(); ++i)
+        found = FindSubObject(target.ChildAt(i), nameOrPath);
     return found;
 }
 

@@ -7,8 +7,8 @@
 #include "engine/content/templates.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/scene.h"
-#include "gameplay/math/math_helper.h"
 #include "engine/tween/tweens.h"
+#include "gameplay/math/math_helper.h"
 #include "ui/forms/form_manager.h"
 
 namespace pw {
