@@ -107,7 +107,8 @@ TEST_F(Cars, ContinueWaitsForTheProgressAndThenSpendsOneEnergyHoweverOftenItIsTa
     robot.Wait(0.6);
     EXPECT_FALSE(robot.Sees(UIFormName::ChangeSenece));
 
-    // Both clicks arrive before the curtain can take the input.
+    // From here on an interstitial comes first, so no curtain shields the button from the second tap.
+    Player().SetGameLevel(6);
     const Vec2 button =
         robot.WindowRect(robot.Require(Robot::Join(kProgress, "Mask/Bg/ContinueBtn"))).Center();
     for (int tap = 0; tap < 2; ++tap) {
