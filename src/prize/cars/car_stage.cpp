@@ -9,7 +9,6 @@
 #include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
 #include "gameplay/math/math_helper.h"
-#include "gameplay/math/math_helper.h"
 #include "ui/forms/form_manager.h"
 
 namespace pw {
