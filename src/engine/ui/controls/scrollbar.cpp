@@ -43,6 +43,7 @@ float Scrollbar::HandleLength() const { return std::max(size_, kShortestHandle);
 
 void Scrollbar::PlaceHandle() {
     if (!handle_) return;
+    handle_->SetActive(size_ < 1);  // content that fits has nothing to scroll
     Vec2 min(0), max(1);
     min[Axis()] = HandleStart();
     max[Axis()] = HandleStart() + HandleLength();
