@@ -18,7 +18,7 @@ namespace {
 constexpr int kSelectAfterMillis = 100;
 constexpr int kRowHeight = 200, kBottomMargin = 40;
 constexpr float kUsedUpAlpha = 0.4f;
-constexpr float kRevealSeconds = 0.2f;
+constexpr float kRevealSeconds = 0.2f, kRevealMargin = 16;
 
 }  // namespace
 
@@ -119,7 +119,8 @@ void DangWeiRectCtrl::RevealDetail() {
     const float hidden = viewport->Rect().Local().y - viewport->ToLocal(detail.Rect().WorldCorners()[0]).y;
     if (hidden <= 0) return;
     Tweens::KillOn(content);
-    Tweens::Slide(content, content->Rect().AnchoredPosition() + Vec2(0, hidden), kRevealSeconds);
+    Tweens::Slide(content, content->Rect().AnchoredPosition() + Vec2(0, hidden + kRevealMargin),
+                  kRevealSeconds);
 }
 
 void DangWeiRectCtrl::ItemsCountDown(int seconds) {
