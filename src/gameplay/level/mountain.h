@@ -66,7 +66,7 @@ public:
     float LengthToAfterNext() const;
 
     /// Makes this mountain the next of the level, and builds all that follow it.
-    void Init(Ref<Node> last, Ref<Node> previous);
+    void Init(Ref<Node> last, Ref<Node> newLastGo);
 
     /// Puts the chosen car on this mountain, facing its way.
     void MySpwanCar();

@@ -87,7 +87,7 @@ void CompleteChain() {
 
 }  // namespace
 
-void MountainCtrl::Init(Ref<Node> last, Ref<Node> previous) {
+void MountainCtrl::Init(Ref<Node> last, Ref<Node> newLastGo) {
     PlayerData& data = PlayerData::Intance();
     data.SpwanMountainList.emplace_back(GetNode());
     data.NowLeveMountainList.emplace_back(this);
@@ -96,7 +96,7 @@ void MountainCtrl::Init(Ref<Node> last, Ref<Node> previous) {
 
     GameType = MountainType::Middle;
     lastGo = last;
-    ReallylastGo = previous;
+    ReallylastGo = newLastGo;
     ID = ++data.HadSpwanMountainNumber;
     GetNode().SetName(fmt::format("mountain{}", ID));
     GetNode().Get<MeshRenderer>()->SetEnabled(true);
@@ -107,7 +107,7 @@ void MountainCtrl::Init(Ref<Node> last, Ref<Node> previous) {
     GetMountainType();
 
     Raising();
-    if (previous) CallLater(&MountainCtrl::zhongxinRota, kMarkerTurnDelay);
+    if (newLastGo) CallLater(&MountainCtrl::zhongxinRota, kMarkerTurnDelay);
     ShowSupplyBox();
 }
 

@@ -8,8 +8,6 @@
 namespace pw {
 namespace {
 
-constexpr float kShrinkScale = 6;
-constexpr float kEnlargeScale = 8;
 constexpr float kHalfPulseSeconds = 2;
 constexpr float kSettleSeconds = 0.1f;
 
@@ -31,7 +29,7 @@ MountainScale::Direction MountainScale::GetType() const {
 void MountainScale::ScalLogic() {
     if (ScaleType == Direction::Undecided) ScaleType = GetType();
     myTween =
-        Tweens::Scale(mountainCtrl->GetNode(), kEnlargeScale, kSettleSeconds).OnPhysicsSteps().Then([this] {
+        Tweens::Scale(mountainCtrl->GetNode(), enlargeScale, kSettleSeconds).OnPhysicsSteps().Then([this] {
             Pulse(true);
         });
 }
@@ -39,7 +37,7 @@ void MountainScale::ScalLogic() {
 // The tweens end with the mountain, which holds this object.
 void MountainScale::Pulse(bool shrink) {
     const Axis axis = ScaleType == Direction::AlongZ ? Axis::Z : Axis::X;
-    const float scale = shrink ? kShrinkScale : kEnlargeScale;
+    const float scale = shrink ? shrinkScale : enlargeScale;
     myTween = Tweens::Scale(mountainCtrl->GetNode(), axis, scale, kHalfPulseSeconds)
                   .Linear()
                   .Named(shrink ? "shrink" : "enlarge")

@@ -22,6 +22,7 @@ private:
     void Pulse(bool shrink);
 
     Ref<MountainCtrl> mountainCtrl;
+    float shrinkScale = 6, enlargeScale = 8;
     Tween myTween;
     Direction ScaleType = Direction::Undecided;
 };

@@ -83,7 +83,8 @@ bool PlayerCtrl::MoveCarPoint() {
     const Vec3 place = MoveTowards(OnGround(data.car->Position()), target, kCarSpeed * Time::Delta());
 
     // The plank is still bouncing when the car sets off.
-    const float lift = useMountainCtrl->plank->HeightUnder(data.car->Child("tou")->Position());
+    if (!carTou) carTou = data.car->Child("tou");
+    const float lift = useMountainCtrl->plank->HeightUnder(carTou->Position());
     data.car->SetPosition({place.x, lift, place.z});
     return glm::distance(place, target) <= kArrivalDistance;
 }

@@ -78,6 +78,7 @@ private:
     void Fall();
     void TipOver();
     void FailFormInvoke();
+    static void MountainAnimLogic();
     void GameReset();
     void GameInit();
     void CarFlashing();
@@ -85,6 +86,7 @@ private:
     Ref<Graphic> PlayerSelfImage;
     Ref<MountainCtrl> useMountainCtrl;  // whose plank is in play
     Ref<Node> needMoveGo;               // the mountain that it landed on
+    Ref<Node> carTou;  // the car's nose
     Ref<Node> CarMoveTge;               // where the car is driving
 
     PlankGrowth growth_;

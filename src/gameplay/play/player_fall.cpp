@@ -69,7 +69,7 @@ void PlayerCtrl::Fall() {
 void PlayerCtrl::TipOver() {
     const Ref<MountainCtrl> mountain = useMountainCtrl;
     const Ref<Node> car = PlayerData::Intance().car;
-    const Vec3 nose = car->Child("tou")->Position();
+    const Vec3 nose = carTou->Position();
     const bool tilts = mountain->nextGo && glm::distance(nose, mountain->nextGo->Position()) > kNoseClearance;
 
     const auto tip = [=](float pitch) {
@@ -95,9 +95,11 @@ void PlayerCtrl::FailFormInvoke() {
         OpenForm(UIFormName::FailForm);
     } else {
         GameReset();
-        ResumeMountains(Resume::AheadOfCar);
+        MountainAnimLogic();
     }
 }
+
+void PlayerCtrl::MountainAnimLogic() { ResumeMountains(Resume::AheadOfCar); }
 
 void PlayerCtrl::GameReset() {
     elongation = false;
