@@ -75,7 +75,7 @@ public:
     /// Drops a plank that is far too short. Returns when the car is put back or the failed screen opens.
     void Miss();
 
-    /// Crosses until the car stands on the mountain of that number, leaving the chests on the way.
+    /// Crosses until the car stands on the mountain of that number, through whatever opens on the way.
     void CrossTo(int mountain);
 
     /// Crosses to the last mountain. Returns with its chest open and the level counted as passed.
@@ -83,6 +83,11 @@ public:
 
     /// Skips an open chest, or opens it where it cannot be skipped.
     void LeaveChest();
+
+    /// Taps through whatever screens are open, as a player who only wants to play on, until the condition
+    /// holds or the level takes a press.
+    void TapOnward(const std::function<bool()>& arrived);
+    void ReachTurn();
 
 private:
     void Prepare() override { Boot(); }

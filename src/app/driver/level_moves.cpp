@@ -1,4 +1,6 @@
 // The robot's way of playing a level. It looks at the world as it likes, and acts only through the pointer.
+#include <fmt/format.h>
+
 #include "app/driver/game_robot.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/events/event_system.h"
@@ -13,6 +15,21 @@ namespace {
 
 constexpr float kFarTooShort = 0.04f;
 constexpr double kLevelEndSeconds = 0.6;
+
+constexpr int kLooks = 20;
+constexpr double kSecondsBetweenLooks = 3.5;  // long enough for a chest to offer its skip button
+
+/// The ends of the paths of the buttons that lead back to play, the best first.
+constexpr std::string_view kWaysOnward[] = {
+    "SkipText", "OpenBtn",  "Countinue", "ContinueBtn", "GetBtn",  "WatchBtn",   "OKBtn",
+    "BG/Btn",   "closeBtn", "maskBtn",   "CloseBtn",    "PlayBtn", "CashOutBtn", "CashOutGuide/RedeemBtn"};
+
+std::optional<std::string> WayOnward(const std::vector<Robot::Target>& targets) {
+    for (const std::string_view ending : kWaysOnward)
+        for (const Robot::Target& target : targets)
+            if (target.path.ends_with(ending) && !target.path.ends_with("HowToPlayBtn")) return target.path;
+    return std::nullopt;
+}
 
 Vec2 MiddleOfWindow() { return Vec2(Screen::Size()) / 2.f; }
 
@@ -67,7 +84,7 @@ void GameRobot::Miss() {
 void GameRobot::CrossTo(int mountain) {
     AwaitTurn();
     while (PlayerData::Intance().NowCarStopMTId < mountain) {
-        LeaveChest();
+        ReachTurn();
         Cross();
     }
 }
@@ -79,26 +96,19 @@ void GameRobot::FinishLevel() {
 }
 
 void GameRobot::LeaveChest() {
-    const auto isOpen = [this] { return Sees(UIFormName::NewSupplyBoxForm); };
-    if (!isOpen()) return;
+    TapOnward([this] { return !Sees(UIFormName::NewSupplyBoxForm); });
+}
 
-    // The way out if it is on offer, else the chest itself; then whatever follows the reveal.
-    const auto tapOn = [&] {
-        std::vector<Target> targets = Targets();
-        std::erase_if(targets,
-                      [](const Target& t) { return !t.path.starts_with(UIFormName::NewSupplyBoxForm); });
-        if (targets.empty()) return;
-        const auto skip =
-            std::ranges::find_if(targets, [](const Target& t) { return t.path.ends_with("SkipText"); });
-        Tap((skip == targets.end() ? targets.front() : *skip).path);
-    };
-    constexpr int kLooks = 12;
-    constexpr double kSecondsBetweenLooks = 3.5;
+void GameRobot::TapOnward(const std::function<bool()>& arrived) {
     for (int look = 0; look < kLooks; ++look) {
-        if (RunUntil([&] { return !isOpen(); }, kSecondsBetweenLooks)) return;
-        tapOn();
+        if (RunUntil(arrived, kSecondsBetweenLooks)) return;
+        if (const auto button = WayOnward(Targets())) Tap(*button);
     }
-    throw RobotError("the chest cannot be left");
+    throw RobotError(fmt::format("no way on from {}", fmt::join(Screens(), ", ")));
+}
+
+void GameRobot::ReachTurn() {
+    TapOnward([this] { return IsReadyToPlay(); });
 }
 
 }  // namespace pw
