@@ -65,5 +65,20 @@ TEST_F(Driver, CallsAreListedOnceWithoutThePollingOfTheClock) {
     EXPECT_EQ(commands.Run("calls").At("calls").Dump(), "[]");
 }
 
+TEST_F(Driver, TheLevelIsReportedWithWhetherAPressWouldReachIt) {
+    SaveAtLevel(1);
+    EXPECT_TRUE(commands.Run("level").At("car").IsNull());
+    robot.AwaitTurn();
+    const Json level = commands.Run("level");
+    EXPECT_THAT(level.At("mountains").Dump(),
+                testing::HasSubstr(R"({"position":[0,0,6],"heading":-90,"box":true})"));
+    EXPECT_EQ(level.At("hinge").Dump(), "[0,0,0.7]");
+    EXPECT_TRUE(level.At("ready").AsBool());
+
+    commands.Run("open Resident/Canvas_SettingForm");
+    robot.Wait(0.5);
+    EXPECT_FALSE(commands.Run("level").At("ready").AsBool());
+}
+
 }  // namespace
 }  // namespace pw

@@ -1,6 +1,7 @@
 #include "engine/physics/physics.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/faults.h"
 #include "engine/base/per_run.h"
@@ -50,18 +51,31 @@ void Physics::FindContacts() {
     touchedBefore_.swap(touching_);
     touching_.clear();
     entered_.clear();
-    for (const Ref<TriggerBox>& box : boxes_)
-        if (box->GetNode().Query<ContactListener>()) FindContactsOf(*box);
+    placed_.clear();
+    for (const Ref<TriggerBox>& box : boxes_) {
+        const OrientedBox shape = box->InWorld();
+        float radius = 0;
+        for (const Vec3& edge : shape.halfEdges) radius += glm::length(edge);
+        placed_.push_back({box.Get(), shape, radius});
+    }
+    for (const Placed& placed : placed_)
+        if (placed.box->GetNode().Query<ContactListener>()) FindContactsOf(placed);
 }
 
-void Physics::FindContactsOf(TriggerBox& listening) {
-    const Node& node = listening.GetNode();
-    const OrientedBox shape = listening.InWorld();
-    for (const Ref<TriggerBox>& other : boxes_) {
-        const Node& otherNode = other->GetNode();
+bool Physics::Placed::IsNear(const Placed& other) const {
+    const float reach = radius + other.radius;
+    return std::abs(shape.center.x - other.shape.center.x) <= reach &&
+           std::abs(shape.center.z - other.shape.center.z) <= reach;
+}
+
+void Physics::FindContactsOf(const Placed& listening) {
+    const Node& node = listening.box->GetNode();
+    for (const Placed& other : placed_) {
+        if (!listening.IsNear(other)) continue;
+        const Node& otherNode = other.box->GetNode();
         if (&otherNode == &node || !LayersMeet(node.Layer(), otherNode.Layer())) continue;
-        if (!shape.Overlaps(other->InWorld())) continue;
-        const Contact& contact = touching_.emplace_back(Contact{listening, other});
+        if (!listening.shape.Overlaps(other.shape)) continue;
+        const Contact& contact = touching_.emplace_back(Contact{listening.box, other.box});
         if (std::find(touchedBefore_.begin(), touchedBefore_.end(), contact) == touchedBefore_.end())
             entered_.push_back(contact);
     }

@@ -31,11 +31,21 @@ private:
         bool operator==(const Contact&) const = default;
     };
 
+    /// A box as it lies in the world, worked out once for a whole search.
+    struct Placed {
+        TriggerBox* box;
+        OrientedBox shape;
+        float radius;
+
+        bool IsNear(const Placed& other) const;
+    };
+
     void FindContacts();
-    void FindContactsOf(TriggerBox& listening);
+    void FindContactsOf(const Placed& listening);
     static void Tell(const Contact& contact);
 
     std::vector<Ref<TriggerBox>> boxes_;
+    std::vector<Placed> placed_;
     std::vector<Contact> touching_, touchedBefore_, entered_;
     std::set<std::pair<int, int>> layersApart_;
 };

@@ -86,7 +86,7 @@ private:
     Ref<Graphic> PlayerSelfImage;
     Ref<MountainCtrl> useMountainCtrl;  // whose plank is in play
     Ref<Node> needMoveGo;               // the mountain that it landed on
-    Ref<Node> carTou;  // the car's nose
+    Ref<Node> carTou;                   // the car's nose
     Ref<Node> CarMoveTge;               // where the car is driving
 
     PlankGrowth growth_;
