@@ -11,6 +11,7 @@ public:
     /// Left, top, right, bottom.
     Vec4 Padding() const { return padding_; }
     void SetPadding(Vec4 padding) { Set(padding_, padding); }
+    Alignment GetAlignment() const { return alignment_; }
     void SetAlignment(Alignment alignment) { Set(alignment_, alignment); }
 
     void Describe(Fields& fields) override;
