@@ -1,5 +1,9 @@
+#include "gameplay/launch/loading_state.h"
 #include "level_test.h"
+#include "standin/server/envelope.h"
 #include "state/player/phone_data.h"
+#include "state/rewards/player_data_manager.h"
+#include "state/service_settings.h"
 #include "ui/forms/form_paths.h"
 
 namespace pw {
@@ -43,6 +47,21 @@ TEST_F(Launch, TheFirstScreenOpensUnderTheLoadingForm) {
         EXPECT_EQ(Data().Strength(), energyLeft);
         robot.Quit();
     }
+}
+
+TEST_F(Launch, OnlyASoundReplyReplacesTheRewardConfiguration) {
+    robot.Boot();
+    CLoadingState state;
+    const auto capAfter = [&](const std::string& reply) {
+        state.UserRewardConfigCallback(reply);
+        robot.RunFrames(1);
+        return PlayerDataManger::Instance().userRewardConfigDTO->goldCoinGeneralLimit;
+    };
+    const auto localCap = capAfter("error");
+    EXPECT_EQ(capAfter("<html>"), localCap);
+    EXPECT_EQ(capAfter(R"({"code": 20000, "content": "not enciphered"})"), localCap);
+    EXPECT_EQ(
+        capAfter(standin::Accepted(Json::Object({{"goldCoinGeneralLimit", 77}}), kServerKey.Get()).body), 77);
 }
 
 }  // namespace
