@@ -1,6 +1,7 @@
 #include "app/game_framework_impl.h"
 
 #include "app/launch_state.h"
+#include "assets/atlases/atlas_manager.h"
 #include "assets/game_data.h"
 #include "cashout/store/purchase_record_manager.h"
 #include "core/events/event_router.h"
@@ -23,6 +24,7 @@ void GameFrameworkImpl::Initialize() {
     Utility::SetDateWords([](std::string_view id) { return CTextManager::Instance().GetText(id); });
     EventRouter::CreateInstance();
     CTimerManager::CreateInstance();
+    AbAtlasMgr::CreateInstance();
     CUIManager::CreateInstance();
     CGameStateMgr::CreateInstance();
     GameDataMgr::CreateInstance();
@@ -39,6 +41,7 @@ void GameFrameworkImpl::SetSystemPreparedDone() {
 void GameFrameworkImpl::TearDown() {
     EventRouter::DestroyInstance();
     CTimerManager::DestroyInstance();
+    AbAtlasMgr::DestroyInstance();
     CGameStateMgr::DestroyInstance();
     CUIManager::DestroyInstance();
     GameDataMgr::DestroyInstance();

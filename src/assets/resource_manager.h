@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <string>
 #include <string_view>
 
 #include "assets/loading/resources.h"
@@ -10,6 +12,7 @@
 
 namespace pw {
 
+class AbAtlas;
 class Node;
 
 /// Short ways to clips, templates and pictures. What does not exist comes back empty.
@@ -28,6 +31,13 @@ public:
     Ref<Node> LoadAssetBundleUI(std::string_view path, enResType kind = enResType::ePrefab);
 
     Sprite GetUITexture(std::string_view name);
+    /// By "sheet/sprite".
+    Sprite GetUISprite(std::string_view name);
+    /// A sprite of the bundled picture sheet of that name.
+    Sprite GetUIAtlas(std::string_view atlas, std::string_view sprite);
+
+private:
+    std::map<std::string, Ref<AbAtlas>> spriteDates;  // the picture sheets, by name
 };
 
 }  // namespace pw

@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/base/faults.h"
+#include "engine/base/loaded_objects.h"
 #include "engine/base/strings.h"
 #include "engine/content/content.h"
 #include "engine/content/templates.h"
@@ -26,8 +27,11 @@ AssetObject UnlessEmpty(Handle handle) {
 
 TextAsset FindText(std::string_view path) {
     for (const char* ending : {".bytes", ".txt", ".json", ""})
-        if (auto bytes = Content::Read(std::string(path) + ending))
-            return std::make_shared<std::string>(std::move(*bytes));
+        if (auto bytes = Content::Read(std::string(path) + ending)) {
+            const TextAsset text = std::make_shared<std::string>(std::move(*bytes));
+            LoadedObjects::Note(text, {LoadedKind::Text, std::string(path), std::ssize(*text)});
+            return text;
+        }
     return nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/base/faults.h"
+#include "engine/base/loaded_objects.h"
 #include "engine/base/per_run.h"
 #include "engine/content/content.h"
 #include "engine/scene/fields.h"
@@ -63,6 +64,7 @@ AudioClip AudioClip::Find(std::string_view path) {
             Data{fileName.substr(kFolder.size(), path.size()), std::move(file), seconds});
     else
         Faults::Report("asset", fmt::format("{} is damaged", fileName));
+    if (clip) LoadedObjects::Note(clip.data_, {LoadedKind::Sound, clip.data_->name, std::ssize(clip.File())});
     return clip;
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/base/faults.h"
+#include "engine/base/loaded_objects.h"
 #include "engine/base/per_run.h"
 #include "engine/content/content.h"
 #include "engine/content/template_reader.h"
@@ -19,6 +20,16 @@ constexpr size_t kLongestChainOfUses = 16;
 struct Library {
     std::map<std::string, std::shared_ptr<Node>> prototypes;  // by lower-cased path
 };
+
+/// Without what each kind of component adds to the base.
+int64_t LeastBytesOf(Node& tree) {
+    int64_t bytes = 0;
+    tree.ForEachInTree([&](const Node& node) {
+        bytes += sizeof node + (node.HasRect() ? sizeof(RectTransform) : 0) +
+                 node.ComponentCount() * sizeof(Component);
+    });
+    return bytes;
+}
 
 std::string FileOf(std::string_view path) { return fmt::format("{}{}{}", kFolder, path, kEnding); }
 
@@ -36,7 +47,10 @@ const Node& Prototype(std::string_view path, std::vector<std::string> users) {
     users.push_back(key);
     const XmlElement root = XmlElement::Load(FileOf(path));
     TemplateReader reader([&](std::string_view used) -> const Node& { return Prototype(used, users); });
-    return *(prototypes[key] = reader.Read(root, PathOf(Content::Spelling(FileOf(path)))));
+    const auto prototype = prototypes[key] = reader.Read(root, PathOf(Content::Spelling(FileOf(path))));
+    LoadedObjects::Note(prototype,
+                        {LoadedKind::Template, prototype->TemplatePath(), LeastBytesOf(*prototype)});
+    return *prototype;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/base/faults.h"
+#include "engine/base/loaded_objects.h"
 #include "engine/base/per_run.h"
 #include "engine/base/strings.h"
 #include "engine/content/content.h"
@@ -58,8 +59,11 @@ public:
         auto bytes = Content::Read(file);
         if (!bytes) return nullptr;
         const Vec2 size = SizeOf(*bytes);
-        return sprites_[key] = std::make_shared<Sprite::Data>(
-                   Sprite::Data{NameOf(Content::Spelling(file)), size, borders_[key], std::move(*bytes)});
+        const auto data = sprites_[key] = std::make_shared<Sprite::Data>(
+            Sprite::Data{NameOf(Content::Spelling(file)), size, borders_[key], std::move(*bytes)});
+        LoadedObjects::Note(data, {LoadedKind::Sprite, data->name},
+                            [&held = *data] { return sizeof held + held.file.size(); });
+        return data;
     }
 
 private:
@@ -121,6 +125,8 @@ const TexturePtr& Sprite::GetTexture() const {
             data_->texture = Texture::Create(1, 1);
         }
         data_->texture->SetName(Name());
+        LoadedObjects::Note(data_->texture, {LoadedKind::Texture, Name(),
+                                             std::ssize(std::as_bytes(data_->texture->Texels()))});
     }
     return OrEmpty(data_).texture;
 }

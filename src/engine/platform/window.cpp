@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/graphics/graphics.h"
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
+#include "engine/platform/orientation.h"
 #include "engine/platform/screen.h"
 
 namespace pw {
@@ -17,6 +19,14 @@ namespace {
 constexpr float kWidest = float(Screen::kDefaultSize.x) / Screen::kDefaultSize.y;
 constexpr float kNarrowest = 9 / 21.f;
 constexpr IVec2 kSmallest{180, 320};
+
+bool IsLandscape() { return Screen::Orientation() != ScreenOrientation::Portrait; }
+
+void TurnOnItsSide(SDL_Window* window) {
+    IVec2 size;
+    SDL_GetWindowSize(window, &size.x, &size.y);
+    SDL_SetWindowSize(window, size.y, size.x);
+}
 
 IVec2 SizeThatFitsDisplay() {
     constexpr float kShareOfHeight = 0.9f;
@@ -55,8 +65,10 @@ void PostKey(const SDL_KeyboardEvent& event) {
 }  // namespace
 
 Rect PictureArea(IVec2 window) {
-    const IVec2 size(std::min<long>(window.x, std::lround(window.y * kWidest)),
-                     std::min<long>(window.y, std::lround(window.x / kNarrowest)));
+    const float widest = IsLandscape() ? 1 / kNarrowest : kWidest;
+    const float narrowest = IsLandscape() ? 1 / kWidest : kNarrowest;
+    const IVec2 size(std::min<long>(window.x, std::lround(window.y * widest)),
+                     std::min<long>(window.y, std::lround(window.x / narrowest)));
     const IVec2 corner = (window - size) / 2;
     return Rect::Between(corner, corner + size);
 }
@@ -109,6 +121,7 @@ Window::Window(const std::string& title, IVec2 size)
 Window::~Window() = default;
 
 void Window::Poll() {
+    if (std::exchange(landscape_, IsLandscape()) != IsLandscape()) TurnOnItsSide(window_.get());
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
     Screen::SetSize(PictureArea(PixelSize()).Size());
     Application::Settings().neverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();

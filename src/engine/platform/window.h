@@ -41,6 +41,7 @@ private:
     std::unique_ptr<Video> video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
+    bool landscape_ = false;
 };
 
 }  // namespace pw

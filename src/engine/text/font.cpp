@@ -8,6 +8,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "engine/base/loaded_objects.h"
+
 namespace pw {
 namespace {
 
@@ -63,6 +65,8 @@ Font::Font(FT_Library library, const std::string& file, int index) : library_(li
         FT_Done_Face(face_);
         throw std::runtime_error("cannot scale the font " + file);
     }
+    const char* name = FT_Get_Postscript_Name(face_);
+    LoadedObjects::Note({LoadedKind::Font, name ? name : file, static_cast<int64_t>(face_->stream->size)});
 }
 
 Font::~Font() { FT_Done_Face(face_); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/base/loaded_objects.h"
 #include "engine/text/font.h"
 
 namespace pw {
@@ -43,6 +44,8 @@ IVec2 GlyphAtlas::Reserve(IVec2 size) {
         }
         page_ = Texture::Create(kPageSide, kPageSide);
         page_->SetName("glyphs");
+        LoadedObjects::Note(page_, {LoadedKind::Texture, page_->Name(),
+                                    std::ssize(std::as_bytes(page_->Texels())), HideFlags::Internal});
         ++pageCount_;
         cursor_ = {};
         shelfHeight_ = 0;

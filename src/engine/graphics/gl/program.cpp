@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "engine/base/loaded_objects.h"
+
 namespace pw::gl {
 namespace {
 
@@ -72,6 +74,16 @@ void main() {
     result = color;
 })";
 
+void NoteLoaded(GLuint program, Program::Features features) {
+    constexpr int kWorldQueue = 2000, kFlatQueue = 3000;
+    GLint bytes = 0;
+    glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &bytes);
+    const std::string name = EnumName(features.shading) + (features.textured ? "/Textured" : "/Plain") +
+                             (features.fog ? "/Fog" : "");
+    LoadedObjects::Note(
+        {LoadedKind::Shader, name, bytes, HideFlags::Internal, features.fog ? kWorldQueue : kFlatQueue});
+}
+
 void Attach(GLuint program, GLenum stage, const std::string& preamble, const char* source) {
     const GLuint shader = glCreateShader(stage);
     const char* pieces[] = {preamble.c_str(), source};
@@ -94,7 +106,10 @@ Program::Program(Features features) : id_(glCreateProgram()) {
 
     GLint linked = GL_FALSE;
     glGetProgramiv(id_, GL_LINK_STATUS, &linked);
-    if (linked) return;
+    if (linked) {
+        NoteLoaded(id_, features);
+        return;
+    }
     char reason[256] = "";
     glGetProgramInfoLog(id_, sizeof reason, nullptr, reason);
     glDeleteProgram(id_);

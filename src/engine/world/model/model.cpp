@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/base/faults.h"
+#include "engine/base/loaded_objects.h"
 #include "engine/base/per_run.h"
 #include "engine/content/xml.h"
 #include "engine/world/model/primitives.h"
@@ -113,7 +114,10 @@ MeshPtr LoadOrThrow(std::string_view request) {
         if (sides.size() != 2) ThrowBadField(word, "a parameter's name=value");
         given[std::string(sides[0])] = sides[1];
     }
-    return mesh = std::make_shared<Mesh>(ReadModel(words[0], given, 0));
+    mesh = std::make_shared<Mesh>(ReadModel(words[0], given, 0));
+    const int64_t bytes = std::span(mesh->vertices).size_bytes() + std::span(mesh->indices).size_bytes();
+    LoadedObjects::Note(mesh, {LoadedKind::Mesh, std::string(request), bytes});
+    return mesh;
 }
 
 }  // namespace
