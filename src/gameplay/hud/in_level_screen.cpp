@@ -12,9 +12,9 @@
 #include "gameplay/hud/level_progress.h"
 #include "gameplay/hud/score_popup.h"
 #include "gameplay/level/mountain.h"
+#include "prize/phone/page_entrance.h"
 #include "state/cashout/cash_out_data.h"
 #include "state/cashout/cash_out_keys.h"
-#include "state/main_object.h"
 #include "state/player/energy_clock.h"
 #include "state/player/player_data.h"
 #include "state/rewards/player_data_manager.h"
@@ -22,7 +22,6 @@
 #include "state/sdk/super_sdk.h"
 #include "ui/forms/form_manager.h"
 #include "ui/forms/form_paths.h"
-#include "ui/forms/phone_opener.h"
 #include "ui/moves/counting.h"
 
 namespace pw {
@@ -93,7 +92,7 @@ void GamePlayForm::BindButtons() {
     BindClick("Mask/FruitBtn", [this] { OpenWhenCarRests(UIFormName::FruitForm); });
     BindClick("Mask/HowToPlayBtn", [] { OpenForm(UIFormName::GuideWacth); });
     BindClick("Mask/SetBtn", [] { OpenForm(UIFormName::SettingForm); });
-    phoneBtn = BindClick("Mask/PhonotButton", &GamePlayForm::OpenPhonePage);
+    phoneBtn = BindClick("Mask/PhonotButton", EnterPhonePage);
 }
 
 void GamePlayForm::Show() {
@@ -208,12 +207,6 @@ void GamePlayForm::OpenCashOut() {
     if (!CashOutData::Instance().NeedGuideCashout()) return;
     Report(APIstatEvent::cashout_step1);
     if (screen) screen->needShowGuide = true;
-}
-
-void GamePlayForm::OpenPhonePage() {
-    if (!Main::Instance().ButtonOnclickTime()) return;
-    UIBase::Instance().OpenUIFrome(UIPathName::PhoneUIFrom);
-    Report(APIstatEvent::click_lottery_entrance);
 }
 
 }  // namespace pw

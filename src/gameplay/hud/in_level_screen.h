@@ -68,7 +68,6 @@ private:
     void GoHome();
     void OpenWhenCarRests(std::string_view form);
     void OpenCashOut();
-    void OpenPhonePage();
 
     void FindFingerGuide();
     void FingerMove();

@@ -35,7 +35,7 @@ Ref<GamePlayForm> GuidingScreen() {
 }
 
 void StartFromHomeScreen() {
-    const Ref<CUIForm> home = GetForm(UIFormName::MainForm);
+    const Ref<CUIForm> home = GetForm(UIFormName::OlderMainForm);
     if (auto* starter = home ? home->GetNode().Query<StartsOnPress>() : nullptr)
         starter->PlayButtonOnclicke();
 }
@@ -49,7 +49,7 @@ void PlayerCtrl::OnCreate() {
     EventDispatcher::AddMessageListener(KeyName::GameReset, {this, &PlayerCtrl::GameReset});
     EventDispatcher::AddMessageListener(KeyName::GameInit, {this, &PlayerCtrl::GameInit});
     PlayerSelfImage = GetNode().Get<Graphic>();
-    PlayerSelfImage->SetEnabled(false);
+    TouchDisable();
 }
 
 void PlayerCtrl::OnDestroy() {
@@ -69,6 +69,8 @@ void PlayerCtrl::SelImageTrueInvoke() {
     CancelCalls(&PlayerCtrl::SelImageTrueInvoke);
     PlayerSelfImage->SetEnabled(true);
 }
+
+void PlayerCtrl::TouchDisable() { PlayerSelfImage->SetEnabled(false); }
 
 void PlayerCtrl::UpDownChangeInvoke(float time) { CallLater(&PlayerCtrl::UpDownChange, time); }
 

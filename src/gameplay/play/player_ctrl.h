@@ -33,6 +33,9 @@ public:
     void TouchEnable(float time);
     void SelImageTrueInvoke();
 
+    /// Switches it off again.
+    void TouchDisable();
+
     /// Accepts the next press after a time.
     void UpDownChangeInvoke(float time);
 

@@ -5,7 +5,6 @@
 #include "engine/base/random.h"
 #include "engine/tween/ui_tweens.h"
 #include "engine/ui/label.h"
-#include "gameplay/guide/cash_out_guide.h"
 #include "state/cashout/cash_out_data.h"
 #include "state/player/player_data.h"
 #include "state/rewards/player_data_manager.h"
@@ -28,11 +27,6 @@ constexpr int kBanknotes = 10;
 constexpr Vec2 kFlightStart{0, 330};
 constexpr int kScatter = 140;
 constexpr const char* kFlightId = "MoneyFly";
-
-void GuideToCashOut() {
-    const Ref<GuideCtrl> guide = GuideCtrl::Instance();
-    if (guide && CashOutData::Instance().NeedGuideCashout()) guide->ShowCashOutGuide();
-}
 
 void ReportWithCount(APIstatEvent event) { Report(event, CashOutData::Instance().ShowChestTimes()); }
 
@@ -96,12 +90,7 @@ void NewSupplyBoxFormCtrl::ShowChoices() {
     boxMask->SetActive(choosing);
     openBtn->SetActive(choosing);
     skipBtn->SetActive(choosing && maySkip_);
-
-    const bool full = IsBalanceFull();
-    const bool withAd = !full && CashOutData::Instance().EverGotUserData() && !OpensFree();
-    openBtn->Child("Full")->SetActive(full);
-    openBtn->Child("Video")->SetActive(withAd);
-    openBtn->Child("Free")->SetActive(!full && !withAd);
+    DressOpenButton(*openBtn);
 }
 
 bool NewSupplyBoxFormCtrl::OpensFree() const {

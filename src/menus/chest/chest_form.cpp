@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/log.h"
+#include "gameplay/guide/cash_out_guide.h"
 #include "state/cashout/cash_out_client.h"
 #include "state/cashout/cash_out_data.h"
 #include "state/cashout/number_format.h"
@@ -47,6 +48,19 @@ bool ChestForm::OpensFree() const { return isShowedAd || CashOutData::Instance()
 bool ChestForm::IsBalanceFull() {
     const CashOutData& cash = CashOutData::Instance();
     return cash.EverGotUserData() && cash.isRL();
+}
+
+void ChestForm::DressOpenButton(Node& button) const {
+    const bool full = IsBalanceFull();
+    const bool withAd = !full && CashOutData::Instance().EverGotUserData() && !OpensFree();
+    button.Child("Full")->SetActive(full);
+    button.Child("Video")->SetActive(withAd);
+    button.Child("Free")->SetActive(!full && !withAd);
+}
+
+void ChestForm::GuideToCashOut() {
+    const Ref<GuideCtrl> guide = GuideCtrl::Instance();
+    if (guide && CashOutData::Instance().NeedGuideCashout()) guide->ShowCashOutGuide();
 }
 
 void ChestForm::Tap() {

@@ -42,6 +42,12 @@ protected:
     /// Whether the balance is known to be where chests stop paying.
     static bool IsBalanceFull();
 
+    /// Gives a "Prefab/ChestOpenButton" the look of what a tap would do now.
+    void DressOpenButton(Node& button) const;
+
+    /// Points at the cash bar, for a player who has not been shown it yet.
+    static void GuideToCashOut();
+
     /// The showing was counted, at once or after a fetch: time to think of the way out.
     virtual void OnUserKnown(bool fetched) = 0;
     virtual void OnUserDataFailed(Fetch fetch) = 0;

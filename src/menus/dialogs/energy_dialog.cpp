@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "menus/dialogs/energy.h"
 #include "state/player/key_names.h"
 #include "state/sdk/statistics.h"
 #include "ui/forms/base_form.h"
@@ -8,7 +9,6 @@
 namespace pw {
 namespace {
 
-constexpr int kEnergy = 5;
 constexpr float kGrantDelay = 0.3f;
 
 /// Offers five energy for one rewarded advertisement. The screen that opened it adds the energy.
@@ -42,7 +42,7 @@ void AddStrengthForm::WatchBtnOnclicke() {
 }
 
 void AddStrengthForm::Succese() {
-    EventDispatcher::Dispatch(KeyName::AddStrengthShow, kEnergy);
+    EventDispatcher::Dispatch(KeyName::AddStrengthShow, kRefillEnergy);
     CloseSelf();
 }
 

@@ -1,15 +1,13 @@
 #include "menus/home/home_screen.h"
 
 #include <string>
-#include <utility>
 
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
-#include "gameplay/guide/older/guide_manager.h"
-#include "gameplay/hud/in_level_screen.h"
-#include "gameplay/play/camera_ctrl.h"
-#include "gameplay/play/player_ctrl.h"
+#include "menus/curtain/way_onward.h"
+#include "menus/dialogs/energy.h"
 #include "menus/map/level_node.h"
+#include "prize/phone/page_entrance.h"
 #include "state/cashout/cash_out_keys.h"
 #include "state/main_object.h"
 #include "state/player/energy_clock.h"
@@ -18,26 +16,14 @@
 #include "state/sdk/statistics.h"
 #include "ui/forms/form_manager.h"
 #include "ui/forms/form_paths.h"
-#include "ui/forms/phone_opener.h"
 #include "ui/moves/counting.h"
 #include "ui/moves/timers.h"
 
 namespace pw {
 namespace {
 
-constexpr int kRefillEnergy = 5;
 constexpr float kGuideMaskAlpha = 7.f / 9;
 constexpr float kGuideMaskDelay = 0.1f;
-
-// Seconds until the road takes a press: a new level needs time to be built and driven into.
-constexpr float kTouchAfterRebuild = 3, kTouchAtOnce = 0.1f;
-
-/// The level that was passed last still stands if the player went home from its end.
-void ReadyTheRoad() {
-    const bool rebuild = std::exchange(PlayerData::Intance().GameSuccessClose, false);
-    if (rebuild) CameraCtrl::intance()->GameEndCamera();
-    PlayerCtrl::intance()->TouchEnable(rebuild ? kTouchAfterRebuild : kTouchAtOnce);
-}
 
 }  // namespace
 
@@ -94,26 +80,10 @@ void NewMainFormCtrl::Show() {
 void NewMainFormCtrl::CanvasGroup(bool isClose) { canvasGroup->SetAlpha(isClose ? 0 : 1); }
 
 void NewMainFormCtrl::PlayBtnOn() {
-    if (starting_ || !Main::Instance().ButtonOnclickTime()) return;
-    if (PlayerData::Intance().Strength() <= 0) {
-        OpenForm(UIFormName::AddStrengthForm);
-        return;
-    }
+    if (starting_ || !Main::Instance().ButtonOnclickTime() || !RequireEnergy()) return;
     starting_ = true;
     AbandonWalk();  // or a chest could still open behind the curtain, and end up under the level
-    SwitchBehindCurtain({this, &NewMainFormCtrl::StartLevel});
-}
-
-void NewMainFormCtrl::StartLevel() {
-    GuideManager::Intance().CloseGuide(GuideStep::mainUIGuide);
-    SetGuideKey(GuideStep::end);
-    PlayerData& player = PlayerData::Intance();
-    player.SetStrength(player.Strength() - 1);
-    CloseForm(UIFormName::MainForm);
-    const Ref<GamePlayForm> inLevel = OpenForm<GamePlayForm>(UIFormName::GamePlayForm);
-    Report(APIstatEvent::click_startGame);
-    ReadyTheRoad();
-    if (inLevel) inLevel->CarMove();
+    SwitchBehindCurtain([] { EnterLevelFrom(UIFormName::MainForm); });
 }
 
 void NewMainFormCtrl::OpenWheel() {
@@ -136,9 +106,7 @@ void NewMainFormCtrl::OpenPhonePage() {
     Mask->GetNode().SetActive(false);
     Mask->SetAlpha(0);
     PhonoGuideGo->SetActive(false);
-    if (!Main::Instance().ButtonOnclickTime()) return;
-    UIBase::Instance().OpenUIFrome(UIPathName::PhoneUIFrom);
-    Report(APIstatEvent::click_lottery_entrance);
+    EnterPhonePage();
 }
 
 void NewMainFormCtrl::PhonoGuide() {
@@ -161,10 +129,7 @@ void NewMainFormCtrl::ShowWheel() {
     wheelBtnUlock->SetActive(cashMode && !reached);
 }
 
-void NewMainFormCtrl::AddStrengthCallbacke() {
-    PlayerData& player = PlayerData::Intance();
-    player.SetStrength(player.Strength() + kRefillEnergy);
-}
+void NewMainFormCtrl::AddStrengthCallbacke() { AddRefill(); }
 
 void NewMainFormCtrl::GoldChange() { CountLabelTo(GoldText, PlayerData::Intance().GoldNumber()); }
 

@@ -47,7 +47,6 @@ private:
     void Show();
 
     void PlayBtnOn();
-    void StartLevel();
     void OpenWheel();
     void OpenGarage();
     void OpenCashOut();

@@ -6,17 +6,15 @@
 #include "assets/texts/res_manager.h"
 #include "engine/tween/ui_tweens.h"
 #include "engine/ui/label.h"
-#include "gameplay/hud/in_level_screen.h"
-#include "gameplay/play/camera_ctrl.h"
 #include "gameplay/play/player_ctrl.h"
 #include "menus/curtain/way_home.h"
+#include "menus/curtain/way_onward.h"
+#include "menus/dialogs/energy.h"
 #include "menus/map/node_rewards.h"
 #include "prize/cars/car_collection.h"
 #include "prize/cars/new_car_reveal.h"
 #include "state/player/player_data.h"
-#include "state/rewards/player_data_manager.h"
 #include "state/sdk/sdk_names.h"
-#include "state/sdk/super_sdk.h"
 #include "ui/forms/form_manager.h"
 #include "ui/forms/form_paths.h"
 #include "ui/moves/advertisements.h"
@@ -28,9 +26,7 @@ namespace {
 constexpr int kPercentText = 184;
 constexpr float kFillSeconds = 0.7f;
 constexpr int kSettleMillis = 500;
-constexpr int kRefill = 5;
 constexpr int kFirstLevelWithHome = 5;
-constexpr int kRatingLevel = 6;
 constexpr float kTouchDelay = 1;
 constexpr Vec2 kUpperButton{0, -351}, kLowerButton{0, -510};
 
@@ -70,16 +66,12 @@ void CarLockFormCtrl::OnOpen() {
 
 void CarLockFormCtrl::OnClose() {
     BaseUIForm::OnClose();
-    PlayerData& player = PlayerData::Intance();
-    player.SetRaffleCardNumber(0);
+    PlayerData::Intance().SetRaffleCardNumber(0);
     if (const auto plank = PlayerCtrl::intance()) plank->UpDownChangeInvoke(kTouchDelay);
-    if (player.GameLevel() == kRatingLevel && *PlayerDataManger::useSuperSdk) SuperSdk::ShowRateDialog();
+    AskForRatingIfDue();
 }
 
-void CarLockFormCtrl::AddStrengthCallbacke() {
-    PlayerData& player = PlayerData::Intance();
-    player.SetStrength(player.Strength() + kRefill);
-}
+void CarLockFormCtrl::AddStrengthCallbacke() { AddRefill(); }
 
 void CarLockFormCtrl::ShowProgress() {
     percentFormat_ = ResManager::GetFernhollowStringById(kPercentText, ProssTipsText);
@@ -130,25 +122,16 @@ void CarLockFormCtrl::Settle() {
 }
 
 void CarLockFormCtrl::Continue() {
-    if (!TakesTaps()) return;
-    PlayerData& player = PlayerData::Intance();
-    if (player.Strength() <= 0) {
-        OpenForm(UIFormName::AddStrengthForm);
-        return;
-    }
+    if (!TakesTaps() || !RequireEnergy()) return;
     leaving_ = true;
-    if (player.GameLevel() <= PlayerData::ShowInterAdLevel) return Succese();
+    if (PlayerData::Intance().GameLevel() <= PlayerData::ShowInterAdLevel) return Succese();
     OfferInterstitial(*this, eEntranceType::box_continue_ad, {&CarLockFormCtrl::Succese});
 }
 
 void CarLockFormCtrl::Succese() { SwitchBehindCurtain({this, &CarLockFormCtrl::StartNextLevel}); }
 
 void CarLockFormCtrl::StartNextLevel() {
-    PlayerData& player = PlayerData::Intance();
-    player.SetStrength(player.Strength() - 1);
-    CameraCtrl::intance()->GameEndCamera();
-    CloseForm(UIFormName::CarLockForm);
-    if (const auto screen = GamePlayForm::Current()) screen->GamePlayRest();
+    EnterNextLevelFrom(UIFormName::CarLockForm);
     AnnounceMoney();
 }
 
@@ -158,8 +141,6 @@ void CarLockFormCtrl::GoHome() {
     GoHomeAfterLevel({UIFormName::CarLockForm}, {this, &CarLockFormCtrl::AnnounceMoney});
 }
 
-void CarLockFormCtrl::AnnounceMoney() {
-    if (needAddMoney > 0) EventDispatcher::Dispatch(KeyName::AddMoneyShow, needAddMoney);
-}
+void CarLockFormCtrl::AnnounceMoney() { AnnounceLevelCash(needAddMoney); }
 
 }  // namespace pw

@@ -28,7 +28,7 @@ PlayButtonPointer* mainUIGuideStep::Pointer() const {
 }
 
 void mainUIGuideStep::GuideStart() {
-    mainFormCtrl = GetForm(UIFormName::MainForm);
+    mainFormCtrl = GetForm(UIFormName::OlderMainForm);
     if (!Pointer()) return;
     Report(APIstatEvent::newplayer_step1);
     Pointer()->ShowFinger(true);

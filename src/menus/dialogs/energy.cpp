@@ -1,0 +1,20 @@
+#include "menus/dialogs/energy.h"
+
+#include "state/player/player_data.h"
+#include "ui/forms/form_manager.h"
+#include "ui/forms/form_paths.h"
+
+namespace pw {
+
+void AddEnergy(int points) {
+    PlayerData& player = PlayerData::Intance();
+    player.SetStrength(player.Strength() + points);
+}
+
+bool RequireEnergy() {
+    if (PlayerData::Intance().Strength() > 0) return true;
+    OpenForm(UIFormName::AddStrengthForm);
+    return false;
+}
+
+}  // namespace pw

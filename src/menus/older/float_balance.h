@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/component.h"
+
+namespace pw {
+
+class Label;
+
+/// Such as "12.50"; a half goes up.
+std::string TwoDecimals(double amount);
+
+/// What an amount of the older balance is worth, such as "$ 0.13". `gap` follows the currency's symbol.
+std::string InMoney(float amount, std::string_view gap = " ");
+
+void AddToFloatBalance(float amount);
+
+/// Shows the older balance, `PlayerData::Mony`, on the kit's cash bar. It changes only when told, as its
+/// screens hold a gain back until the icons have landed.
+class FloatBalanceBar final : public Component {
+public:
+    void ShowAmount();
+    void CountFrom(float amount);
+    void CountFromShown();
+
+    /// The line "≈ $ 0.13" under the bar.
+    void ShowLocalMoney(std::string_view gap = " ");
+
+private:
+    void OnCreate() override;
+
+    Ref<Label> moneyText, localMoneyText;
+};
+
+}  // namespace pw
