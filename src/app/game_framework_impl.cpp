@@ -3,6 +3,7 @@
 #include "app/launch_state.h"
 #include "assets/atlases/atlas_manager.h"
 #include "assets/game_data.h"
+#include "assets/instances/instance_pool.h"
 #include "cashout/store/purchase_record_manager.h"
 #include "core/events/event_router.h"
 #include "core/states/game_state_manager.h"
@@ -27,6 +28,7 @@ void GameFrameworkImpl::Initialize() {
     AbAtlasMgr::CreateInstance();
     CUIManager::CreateInstance();
     CGameStateMgr::CreateInstance();
+    CInstancePool::CreateInstance();
     GameDataMgr::CreateInstance();
     PurchaseRecordManager::CreateInstance();
 }
@@ -44,6 +46,7 @@ void GameFrameworkImpl::TearDown() {
     AbAtlasMgr::DestroyInstance();
     CGameStateMgr::DestroyInstance();
     CUIManager::DestroyInstance();
+    CInstancePool::DestroyInstance();
     GameDataMgr::DestroyInstance();
     CTextManager::DestroyInstance();
 }
@@ -67,6 +70,7 @@ void GameFrameworkImpl::PrepareGameSystem() {
 void GameFrameworkImpl::OnUpdate() {
     CUIManager::Instance().Update();
     CTimerManager::Instance().Update();
+    CInstancePool::Instance().Update();
     UpdateManager::GetInstance().Update(Time::Delta());
 }
 

@@ -102,7 +102,8 @@ CInstancePool::InstancePtr CInstancePool::Create(std::string_view path, const In
 
 void CInstancePool::_RecycleInstance(InstancePtr instance, bool isInit) {
     if (!instance || !instance->m_inUse) return;
-    const auto queue = m_pooledInstanceMap.find(StringExtension::JavaHashCodeIgnoreCase(instance->m_templateKey));
+    const auto queue =
+        m_pooledInstanceMap.find(StringExtension::JavaHashCodeIgnoreCase(instance->m_templateKey));
     if (queue == m_pooledInstanceMap.end()) return;
     instance->OnRecycle();
     if (instance->sceneObject) instance->sceneObject->SetParent(m_poolRoot);
@@ -117,7 +118,8 @@ void CInstancePool::RecycleDue() {
         due.splice(due.end(), m_delayRecycle, m_delayRecycle.begin());
     for (const stDelayRecycle& entry : due) {
         if (entry.callback)
-            Guarded("delayed recycling", [&] { entry.callback(*entry.recycleObj, entry.objSize, entry.objScale); });
+            Guarded("delayed recycling",
+                    [&] { entry.callback(*entry.recycleObj, entry.objSize, entry.objScale); });
         RecycleInstance(entry.recycleObj);
     }
 }

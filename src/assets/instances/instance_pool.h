@@ -26,8 +26,8 @@ struct InstanceRequest {
 class CInstancePool final : public CSingleton<CInstancePool> {
 public:
     using InstancePtr = std::shared_ptr<CPooledInstance>;
-    using OnDelayRecycleDelegate =
-        Callback<void(CPooledInstance&, const std::vector<float>& objSize, const std::vector<Vec3>& objScale)>;
+    using OnDelayRecycleDelegate = Callback<void(CPooledInstance&, const std::vector<float>& objSize,
+                                                 const std::vector<Vec3>& objScale)>;
 
     bool UseLODObjects = false;
 

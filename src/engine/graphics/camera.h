@@ -9,6 +9,7 @@
 #include "engine/base/named_enum.h"
 #include "engine/graphics/texture.h"
 #include "engine/scene/component.h"
+#include "engine/scene/layers.h"
 
 namespace pw {
 
@@ -49,7 +50,7 @@ public:
     /// Replaces the perspective that the fields above give. In GL's convention: it looks along -Z.
     std::optional<Mat4> customProjection;
 
-    bool Sees(int layer) const { return cullingMask >> layer & 1; }
+    bool Sees(int layer) const { return layer != kHideLayer && cullingMask >> layer & 1; }
 
     Rect PixelRect() const;
     float Aspect() const;

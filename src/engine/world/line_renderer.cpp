@@ -47,8 +47,9 @@ RibbonRenderer::Edge RibbonRenderer::EdgeAt(int index, Vec3 viewDirection) const
     // A trail's newest point may lie on its node, and so give no heading by itself.
     Vec3 across(0);
     for (int reach = 1; reach <= 2 && across == Vec3(0); ++reach)
-        across = glm::cross(WorldPoint(std::min(index + reach, last)) - WorldPoint(std::max(index - reach, 0)),
-                            viewDirection);
+        across =
+            glm::cross(WorldPoint(std::min(index + reach, last)) - WorldPoint(std::max(index - reach, 0)),
+                       viewDirection);
     if (const float length = glm::length(across); length > 0)
         across *= glm::mix(startWidth, endWidth, along) / 2 / length;
     return {WorldPoint(index) - across, WorldPoint(index) + across, along};
@@ -97,7 +98,8 @@ void TrailRenderer::OnDisable() {
 void TrailRenderer::OnLateFrame() {
     std::erase_if(way_, [this](const Mark& mark) { return mark.time + lifetime < Time::Now(); });
     const Vec3 here = WorldPoint(0);
-    if (way_.empty() || glm::distance(here, way_.back().position) >= step) way_.push_back({here, Time::Now()});
+    if (way_.empty() || glm::distance(here, way_.back().position) >= step)
+        way_.push_back({here, Time::Now()});
 }
 
 void TrailRenderer::Describe(Fields& fields) {
