@@ -1,0 +1,124 @@
+#include "menus/older/red_packet/red_packet.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+
+#include "assets/audio/audio_manager.h"
+#include "core/timing/time_out.h"
+#include "engine/ui/label.h"
+#include "gameplay/level/mountain.h"
+#include "state/net/reply.h"
+#include "state/player/phone_data.h"
+#include "state/player/player_data.h"
+#include "state/rewards/player_data_manager.h"
+#include "state/rewards/reward_client.h"
+#include "state/sdk/statistics.h"
+#include "ui/forms/form_manager.h"
+#include "ui/forms/form_paths.h"
+#include "ui/moves/advertisements.h"
+
+namespace pw {
+namespace {
+
+constexpr int kRecordWaitMillis = 8000;
+constexpr float kShortfallWithoutConfig = 100;
+
+float Shortfall() {
+    const auto& config = PlayerDataManger::Instance().userRewardConfigDTO;
+    return config ? config->redPacketCashOutLimit - PlayerData::Intance().Mony() : kShortfallWithoutConfig;
+}
+
+void TakePacketOffTheRoad() {
+    const Ref<MountainCtrl> stop = MountainCtrl::Stop();
+    if (stop && std::exchange(stop->hadRed, false)) stop->hongbao->SetActive(false);
+}
+
+}  // namespace
+
+PW_COMPONENT(RedFormCtrl);
+PW_COMPONENT(RedOpenFormCtrl);
+
+void RedPacketForm::Leave() {
+    CloseSelf();
+    if (openType == kThenLevelComplete) OpenForm(UIFormName::SuccessForm);
+}
+
+void RedFormCtrl::OnOpen() {
+    BaseUIForm::OnOpen();
+    BindClick("Mask/Bg/Close", &RedFormCtrl::Leave);
+    BindClick("Mask/Bg/open", &RedFormCtrl::OpenButtonOnclicke);
+    Listen(KeyName::redPackeOpen_ad, &RedFormCtrl::FocusChanged);
+    Report(APIstatEvent::show_Hongbao);
+}
+
+void RedFormCtrl::OpenButtonOnclicke() {
+    if (std::exchange(hadOpen, true)) return;
+    Report(APIstatEvent::click_Hongbao);
+    if (!*PlayerDataManger::useSuperSdk) return OpenPacket();
+
+    ADtype = AdPurpose::Opening;
+    OfferRewardedAd(*this, eEntranceType::rewaed_opend_redPacke,
+                    {.rewarded = {&RedFormCtrl::NoteReward}, .declined = [this] { hadOpen = false; }});
+}
+
+// The reward is reported while the advertisement still covers the game, so the packet waits for the focus.
+void RedFormCtrl::FocusChanged() {
+    if (!std::exchange(hadWhatCallbacke, false)) return;
+    if (ADtype == AdPurpose::Closing) Leave();
+    if (ADtype == AdPurpose::Opening) OpenPacket();
+}
+
+void RedFormCtrl::OpenRedOpenInvoke() {
+    CancelCalls(&RedFormCtrl::OpenRedOpenInvoke);
+    OpenPacket();
+}
+
+void RedFormCtrl::OpenPacket() {
+    hadOpen = hadWhatCallbacke = false;
+    const auto opened = OpenForm<RedOpenFormCtrl>(UIFormName::RedOpenForm);
+    CloseSelf();
+    if (opened) opened->OpenType(openType);
+}
+
+void RedOpenFormCtrl::OnOpen() {
+    BaseUIForm::OnOpen();
+    BindClick("Mask/Bg/Close", &RedOpenFormCtrl::SendRecord);
+    ShowAmounts();
+    AudioManager::Instance().PlayTones(AudioTones::add_cash);
+    Report(APIstatEvent::show_Hongbao_get);
+    TakePacketOffTheRoad();
+}
+
+void RedOpenFormCtrl::ShowAmounts() {
+    const RewardTier& tier = PhoneModuieData::Instance().RedPackeConfigDTO;
+    const std::string balance = fmt::format("<color=#db9c4a>{0:.2f}元</color>", PlayerData::Intance().Mony());
+    Child<Label>("Mask/Bg/AddMonyText")->SetText(fmt::format("+{0}", tier ? tier->redPacketMoney : 0));
+    Child<Label>("Mask/Bg/yue")->SetText(fmt::format("当前余额：{0}", balance));
+    Child<Label>("Mask/Bg/chazhi")->SetText(fmt::format("还差{0:.2f}元即可提现", Shortfall()));
+}
+
+void RedOpenFormCtrl::SendRecord() {
+    if (std::exchange(UserRewardRecordTimeOut, true)) return;
+    Child("Mask/Bg/Close/Icon")->SetActive(false);
+    Child("Mask/Bg/Close/Spinner")->SetActive(true);
+    TimeOutDealwith().TimeDealWith(*this, {this, &RedOpenFormCtrl::Finish}, kRecordWaitMillis);
+    PlayerDataManger::Instance().NowUseRewardConfigDTO = PhoneModuieData::Instance().RedPackeConfigDTO;
+    GameHttpNet::Instance().UserRewardRecord({this, &RedOpenFormCtrl::ReadRecord});
+}
+
+void RedOpenFormCtrl::ReadRecord(const std::string& reply) {
+    Log::Info(reply);
+    if (SuccessfulContent(reply)) {
+        const auto record = ReadReply<UserRewardRecordSuccessDTO>("userRewardRecordFormCallback", reply);
+        if (!record || !record->succRequestIdList) return;  // the time-out ends the form
+        PlayerData::Intance().SetMony(record->redPacketMoney);
+    }
+    Finish();
+}
+
+void RedOpenFormCtrl::Finish() {
+    if (std::exchange(UserRewardRecordTimeOut, false) && IsOpen()) Leave();
+}
+
+}  // namespace pw

@@ -1,0 +1,118 @@
+#include "menus/older/three_boxes/three_box_game.h"
+
+#include <utility>
+
+#include "assets/audio/audio_manager.h"
+#include "assets/texts/res_manager.h"
+#include "engine/ui/label.h"
+#include "gameplay/level/mountain.h"
+#include "menus/older/three_boxes/box_shuffle.h"
+#include "prize/phone/wheel/wheel_rules.h"
+#include "state/main_object.h"
+#include "state/player/phone_data.h"
+#include "state/player/player_data.h"
+#include "state/sdk/statistics.h"
+#include "ui/forms/form_paths.h"
+#include "ui/forms/phone_opener.h"
+#include "ui/moves/advertisements.h"
+
+namespace pw {
+namespace {
+
+constexpr float kIntroDelay = 0.5f;
+constexpr int kEnergyPrize = 1;
+constexpr int kEnergyText = 101, kPhonePieceText = 102, kEarphonePieceText = 103;
+
+}  // namespace
+
+PW_COMPONENT(SupplyBoxFormCtrl);
+PW_COMPONENT(SupplyBoxTipFormCtrl);
+
+void SupplyBoxFormCtrl::OnOpen() {
+    BaseUIForm::OnOpen();
+    CloseBtn = BindClick("Mask/Bg/Close", &SupplyBoxFormCtrl::CloseSelf);
+    OpenBtn = BindClick("Mask/Bg/Open", &SupplyBoxFormCtrl::OpenBtnOnclicke);
+    PhonotButton = BindClick("Mask/Bg/PhonotButton", &SupplyBoxFormCtrl::OpenPrizePage);
+    ClaimBtn = BindClick("Mask/Bg/ClaimBtn", &SupplyBoxFormCtrl::CloseSelf);
+    textImage = Child("Mask/Bg/textImage");
+    boxListCtrl = Child<BoxListCtrl>("Mask/Bg/BoxList");
+    ShowOffer(false);
+    ShowResult(false);
+
+    GetRwartType();
+    boxListCtrl->Init(this);
+    CallLater(&SupplyBoxFormCtrl::PlayBoxAni, kIntroDelay);
+}
+
+void SupplyBoxFormCtrl::OnClose() {
+    BaseUIForm::OnClose();
+    if (mountainCtrl) mountainCtrl->GetLastMCtrlReward();
+}
+
+void SupplyBoxFormCtrl::GetLastRewardInit(Ref<MountainCtrl> mountain) { mountainCtrl = mountain; }
+
+void SupplyBoxFormCtrl::GetRwartType() {
+    switch (OutcomeOf(DrawPhonePrize()).prize) {
+        case PhonePrize::Phone: RewardType = BoxPrize::PhonePiece; break;
+        case PhonePrize::Earphones: RewardType = BoxPrize::EarphonePiece; break;
+        case PhonePrize::None: RewardType = BoxPrize::Energy; break;
+    }
+}
+
+void SupplyBoxFormCtrl::PlayBoxAni() {
+    CancelCalls(&SupplyBoxFormCtrl::PlayBoxAni);
+    boxListCtrl->ItemMove();
+}
+
+void SupplyBoxFormCtrl::BtnFT() {
+    if (!btnOnclicking) ShowOffer(true);
+}
+
+void SupplyBoxFormCtrl::OpenBtnOnclicke() {
+    Report(APIstatEvent::click_box);
+    if (std::exchange(btnOnclicking, true)) return;
+    OfferRewardedAd(*this, eEntranceType::box_open_ad,
+                    {.rewarded = {&SupplyBoxFormCtrl::Shuffle}, .declined = [this] { btnOnclicking = false; }});
+}
+
+void SupplyBoxFormCtrl::Shuffle() {
+    if (!IsOpen()) return;
+    ShowOffer(false);
+    boxListCtrl->OrderOutBox();
+}
+
+void SupplyBoxFormCtrl::GetRewarSuccess() {
+    ShowResult(true);
+    AudioManager::Instance().PlayEffect(AudioClip::Load("Effects/prize"));
+    if (RewardType == BoxPrize::Energy) {
+        PlayerData& player = PlayerData::Intance();
+        player.SetStrength(player.Strength() + kEnergyPrize);
+        return ShowPrize(kEnergyText, kEnergyPrize);
+    }
+    const RewardTier tier = PhoneModuieData::Instance().PhoneRewardConfigDTO;
+    WheelSpinsDone().Add(1);
+    CreditPieces(tier);
+    ShowPrize(RewardType == BoxPrize::PhonePiece ? kPhonePieceText : kEarphonePieceText, OutcomeOf(tier).pieces);
+}
+
+void SupplyBoxFormCtrl::OpenPrizePage() {
+    if (!Main::Instance().ButtonOnclickTime()) return;
+    UIBase::Instance().OpenUIFrome(UIPathName::PhoneUIFrom);
+    Report(APIstatEvent::click_lottery_entrance);
+}
+
+void SupplyBoxFormCtrl::ShowOffer(bool shown) {
+    for (const Ref<Node>& button : {OpenBtn, CloseBtn}) button->SetActive(shown);
+}
+
+void SupplyBoxFormCtrl::ShowResult(bool shown) {
+    for (const Ref<Node>& part : {PhonotButton, ClaimBtn, textImage}) part->SetActive(shown);
+    Child("Mask/Bg/Hint")->SetActive(!shown);
+}
+
+void SupplyBoxFormCtrl::ShowPrize(int textId, int amount) {
+    const Ref<Label> rewardText = Child<Label>("Mask/Bg/RewardText");
+    rewardText->SetText(FormatText(ResManager::GetFernhollowStringById(textId, rewardText), amount));
+}
+
+}  // namespace pw

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "prize/key_boxes/key_box_rules.h"
+#include "ui/forms/bindings.h"
+
+namespace pw {
+
+class Animator;
+class KeyBoxOpenFormCtrl;
+
+/// One key box: for a key it rattles, gives way to its reward, and sends that to the form's bars.
+class KeyBoxItem final : public Widget {
+public:
+    void Init(Ref<KeyBoxOpenFormCtrl> form);
+    void Close() { UndoBindings(); }
+
+    bool HasOpened() const { return boxHadOpen; }
+
+private:
+    void Open();
+    void FillPanel();
+    void Shrink();
+    void Reveal();
+    void SendReward();
+    void LaunchCopy();
+
+    Ref<KeyBoxOpenFormCtrl> ctrl;
+    Ref<Node> box;
+    Ref<Animator> boxAni;
+    Ref<Node> yingyin;  // the box's shadow
+    Ref<Node> rewardRoot, rewardIcon;
+
+    KeyBoxReward reward_;
+    bool boxHadOpen = false;
+    int spwanNum = 0;  // flying copies launched
+};
+
+}  // namespace pw

@@ -1,0 +1,130 @@
+#include "prize/key_boxes/key_box_form.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "assets/audio/audio_manager.h"
+#include "engine/base/strings.h"
+#include "engine/ui/image.h"
+#include "state/cashout/cash_out_data.h"
+#include "state/player/player_data.h"
+#include "state/rewards/player_data_manager.h"
+#include "state/sdk/sdk_names.h"
+#include "ui/forms/form_manager.h"
+#include "ui/forms/form_paths.h"
+#include "ui/moves/advertisements.h"
+#include "ui/moves/counting.h"
+#include "ui/widgets/money_badge.h"
+
+namespace pw {
+namespace {
+
+constexpr int kBoxes = 9, kStartingKeys = 3, kKeysForAd = 2;
+constexpr float kGrantDelay = 0.3f, kBlockedSeconds = 2;
+
+std::string CashText(double coins) { return fmt::format("{:.2f}", coins); }
+
+std::string BalanceInMoney() {
+    return (Decimal::FromFloat(PlayerData::Intance().Mony()) * CashOutData::ExchangeRatio()).ToFixed(2);
+}
+
+}  // namespace
+
+PW_COMPONENT(KeyBoxOpenFormCtrl);
+PW_COMPONENT(KeyBoxTipFormCtr);
+
+void KeyBoxOpenFormCtrl::OnOpen() {
+    BaseUIForm::OnOpen();
+    GoldText = Child<Label>("BG/GoldRoot/bg/GoldText");
+    xianJinText = Child<Label>("BG/RedeemBtn/monyFly/Text");
+    localMoneyText = Child<Label>("BG/RedeemBtn/localMoney/Text");
+    KeySpritList = {Child<Image>("BG/KeyNumRoot/key3"), Child<Image>("BG/KeyNumRoot/key2"),
+                    Child<Image>("BG/KeyNumRoot/key1")};
+    ADSBtn = BindClick("BG/ADSBtn", &KeyBoxOpenFormCtrl::ADSBtnOnclicke);
+    NoBtn = BindClick("BG/NoBtn", &KeyBoxOpenFormCtrl::NoBtnOnclicke);
+    Listen(KeyName::MonyChange, &KeyBoxOpenFormCtrl::MonyChange);
+    Listen(KeyName::GoldChange, &KeyBoxOpenFormCtrl::GoldChange);
+
+    PlayerData::Intance().SetRaffleCardNumber(kStartingKeys);
+    ShowBalances();
+    CreateBoxes();
+    ShowKeySpriteType();
+}
+
+void KeyBoxOpenFormCtrl::OnClose() {
+    BaseUIForm::OnClose();
+    for (const auto& box : KeyBoxItemList) box->Close();
+}
+
+void KeyBoxOpenFormCtrl::ShowBalances() {
+    const PlayerData& player = PlayerData::Intance();
+    GoldText->SetText(std::to_string(player.GoldNumber()));
+    xianJinText->SetText(CashText(player.Mony()));
+    localMoneyText->SetText(fmt::format("≈ {0} {1}", CashOutData::Instance().CurrencySymbol(), BalanceInMoney()));
+    Child("BG/RedeemBtn/localMoney")->SetActive(PlayerDataManger::Instance().IsBuyUser);
+}
+
+void KeyBoxOpenFormCtrl::MonyChange() {
+    const double balance = PlayerData::Intance().Mony();
+    CountLabel(xianJinText, ParseNumber<double>(xianJinText->Text()).value_or(balance), balance, CashText);
+    localMoneyText->SetText(fmt::format(" ≈{0} {1} ", CashOutData::Instance().CurrencySymbol(), BalanceInMoney()));
+    Child<LocalMneyautoRect>("BG/RedeemBtn/localMoney")->AutoRect();
+}
+
+void KeyBoxOpenFormCtrl::GoldChange() { CountLabelTo(GoldText, PlayerData::Intance().GoldNumber()); }
+
+Vec3 KeyBoxOpenFormCtrl::FlightTarget(boxRewardType kind) const {
+    return Child(kind == boxRewardType::gold ? "BG/GoldRoot/bg/flyStart" : "BG/RedeemBtn/monyFly")->Position();
+}
+
+void KeyBoxOpenFormCtrl::CreateBoxes() {
+    const Ref<Node> BoxItem = Child("BG/BoxBg/BoxItem"), BoxRootTra = Child("BG/BoxRoot");
+    BoxItem->SetActive(false);
+    for (int i = 0; i < kBoxes; ++i) {
+        const Ref<Node> box = BoxItem->Clone(BoxRootTra);
+        box->SetActive(true);
+        KeyBoxItemList.emplace_back(box->Get<KeyBoxItem>())->Init(this);
+    }
+}
+
+void KeyBoxOpenFormCtrl::ShowKeySpriteType() {
+    const int keys = PlayerData::Intance().RaffleCardNumber();
+    for (int i = 0; i < std::ssize(KeySpritList); ++i)
+        KeySpritList[i]->SetSprite(Sprite::Load(i < keys ? "UI/key_on" : "UI/key_off"));
+
+    // Keys bought with every box open could not be spent, and would hide the way out for good.
+    const bool allOpen = std::ranges::all_of(KeyBoxItemList, [](const auto& box) { return box->HasOpened(); });
+    const bool stuck = keys <= 0 || allOpen;
+    Child("BG/KeyNumRoot")->SetActive(!stuck);
+    ADSBtn->SetActive(stuck && !allOpen);
+    NoBtn->SetActive(stuck);
+}
+
+void KeyBoxOpenFormCtrl::BtnCanTouch() {
+    btnNotCanTouch = true;
+    CancelCalls(&KeyBoxOpenFormCtrl::ChangeBtnType);
+    CallLater(&KeyBoxOpenFormCtrl::ChangeBtnType, kBlockedSeconds);
+}
+
+void KeyBoxOpenFormCtrl::ADSBtnOnclicke() {
+    if (std::exchange(btnNotCanTouch, true)) return;
+    OfferRewardedAd(*this, eEntranceType::key_open_box_ad,
+                    {.rewarded = {&KeyBoxOpenFormCtrl::AddKeys, kGrantDelay}, .declined = [this] { ChangeBtnType(); }});
+}
+
+void KeyBoxOpenFormCtrl::AddKeys() {
+    PlayerData& player = PlayerData::Intance();
+    player.SetRaffleCardNumber(player.RaffleCardNumber() + kKeysForAd);
+    AudioManager::Instance().PlayTones(AudioTones::key_collected);
+    ShowKeySpriteType();
+}
+
+void KeyBoxOpenFormCtrl::NoBtnOnclicke() {
+    if (btnNotCanTouch) return;
+    CloseSelf();
+    OpenForm(UIFormName::BoxSuccessForm);
+}
+
+}  // namespace pw

@@ -1,0 +1,116 @@
+#include "menus/older/red_packet/red_packet.h"
+
+#include "gameplay/level/mountain.h"
+#include "state/player/phone_data.h"
+#include "state/rewards/player_data_manager.h"
+#include "support/game/home_test.h"
+
+namespace pw {
+namespace {
+
+constexpr std::string_view kSealed = UIFormName::RedForm, kOpened = UIFormName::RedOpenForm;
+constexpr std::string_view kSeal = "Mask/Bg/open", kClose = "Mask/Bg/Close";
+constexpr std::string_view kRecord = "user_reward_record";
+
+class RedPacket : public HomeTest {
+protected:
+    void SetUp() override {
+        OpenHome(4, 4);
+        PhoneModuieData::Instance().RedPackeConfigDTO =
+            PlayerDataManger::Instance().GetRedPackeRewardConfig("pass_level_bonus");
+        Player().SetMony(12.25f);
+    }
+
+    Node& Show(std::string_view form) {
+        Node& root = robot.Open(form);
+        robot.Wait(0.3);
+        return root;
+    }
+};
+
+TEST_F(RedPacket, OpensWhenTheAdvertisementHasGoneAndPaysOnce) {
+    const Ref<MountainCtrl> stop = MountainCtrl::Stop();
+    stop->hadRed = true;
+    stop->hongbao->SetActive(true);
+    Show(kSealed).Get<RedFormCtrl>()->OpenType(2);
+    robot.Tap(kSealed, kSeal);
+    robot.RunFrames(2);
+    EXPECT_FALSE(robot.Sees(kOpened));
+    robot.Wait(0.6);
+    EXPECT_FALSE(robot.Sees(kSealed));
+    EXPECT_EQ(robot.Text(kOpened, "Mask/Bg/AddMonyText"), "+0.5");
+    EXPECT_EQ(robot.Text(kOpened, "Mask/Bg/yue"), "当前余额：<color=#db9c4a>12.25元</color>");
+    EXPECT_EQ(robot.Text(kOpened, "Mask/Bg/chazhi"), "还差87.75元即可提现");
+    EXPECT_FALSE(stop->hadRed || stop->hongbao->Active());
+    for (const auto event : {"show_Hongbao", "click_Hongbao", "show_Hongbao_get"}) EXPECT_EQ(Reports(event), 1);
+
+    server.Hold(kRecord);
+    robot.Tap(kOpened, kClose);
+    robot.Tap(kOpened, kClose);
+    server.Serve();
+    robot.Until(UIFormName::SuccessForm, 7);
+    robot.Wait(0.1);
+    EXPECT_FALSE(robot.Sees(kOpened));
+    EXPECT_EQ(StoredInt("requestId"), 1);
+    EXPECT_FLOAT_EQ(server.PlayerOf(robot.Sdk().DeviceId()).rewards.redPacketMoney, 0.5f);
+}
+
+TEST_F(RedPacket, StaysSealedWithoutARewardAndCanBeTriedAgain) {
+    robot.Sdk().SetAdMode(AdMode::Skip);
+    Show(kSealed);
+    robot.Tap(kSealed, kSeal);
+    robot.Wait(0.6);
+    EXPECT_FALSE(robot.Sees(kOpened));
+
+    *PlayerDataManger::useSuperSdk = false;
+    Player().SetMony(250);
+    robot.Tap(kSealed, kSeal);
+    robot.Wait(0.3);
+    EXPECT_EQ(robot.Text(kOpened, "Mask/Bg/chazhi"), "还差0.00元即可提现");
+    robot.Tap(kOpened, kClose);
+    robot.Wait(0.2);
+    EXPECT_FLOAT_EQ(Player().Mony(), 0.5f) << "the server's balance holds";
+    EXPECT_FALSE(robot.Sees(kOpened) || robot.Sees(UIFormName::SuccessForm));
+}
+
+TEST_F(RedPacket, AFailedRecordEndsTheFormAndKeepsTheBalance) {
+    const struct {
+        std::function<void()> prepare;
+        bool atOnce;
+    } cases[] = {{[&] { server.Refuse(kRecord); }, true},
+                 {[&] { server.Fail(kRecord); }, true},
+                 {[&] { server.AnswerGarbage(kRecord); }, true},
+                 {[&] { server.AnswerWith(kRecord, Json::Parse(R"({"redPacketMoney": 9})")); }, false},
+                 {[&] { server.Serve(), PhoneModuieData::Instance().RedPackeConfigDTO = nullptr; }, true}};
+    for (const auto& [prepare, atOnce] : cases) {
+        prepare();
+        Show(kOpened);
+        robot.Tap(kOpened, kClose);
+        robot.Wait(atOnce ? 0.2 : 7.8);
+        EXPECT_NE(robot.Sees(kOpened), atOnce);
+        robot.Wait(0.4);
+        EXPECT_FALSE(robot.Sees(kOpened));
+        EXPECT_FLOAT_EQ(Player().Mony(), 12.25f);
+    }
+}
+
+TEST_F(RedPacket, MayBeClosedDuringItsAdvertisementOrRequest) {
+    Show(kSealed);
+    robot.Tap(kSealed, kSeal);
+    CloseForm(kSealed);
+    robot.Wait(0.6);
+    EXPECT_FALSE(robot.Sees(kOpened));
+
+    server.Hold(kRecord);
+    Show(kOpened).Get<RedOpenFormCtrl>()->OpenType(2);
+    robot.Tap(kOpened, kClose);
+    CloseForm(kOpened);
+    robot.RunFrames(2);
+    server.Serve();
+    EXPECT_TRUE(robot.RunUntil([] { return Player().Mony() == 0.5f; }));
+    robot.Wait(0.1);
+    EXPECT_FALSE(robot.Sees(UIFormName::SuccessForm));
+}
+
+}  // namespace
+}  // namespace pw
