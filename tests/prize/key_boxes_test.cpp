@@ -37,8 +37,7 @@ protected:
 
     void WatchAd() {
         robot.Wait(2.1);
-        robot.Tap(kForm, kAd);
-        robot.Tap(kForm, kAd);
+        EXPECT_EQ(TapTwice(kForm, kAd), 1);
         robot.Wait(0.6);
     }
 };
@@ -114,7 +113,9 @@ TEST_F(KeyBoxes, AdvertisementsGiveKeysUntilEveryBoxIsOpen) {
 
 TEST_F(KeyBoxes, MayBeClosedAtAnyStage) {
     const std::function<void()> stages[] = {[&] { TapBoxes({0}); }, [&] { TapBoxes({0}), robot.Wait(1.5); },
-                                            [&] { TapBoxes({0, 1, 2}), robot.Wait(2.1), robot.Tap(kForm, kAd); }};
+                                            [&] {
+                                                TapBoxes({0, 1, 2}), robot.Wait(2.1), robot.Tap(kForm, kAd);
+                                            }};
     for (const auto& reach : stages) {
         Enter();
         reach();
@@ -125,8 +126,8 @@ TEST_F(KeyBoxes, MayBeClosedAtAnyStage) {
 }
 
 TEST_F(KeyBoxes, TheTipsOfBothBoxGamesCloseAtOk) {
-    for (const auto& [form, button] :
-         {std::pair{UIFormName::KeyBoxTipForm, "Mask/Bg/OKBtn"}, {UIFormName::SupplyBoxTipForm, "BG/OkBtn"}}) {
+    for (const auto& [form, button] : {std::pair{UIFormName::KeyBoxTipForm, "Mask/Bg/OKBtn"},
+                                       {UIFormName::SupplyBoxTipForm, "BG/OkBtn"}}) {
         robot.Open(form);
         robot.Wait(0.3);
         robot.Tap(form, button);

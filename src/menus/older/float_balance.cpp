@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/base/strings.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "state/cashout/cash_out_data.h"
 #include "state/player/player_data.h"
@@ -29,8 +30,10 @@ void AddToFloatBalance(float amount) { PlayerData::Intance().SetMony(Balance() +
 
 PW_COMPONENT(FloatBalanceBar);
 
+void FloatBalanceBar::Describe(Fields& fields) { fields("amount", amountPath_); }
+
 void FloatBalanceBar::OnCreate() {
-    moneyText = Child<Label>("Image/Text");
+    moneyText = Child<Label>(amountPath_);
     localMoneyText = Child<Label>("localMoney/Text");
 }
 

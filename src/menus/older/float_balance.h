@@ -28,9 +28,12 @@ public:
     /// The line "≈ $ 0.13" under the bar.
     void ShowLocalMoney(std::string_view gap = " ");
 
+    void Describe(Fields& fields) override;
+
 private:
     void OnCreate() override;
 
+    std::string amountPath_ = "Image/Text";
     Ref<Label> moneyText, localMoneyText;
 };
 

@@ -1,7 +1,5 @@
 #include "prize/key_boxes/key_box.h"
 
-#include <fmt/format.h>
-
 #include <utility>
 
 #include "assets/audio/audio_manager.h"
@@ -9,6 +7,7 @@
 #include "engine/animation/animator.h"
 #include "engine/tween/ui_tweens.h"
 #include "engine/ui/label.h"
+#include "menus/older/float_balance.h"
 #include "prize/key_boxes/key_box_form.h"
 #include "state/player/player_data.h"
 #include "ui/forms/phone_opener.h"
@@ -70,7 +69,7 @@ void KeyBoxItem::FillPanel() {
     icon->SetSprite(Sprite::Load(gold ? "UI/keybox_gold" : "UI/keybox_money"));
     icon->SetNativeSize();
     Child<Label>("rewardRoot/Text")
-        ->SetText(gold ? std::to_string(reward_.needAddGold) : fmt::format("{:.2f}", reward_.needAddMoney));
+        ->SetText(gold ? std::to_string(reward_.needAddGold) : TwoDecimals(reward_.needAddMoney));
 }
 
 void KeyBoxItem::Shrink() {
@@ -106,7 +105,8 @@ void KeyBoxItem::LaunchCopy() {
     copy->SetPosition(Child("flyCenter")->Position());
     copy->SetLocalScale(1);
     Sequence(copy)
-        .Append(Tweens::MoveAlong(copy, {ctrl->FlightTarget(reward_.ItemRewardType)}, kFlightSeconds).Linear())
+        .Append(
+            Tweens::MoveAlong(copy, {ctrl->FlightTarget(reward_.ItemRewardType)}, kFlightSeconds).Linear())
         .Append(Tweens::Scale(copy, kPuffScale, kPuffSeconds).Linear())
         .Join(Tweens::Fade(copy, 0, kPuffSeconds).Linear())
         .Call({copy.Get(), &Node::Destroy});

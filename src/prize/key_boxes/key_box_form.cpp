@@ -6,9 +6,8 @@
 #include <utility>
 
 #include "assets/audio/audio_manager.h"
-#include "engine/base/strings.h"
 #include "engine/ui/image.h"
-#include "state/cashout/cash_out_data.h"
+#include "menus/older/float_balance.h"
 #include "state/player/player_data.h"
 #include "state/rewards/player_data_manager.h"
 #include "state/sdk/sdk_names.h"
@@ -24,12 +23,6 @@ namespace {
 constexpr int kBoxes = 9, kStartingKeys = 3, kKeysForAd = 2;
 constexpr float kGrantDelay = 0.3f, kBlockedSeconds = 2;
 
-std::string CashText(double coins) { return fmt::format("{:.2f}", coins); }
-
-std::string BalanceInMoney() {
-    return (Decimal::FromFloat(PlayerData::Intance().Mony()) * CashOutData::ExchangeRatio()).ToFixed(2);
-}
-
 }  // namespace
 
 PW_COMPONENT(KeyBoxOpenFormCtrl);
@@ -38,8 +31,7 @@ PW_COMPONENT(KeyBoxTipFormCtr);
 void KeyBoxOpenFormCtrl::OnOpen() {
     BaseUIForm::OnOpen();
     GoldText = Child<Label>("BG/GoldRoot/bg/GoldText");
-    xianJinText = Child<Label>("BG/RedeemBtn/monyFly/Text");
-    localMoneyText = Child<Label>("BG/RedeemBtn/localMoney/Text");
+    RedeemBtn = Child<FloatBalanceBar>("BG/RedeemBtn");
     KeySpritList = {Child<Image>("BG/KeyNumRoot/key3"), Child<Image>("BG/KeyNumRoot/key2"),
                     Child<Image>("BG/KeyNumRoot/key1")};
     ADSBtn = BindClick("BG/ADSBtn", &KeyBoxOpenFormCtrl::ADSBtnOnclicke);
@@ -59,24 +51,24 @@ void KeyBoxOpenFormCtrl::OnClose() {
 }
 
 void KeyBoxOpenFormCtrl::ShowBalances() {
-    const PlayerData& player = PlayerData::Intance();
-    GoldText->SetText(std::to_string(player.GoldNumber()));
-    xianJinText->SetText(CashText(player.Mony()));
-    localMoneyText->SetText(fmt::format("≈ {0} {1}", CashOutData::Instance().CurrencySymbol(), BalanceInMoney()));
-    Child("BG/RedeemBtn/localMoney")->SetActive(PlayerDataManger::Instance().IsBuyUser);
+    GoldText->SetText(std::to_string(PlayerData::Intance().GoldNumber()));
+    RedeemBtn->ShowAmount();
+    RedeemBtn->ShowLocalMoney();
+    RedeemBtn->Child("localMoney")->SetActive(PlayerDataManger::Instance().IsBuyUser);
 }
 
 void KeyBoxOpenFormCtrl::MonyChange() {
-    const double balance = PlayerData::Intance().Mony();
-    CountLabel(xianJinText, ParseNumber<double>(xianJinText->Text()).value_or(balance), balance, CashText);
-    localMoneyText->SetText(fmt::format(" ≈{0} {1} ", CashOutData::Instance().CurrencySymbol(), BalanceInMoney()));
-    Child<LocalMneyautoRect>("BG/RedeemBtn/localMoney")->AutoRect();
+    RedeemBtn->CountFromShown();
+    RedeemBtn->Child<Label>("localMoney/Text")
+        ->SetText(fmt::format(" ≈{} ", InMoney(PlayerData::Intance().Mony())));
+    RedeemBtn->Child<LocalMneyautoRect>("localMoney")->AutoRect();
 }
 
 void KeyBoxOpenFormCtrl::GoldChange() { CountLabelTo(GoldText, PlayerData::Intance().GoldNumber()); }
 
 Vec3 KeyBoxOpenFormCtrl::FlightTarget(boxRewardType kind) const {
-    return Child(kind == boxRewardType::gold ? "BG/GoldRoot/bg/flyStart" : "BG/RedeemBtn/monyFly")->Position();
+    return Child(kind == boxRewardType::gold ? "BG/GoldRoot/bg/flyStart" : "BG/RedeemBtn/monyFly")
+        ->Position();
 }
 
 void KeyBoxOpenFormCtrl::CreateBoxes() {
@@ -95,11 +87,12 @@ void KeyBoxOpenFormCtrl::ShowKeySpriteType() {
         KeySpritList[i]->SetSprite(Sprite::Load(i < keys ? "UI/key_on" : "UI/key_off"));
 
     // Keys bought with every box open could not be spent, and would hide the way out for good.
-    const bool allOpen = std::ranges::all_of(KeyBoxItemList, [](const auto& box) { return box->HasOpened(); });
-    const bool stuck = keys <= 0 || allOpen;
-    Child("BG/KeyNumRoot")->SetActive(!stuck);
-    ADSBtn->SetActive(stuck && !allOpen);
-    NoBtn->SetActive(stuck);
+    const bool allOpen =
+        std::ranges::all_of(KeyBoxItemList, [](const auto& box) { return box->HasOpened(); });
+    const bool done = keys <= 0 || allOpen;
+    Child("BG/KeyNumRoot")->SetActive(!done);
+    ADSBtn->SetActive(done && !allOpen);
+    NoBtn->SetActive(done);
 }
 
 void KeyBoxOpenFormCtrl::BtnCanTouch() {
@@ -110,8 +103,9 @@ void KeyBoxOpenFormCtrl::BtnCanTouch() {
 
 void KeyBoxOpenFormCtrl::ADSBtnOnclicke() {
     if (std::exchange(btnNotCanTouch, true)) return;
-    OfferRewardedAd(*this, eEntranceType::key_open_box_ad,
-                    {.rewarded = {&KeyBoxOpenFormCtrl::AddKeys, kGrantDelay}, .declined = [this] { ChangeBtnType(); }});
+    OfferRewardedAd(
+        *this, eEntranceType::key_open_box_ad,
+        {.rewarded = {&KeyBoxOpenFormCtrl::AddKeys, kGrantDelay}, .declined = [this] { ChangeBtnType(); }});
 }
 
 void KeyBoxOpenFormCtrl::AddKeys() {

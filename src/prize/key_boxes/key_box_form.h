@@ -8,6 +8,7 @@
 
 namespace pw {
 
+class FloatBalanceBar;
 class Image;
 class Label;
 
@@ -39,8 +40,7 @@ private:
     void ChangeBtnType() { btnNotCanTouch = false; }
 
     Ref<Label> GoldText;
-    Ref<Label> xianJinText;  // the cash balance
-    Ref<Label> localMoneyText;
+    Ref<FloatBalanceBar> RedeemBtn;
     std::array<Ref<Image>, 3> KeySpritList;
     Ref<Node> ADSBtn, NoBtn;
     std::vector<Ref<KeyBoxItem>> KeyBoxItemList;

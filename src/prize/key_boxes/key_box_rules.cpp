@@ -1,6 +1,7 @@
 #include "prize/key_boxes/key_box_rules.h"
 
 #include "engine/base/random.h"
+#include "menus/older/float_balance.h"
 #include "state/player/key_names.h"
 #include "state/player/player_data.h"
 #include "state/player/stored.h"
@@ -32,8 +33,9 @@ KeyBoxReward GetRewardType() {
 
 void GrantKeyBoxReward(const KeyBoxReward& reward) {
     PlayerData& player = PlayerData::Intance();
-    if (reward.ItemRewardType == boxRewardType::mony) player.SetMony(player.Mony() + reward.needAddMoney);
-    if (reward.ItemRewardType == boxRewardType::gold) player.SetGoldNumber(player.GoldNumber() + reward.needAddGold);
+    if (reward.ItemRewardType == boxRewardType::mony) AddToFloatBalance(reward.needAddMoney);
+    if (reward.ItemRewardType == boxRewardType::gold)
+        player.SetGoldNumber(player.GoldNumber() + reward.needAddGold);
 }
 
 }  // namespace pw

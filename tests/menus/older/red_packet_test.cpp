@@ -33,7 +33,7 @@ TEST_F(RedPacket, OpensWhenTheAdvertisementHasGoneAndPaysOnce) {
     stop->hadRed = true;
     stop->hongbao->SetActive(true);
     Show(kSealed).Get<RedFormCtrl>()->OpenType(2);
-    robot.Tap(kSealed, kSeal);
+    EXPECT_EQ(TapTwice(kSealed, kSeal), 1);
     robot.RunFrames(2);
     EXPECT_FALSE(robot.Sees(kOpened));
     robot.Wait(0.6);
@@ -42,7 +42,8 @@ TEST_F(RedPacket, OpensWhenTheAdvertisementHasGoneAndPaysOnce) {
     EXPECT_EQ(robot.Text(kOpened, "Mask/Bg/yue"), "当前余额：<color=#db9c4a>12.25元</color>");
     EXPECT_EQ(robot.Text(kOpened, "Mask/Bg/chazhi"), "还差87.75元即可提现");
     EXPECT_FALSE(stop->hadRed || stop->hongbao->Active());
-    for (const auto event : {"show_Hongbao", "click_Hongbao", "show_Hongbao_get"}) EXPECT_EQ(Reports(event), 1);
+    for (const auto event : {"show_Hongbao", "click_Hongbao", "show_Hongbao_get"})
+        EXPECT_EQ(Reports(event), 1);
 
     server.Hold(kRecord);
     robot.Tap(kOpened, kClose);
@@ -52,7 +53,7 @@ TEST_F(RedPacket, OpensWhenTheAdvertisementHasGoneAndPaysOnce) {
     robot.Wait(0.1);
     EXPECT_FALSE(robot.Sees(kOpened));
     EXPECT_EQ(StoredInt("requestId"), 1);
-    EXPECT_FLOAT_EQ(server.PlayerOf(robot.Sdk().DeviceId()).rewards.redPacketMoney, 0.5f);
+    EXPECT_FLOAT_EQ(Player().Mony(), 0.5f);
 }
 
 TEST_F(RedPacket, StaysSealedWithoutARewardAndCanBeTriedAgain) {

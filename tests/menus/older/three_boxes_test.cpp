@@ -16,8 +16,11 @@ class ThreeBoxes : public HomeTest {
 protected:
     void SetUp() override { OpenHome(4, 4); }
 
-    Node& Box(int number) { return robot.Require(Robot::Join(kForm, "Mask/Bg/BoxList/box" + std::to_string(number))); }
+    Node& Box(int number) {
+        return robot.Require(Robot::Join(kForm, "Mask/Bg/BoxList/box" + std::to_string(number)));
+    }
     float X(int number) { return Box(number).Rect().AnchoredPosition().x; }
+    bool InTheMiddle(int number) { return Box(number).Rect().AnchoredPosition() == Vec2(0); }
 
     std::string PictureIn(int number) {
         const std::string sprite(Box(number).Child<Image>("Item")->GetSprite().Name());
@@ -80,14 +83,13 @@ TEST_F(ThreeBoxes, ThePickedBoxHoldsTheDecidedPrizeWhichIsPaidOnce) {
 TEST_F(ThreeBoxes, TheShuffleGathersThreeTimesAndTakesNoPick) {
     Enter();
     robot.Tap(Box(1));
-    robot.Tap(kForm, kOpen);
-    robot.Tap(kForm, kOpen);
+    EXPECT_EQ(TapTwice(kForm, kOpen), 1);
     robot.Tap(Box(3));
     int gatherings = 0;
     bool together = false;
     EXPECT_TRUE(robot.RunUntil(
         [&] {
-            const bool now = std::abs(X(1)) + std::abs(X(2)) + std::abs(X(3)) < 1;
+            const bool now = InTheMiddle(1) && InTheMiddle(2) && InTheMiddle(3);
             gatherings += now && !std::exchange(together, now);
             together = now;
             return robot.Sees(kForm, kFinger);

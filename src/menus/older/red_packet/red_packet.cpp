@@ -2,12 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "assets/audio/audio_manager.h"
 #include "core/timing/time_out.h"
 #include "engine/ui/label.h"
 #include "gameplay/level/mountain.h"
+#include "menus/older/float_balance.h"
 #include "state/net/reply.h"
 #include "state/player/phone_data.h"
 #include "state/player/player_data.h"
@@ -26,7 +28,8 @@ constexpr float kShortfallWithoutConfig = 100;
 
 float Shortfall() {
     const auto& config = PlayerDataManger::Instance().userRewardConfigDTO;
-    return config ? config->redPacketCashOutLimit - PlayerData::Intance().Mony() : kShortfallWithoutConfig;
+    if (!config) return kShortfallWithoutConfig;
+    return std::max(0.f, config->redPacketCashOutLimit - PlayerData::Intance().Mony());
 }
 
 void TakePacketOffTheRoad() {
@@ -92,10 +95,11 @@ void RedOpenFormCtrl::OnOpen() {
 
 void RedOpenFormCtrl::ShowAmounts() {
     const RewardTier& tier = PhoneModuieData::Instance().RedPackeConfigDTO;
-    const std::string balance = fmt::format("<color=#db9c4a>{0:.2f}元</color>", PlayerData::Intance().Mony());
+    const std::string balance =
+        fmt::format("<color=#db9c4a>{0}元</color>", TwoDecimals(PlayerData::Intance().Mony()));
     Child<Label>("Mask/Bg/AddMonyText")->SetText(fmt::format("+{0}", tier ? tier->redPacketMoney : 0));
     Child<Label>("Mask/Bg/yue")->SetText(fmt::format("当前余额：{0}", balance));
-    Child<Label>("Mask/Bg/chazhi")->SetText(fmt::format("还差{0:.2f}元即可提现", Shortfall()));
+    Child<Label>("Mask/Bg/chazhi")->SetText(fmt::format("还差{0}元即可提现", TwoDecimals(Shortfall())));
 }
 
 void RedOpenFormCtrl::SendRecord() {

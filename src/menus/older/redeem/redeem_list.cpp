@@ -7,6 +7,7 @@
 #include "assets/texts/res_manager.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/label.h"
+#include "menus/older/float_balance.h"
 #include "state/player/player_data.h"
 #include "ui/forms/phone_opener.h"
 
@@ -19,7 +20,7 @@ std::optional<std::string> AmountOf(int kind) {
     PlayerData& player = PlayerData::Intance();
     switch (kind) {
         case RedeemItem::kCash:
-        case RedeemItem::kCashCard: return fmt::format("{:.2f}", player.Mony());
+        case RedeemItem::kCashCard: return TwoDecimals(player.Mony());
         case RedeemItem::kGold: return std::to_string(player.GoldNumber());
         case RedeemItem::kFruit:
             return fmt::format("{}/{}", player.HadFruitShow(), PlayerData::AllFruitName.size());

@@ -21,7 +21,8 @@ constexpr float kSpeedUp = 0.15f, kFastestMove = 0.2f;
 constexpr float kButtonsDelay = 0.2f, kGrantDelay = 0.8f;
 constexpr float kFingerRest = 0.5f, kFingerSeconds = 1;
 
-/// The place that each box goes to. Every other pass gathers them in the middle, so that none can be followed.
+/// The place that each box goes to. Every other pass gathers them in the middle, so that none can be
+/// followed.
 std::vector<int> PlacesOfPass(int pass) {
     if (pass > 0 && pass % 2 == 0) return {1, 1, 1};
     return Item<int>({0, 1, 2}).GetDisruptedItems();
@@ -106,7 +107,8 @@ void BoxListCtrl::RestFinger() { CallLater(&BoxListCtrl::FingerMoveAni, kFingerR
 void BoxListCtrl::FingerMoveAni() {
     fingerMoveNumber += fingerNishi ? -1 : 1;
     if (fingerMoveNumber == 0 || fingerMoveNumber == kBoxes - 1) fingerNishi = !fingerNishi;
-    Tweens::Slide(fingerR, movePosList[fingerMoveNumber], kFingerSeconds).Then({this, &BoxListCtrl::RestFinger});
+    Tweens::Slide(fingerR, movePosList[fingerMoveNumber], kFingerSeconds)
+        .Then({this, &BoxListCtrl::RestFinger});
 }
 
 void BoxListCtrl::Pick(Ref<BoxItemCtrl> box) {

@@ -6,14 +6,12 @@
 #include "assets/texts/res_manager.h"
 #include "engine/ui/label.h"
 #include "gameplay/level/mountain.h"
+#include "menus/dialogs/energy.h"
 #include "menus/older/three_boxes/box_shuffle.h"
+#include "prize/phone/page_entrance.h"
 #include "prize/phone/wheel/wheel_rules.h"
-#include "state/main_object.h"
 #include "state/player/phone_data.h"
-#include "state/player/player_data.h"
 #include "state/sdk/statistics.h"
-#include "ui/forms/form_paths.h"
-#include "ui/forms/phone_opener.h"
 #include "ui/moves/advertisements.h"
 
 namespace pw {
@@ -32,7 +30,7 @@ void SupplyBoxFormCtrl::OnOpen() {
     BaseUIForm::OnOpen();
     CloseBtn = BindClick("Mask/Bg/Close", &SupplyBoxFormCtrl::CloseSelf);
     OpenBtn = BindClick("Mask/Bg/Open", &SupplyBoxFormCtrl::OpenBtnOnclicke);
-    PhonotButton = BindClick("Mask/Bg/PhonotButton", &SupplyBoxFormCtrl::OpenPrizePage);
+    PhonotButton = BindClick("Mask/Bg/PhonotButton", EnterPhonePage);
     ClaimBtn = BindClick("Mask/Bg/ClaimBtn", &SupplyBoxFormCtrl::CloseSelf);
     textImage = Child("Mask/Bg/textImage");
     boxListCtrl = Child<BoxListCtrl>("Mask/Bg/BoxList");
@@ -71,8 +69,9 @@ void SupplyBoxFormCtrl::BtnFT() {
 void SupplyBoxFormCtrl::OpenBtnOnclicke() {
     Report(APIstatEvent::click_box);
     if (std::exchange(btnOnclicking, true)) return;
-    OfferRewardedAd(*this, eEntranceType::box_open_ad,
-                    {.rewarded = {&SupplyBoxFormCtrl::Shuffle}, .declined = [this] { btnOnclicking = false; }});
+    OfferRewardedAd(
+        *this, eEntranceType::box_open_ad,
+        {.rewarded = {&SupplyBoxFormCtrl::Shuffle}, .declined = [this] { btnOnclicking = false; }});
 }
 
 void SupplyBoxFormCtrl::Shuffle() {
@@ -85,20 +84,14 @@ void SupplyBoxFormCtrl::GetRewarSuccess() {
     ShowResult(true);
     AudioManager::Instance().PlayEffect(AudioClip::Load("Effects/prize"));
     if (RewardType == BoxPrize::Energy) {
-        PlayerData& player = PlayerData::Intance();
-        player.SetStrength(player.Strength() + kEnergyPrize);
+        AddEnergy(kEnergyPrize);
         return ShowPrize(kEnergyText, kEnergyPrize);
     }
     const RewardTier tier = PhoneModuieData::Instance().PhoneRewardConfigDTO;
     WheelSpinsDone().Add(1);
     CreditPieces(tier);
-    ShowPrize(RewardType == BoxPrize::PhonePiece ? kPhonePieceText : kEarphonePieceText, OutcomeOf(tier).pieces);
-}
-
-void SupplyBoxFormCtrl::OpenPrizePage() {
-    if (!Main::Instance().ButtonOnclickTime()) return;
-    UIBase::Instance().OpenUIFrome(UIPathName::PhoneUIFrom);
-    Report(APIstatEvent::click_lottery_entrance);
+    ShowPrize(RewardType == BoxPrize::PhonePiece ? kPhonePieceText : kEarphonePieceText,
+              OutcomeOf(tier).pieces);
 }
 
 void SupplyBoxFormCtrl::ShowOffer(bool shown) {

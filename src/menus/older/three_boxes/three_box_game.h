@@ -30,7 +30,6 @@ private:
     void GetRwartType();
     void OpenBtnOnclicke();
     void Shuffle();
-    void OpenPrizePage();
 
     void ShowOffer(bool shown);
     void ShowResult(bool shown);
