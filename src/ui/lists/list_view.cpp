@@ -1,0 +1,42 @@
+#include "ui/lists/list_view.h"
+
+#include "engine/scene/fields.h"
+
+namespace pw {
+
+PW_COMPONENT(CUIListView);
+PW_COMPONENT(CUIListCell);
+
+void CUIListView::SetCount(int count, Sizes sizes) {
+    count_ = sizes ? static_cast<int>(sizes->size()) : std::max(count, 0);
+    sizes_ = std::move(sizes);
+    if (!m_isInitialized) return;
+    for (const Ref<ListItem>& cell : shown_)
+        if (cell) cell->Disable();
+    Rebuild();
+}
+
+void CUIListView::UnInitialize() {
+    if (m_isInitialized) m_viewMask = nullptr;
+    ScrollList::UnInitialize();
+}
+
+void CUIListView::FindParts() {
+    scrolled_ = m_pivot ? m_pivot : m_content;
+    if (IsGrid(m_listType)) {
+        ReportMissing("to be vertical or horizontal");
+        m_listType = ScrollAxisOf(m_listType) == 0 ? enUIListType::Horizontal : enUIListType::Vertical;
+    }
+    if (m_viewMask)
+        m_scrollAreaSize = m_viewMask->Rect().Size();
+    else
+        ReportMissing("a view mask");
+}
+
+void CUIListView::Describe(Fields& fields) {
+    ScrollList::Describe(fields);
+    fields("viewMask", m_viewMask);
+    fields("pivot", m_pivot);
+}
+
+}  // namespace pw

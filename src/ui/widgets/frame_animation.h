@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/graphics/sprite.h"
+#include "engine/scene/node.h"
+
+namespace pw {
+
+class Image;
+
+/// Plays a series of sprites on an image.
+class UIGif final : public Component {
+public:
+    std::vector<Sprite> frames;
+    float tweenInterval = 0.25f;  // seconds a frame
+    float tweenCD = 0;            // the pause before it starts again
+    bool isLoop = true;
+
+    /// The template's image, else the one on its own node.
+    Ref<Image> tweenImg();
+
+    /// One step: the next frame, or at the end the start of the pause.
+    void PlayTween();
+
+    void Describe(Fields& fields) override;
+
+private:
+    void OnEnable() override { m_weenIdx = 0; }
+    void OnFrame() override;
+
+    Ref<Image> uiImg;
+    double m_nextTweenTime = 0;
+    size_t m_weenIdx = 0;  // of the next frame
+};
+
+}  // namespace pw
