@@ -102,5 +102,17 @@ TEST_F(ChestTwin, ClosedHalfWayItLeavesNoRewardForTheNext) {
     EXPECT_FALSE(robot.Sees(CashOutFormPath::NetLoading));
 }
 
+TEST_F(ChestTwin, ClosedDuringItsAdvertisementItAsksTheServerNothing) {
+    OpenFirstChest();
+    robot.Open(kTwin);
+    robot.Sdk().SetAdMode(AdMode::Show);
+    TapOpen();
+    CloseForm(kTwin);
+    robot.Tap(*robot.Until("Standin/RewardedAd:CLOSE"));
+    robot.Wait(0.5);
+    EXPECT_EQ(Reports("chest_ad_success"), 1);
+    EXPECT_EQ(server.PlayerOf(robot.Sdk().DeviceId()).chests, 1);
+}
+
 }  // namespace
 }  // namespace pw

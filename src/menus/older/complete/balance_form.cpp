@@ -90,6 +90,7 @@ void NewSuccessFormCtrl::Show() {
                                      InMoney(PlayerData::Intance().Mony())));
     HadMonyText->GetNode().SetActive(cashMode);
     cashOutBtn->SetActive(cashMode);
+    Child("Mask/Bg/Cheer")->SetActive(!cashMode);
     AddStrengthTime::Instance().CheckCountdown();
 }
 
