@@ -108,7 +108,8 @@ TEST_F(ChestTwin, ClosedDuringItsAdvertisementItAsksTheServerNothing) {
     robot.Sdk().SetAdMode(AdMode::Show);
     TapOpen();
     CloseForm(kTwin);
-    robot.Tap(*robot.Until("Standin/RewardedAd:CLOSE"));
+    robot.Wait(4);
+    robot.Tap("Standin/RewardedAd", "Bg/Done/Continue");
     robot.Wait(0.5);
     EXPECT_EQ(Reports("chest_ad_success"), 1);
     EXPECT_EQ(server.PlayerOf(robot.Sdk().DeviceId()).chests, 1);
