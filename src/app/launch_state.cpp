@@ -5,6 +5,8 @@
 #include "core/states/game_state_manager.h"
 #include "engine/base/log.h"
 #include "engine/platform/application.h"
+#include "app/game_framework_impl.h"
+#include "devtools/console/log_collector.h"
 
 namespace pw {
 namespace {
@@ -23,6 +25,7 @@ void ApplyAntiAliasing(enGameRenderQuality quality) {
 PW_GAME_STATE(CLaunchState);
 
 void CLaunchState::OnStateEnter() {
+    LogCollector::Instance().SetForwarding(GameFrameworkImpl::debugForwardToPortal);
     ABMgr::Instance().Init();
     EngineLog::SetFilter(LogLevel::Warning);
     ApplyAntiAliasing(GameSettings::Current().RenderQuality);

@@ -24,6 +24,7 @@
 #include "ui/forms/form_manager.h"
 #include "ui/forms/form_paths.h"
 #include "ui/moves/timers.h"
+#include "engine/content/templates.h"
 
 namespace pw {
 
@@ -43,6 +44,11 @@ bool FirstTime(std::string_view key) {
     if (done.Get() != 0) return false;
     done.Set(1);
     return true;
+}
+
+void LoadDeveloperTools() {
+    Templates::Instantiate("Debug/Console");
+    CUIManager::Instance().OpenForm(UIFormName::Canvas_Debug, true, false, false);
 }
 
 void OpenFirstScreen() {
@@ -65,6 +71,7 @@ void CLoadingState::OnStateEnter() {
     Application::Settings().targetFrameRate = kFrameRate;
     GameDataMgr::Instance().BaseResLoadFinish = false;
     PlayerDataManger::Instance().Utile = std::make_shared<Utile>();
+    if (PlayerDataManger::isDebug()) LoadDeveloperTools();
 
     PlayerData& data = PlayerData::Intance();
     if (FirstTime("strengthInit")) data.SetStrength(data.Strength() + PlayerData::FistGetStrength);
