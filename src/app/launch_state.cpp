@@ -1,12 +1,12 @@
 #include "app/launch_state.h"
 
+#include "app/game_framework_impl.h"
 #include "assets/loading/asset_system.h"
 #include "core/device/game_settings.h"
 #include "core/states/game_state_manager.h"
+#include "devtools/console/log_collector.h"
 #include "engine/base/log.h"
 #include "engine/platform/application.h"
-#include "app/game_framework_impl.h"
-#include "devtools/console/log_collector.h"
 
 namespace pw {
 namespace {

@@ -32,7 +32,8 @@ void DeviceConsole::Init() {
     GetNode().KeepAcrossScenes();
     LogCollector& log = LogCollector::Instance();
     log.Start();
-    log.Add(LogLevel::Info, fmt::format("Plankway {} on {}", GameUtility::version, Application::DeviceModel()));
+    log.Add(LogLevel::Info,
+            fmt::format("Plankway {} on {}", GameUtility::version, Application::DeviceModel()));
     BindClick("Window/Close", &DeviceConsole::Hide);
     BindClick("Window/Clear", &DeviceConsole::Clear);
 }

@@ -33,7 +33,8 @@ const UITest::TestAttribute UITest::kTests[] = {
 
 void UITest::OnCreate() {
     CUIComponent::OnCreate();
-    if (!btnClose || !model_) return Faults::Report("template", GetNode().Path() + " needs btnClose and model");
+    if (!btnClose || !model_)
+        return Faults::Report("template", GetNode().Path() + " needs btnClose and model");
     btnClose->clicked.Add({this, &UITest::CloseOwnForm});
     Utility::SetActiveEx(model_->GetNode(), false);
     for (const TestAttribute& test : kTests) AddButton(test);
@@ -57,7 +58,8 @@ void UITest::CloseOwnForm() {
 }
 
 void UITest::ShowWindowConsole() {
-    if (DeviceConsole::HasInstance() && !DeviceConsole::Instance().IsVisible()) DeviceConsole::Instance().PopUp();
+    if (DeviceConsole::HasInstance() && !DeviceConsole::Instance().IsVisible())
+        DeviceConsole::Instance().PopUp();
 }
 
 void UITest::AbResCheck() {

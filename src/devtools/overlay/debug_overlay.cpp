@@ -60,7 +60,8 @@ void UIDebug::OnDrag(const PointerEvent& event) {
 }
 
 void UIDebug::SetPosition(const PointerEvent& event) {
-    if (myForm) PlaceBadge(CUIUtility::Screen_To_Vinta_LocalPoint(myForm->GetCamera(), event.position, GetNode()));
+    if (myForm)
+        PlaceBadge(CUIUtility::Screen_To_Vinta_LocalPoint(myForm->GetCamera(), event.position, GetNode()));
 }
 
 void UIDebug::KeepBadgeInView() {
@@ -79,7 +80,9 @@ void UIDebug::OnFpsFixedPosition(const RectTransform& badge, Vec2& position) con
     position = glm::clamp(position, -reach, reach);
 }
 
-void UIDebug::OnFPSClick(Ref<Node>) { CUIManager::Instance().OpenForm(UIFormName::Canvas_Test, true, false, false); }
+void UIDebug::OnFPSClick(Ref<Node>) {
+    CUIManager::Instance().OpenForm(UIFormName::Canvas_Test, true, false, false);
+}
 
 void UIDebug::Describe(Fields& fields) {
     CUIEventScript::Describe(fields);

@@ -72,7 +72,9 @@ void ResourcePanel::CloseOwnForm() {
     if (myForm) myForm->Close();
 }
 
-enResType ResourcePanel::ChosenKind() const { return static_cast<enResType>(kFirstKind + searchType->Value()); }
+enResType ResourcePanel::ChosenKind() const {
+    return static_cast<enResType>(kFirstKind + searchType->Value());
+}
 
 /// Clears the panel, and gives what `find` finds for the filter, with its summary on show.
 template <class Find>
@@ -89,7 +91,8 @@ std::vector<LoadedObject> ResourcePanel::StartOver(Find find) {
 }
 
 void ResourcePanel::ListObjects(enResType kind) {
-    for (const LoadedObject& object : StartOver([kind](std::string_view filter) { return FindLoaded(kind, filter); }))
+    for (const LoadedObject& object :
+         StartOver([kind](std::string_view filter) { return FindLoaded(kind, filter); }))
         data.push_back({object.name, SizeText(object.bytes) + "," + EnumName(object.hideFlags)});
     uiSearchResultTableView->SetItemCount(static_cast<int>(data.size()));
 }

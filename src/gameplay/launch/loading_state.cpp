@@ -7,6 +7,7 @@
 #include "core/states/game_state_manager.h"
 #include "core/timing/main_thread_handler.h"
 #include "engine/base/time.h"
+#include "engine/content/templates.h"
 #include "engine/platform/application.h"
 #include "gameplay/guide/tutorial.h"
 #include "gameplay/level/game_manage.h"
@@ -24,7 +25,6 @@
 #include "ui/forms/form_manager.h"
 #include "ui/forms/form_paths.h"
 #include "ui/moves/timers.h"
-#include "engine/content/templates.h"
 
 namespace pw {
 

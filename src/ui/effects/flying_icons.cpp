@@ -45,7 +45,9 @@ void AddDiamond(Ref<Image> icon, Ref<Label> label, int oldNum, int newNum, Actio
         if (i > 0) flight.Wait(kSpawnSeconds / copies);
         flight.Call([icon] { FlyCopyInto(icon); });
     }
-    flight.Wait(kFlightSeconds).Call([=] { CountLabel(label, oldNum, newNum, "", kCountUpSeconds).Then(done); });
+    flight.Wait(kFlightSeconds).Call([=] {
+        CountLabel(label, oldNum, newNum, "", kCountUpSeconds).Then(done);
+    });
 }
 
 }  // namespace pw::UITween

@@ -58,8 +58,8 @@ bool Obj3D2UI::SetUp() {
     mRawImage = Child<RawImage>(".");
     if (!mRawImage || !Guarded(GetNode().Path(), [this] { m_Texture = Texture::Create(pixel.x, pixel.y); }))
         return false;
-    LoadedObjects::Note(m_Texture,
-                        {LoadedKind::Texture, GetNode().Path(), std::ssize(std::as_bytes(m_Texture->Texels()))});
+    LoadedObjects::Note(
+        m_Texture, {LoadedKind::Texture, GetNode().Path(), std::ssize(std::as_bytes(m_Texture->Texels()))});
     mRawImage->SetTexture(m_Texture);
     CreateCamera();
     return true;

@@ -1,7 +1,7 @@
 #include "ui/effects/particle_scripts.h"
 
-#include "assets/loading/asset_system.h"
 #include "assets/instances/particle_scaler.h"
+#include "assets/loading/asset_system.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/world/renderer.h"
@@ -160,7 +160,8 @@ void CUIParticleScript::LoadEffect() {
 void CUIParticleScript::CollectRenderers() {
     m_renderers.clear();
     GetNode().ForEachInTree([this](const Node& node) {
-        if (const Ref<Renderer> renderer = node.Get<Renderer>(); renderer && m_renderers.size() < kMostRenderers)
+        if (const Ref<Renderer> renderer = node.Get<Renderer>();
+            renderer && m_renderers.size() < kMostRenderers)
             m_renderers.push_back(renderer);
     });
 }

@@ -14,7 +14,8 @@ UIConfigLegacy::UIConfigLegacy(Ref<Node> root, std::optional<std::string> prefix
 Ref<Node> UIConfigLegacy::Get(const std::string& name, bool) {
     if (const auto known = m_uiObjDict.find(name); known != m_uiObjDict.end()) return known->second;
     const size_t start = m_strPathPrefix ? name.find(*m_strPathPrefix) : 0;
-    const Ref<Node> node = m_rootTrans && start != name.npos ? m_rootTrans->Find(name.substr(start)) : nullptr;
+    const Ref<Node> node =
+        m_rootTrans && start != name.npos ? m_rootTrans->Find(name.substr(start)) : nullptr;
     if (node) m_uiObjDict.emplace(name, node);
     return node;
 }
