@@ -191,7 +191,7 @@ TEST_F(Surveys, ClaimAllSendsEveryClaimableIdAndCanBeRepeatedAfterAFailure) {
 
 TEST_F(Surveys, EachQueuedAnimationCreditsItsOwnRewardAndClosingCreditsTheRest) {
     OpenWithTwoToClaim();
-    server.Refuse("getPollfishList");
+    server.Refuse("userData");
     for (const int row : {0, 1}) {
         robot.Tap(Row(row, "ConfirmBtn"));
         robot.Wait(0.2);
@@ -229,7 +229,7 @@ TEST_F(Surveys, ALateReplyIsCreditedOnceAfterTheFormHasClosed) {
     robot.Tap(Row(0, "ConfirmBtn"));
     ASSERT_TRUE(robot.RunUntil([&] { return !robot.Sees(CashOutFormPath::NetLoading); }));
     robot.Tap(Row(0, "ConfirmBtn"));
-    server.Refuse("getPollfishList");
+    server.Refuse("userData");
     Close();
     server.Serve();
     robot.Wait(0.2);

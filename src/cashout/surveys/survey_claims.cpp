@@ -6,7 +6,7 @@
 #include "engine/base/per_run.h"
 #include "engine/base/strings.h"
 #include "state/cashout/cash_out_client.h"
-#include "state/cashout/cash_out_data.h"
+#include "state/cashout/cash_out_keys.h"
 #include "state/sdk/statistics.h"
 #include "ui/forms/form_manager.h"
 
@@ -16,7 +16,7 @@ SurveyClaims& SurveyClaims::Instance() { return PerRun<SurveyClaims>(); }
 
 void SurveyClaims::Claim(const std::string& surveysId) {
     if (std::exchange(inFlight_, true)) return;
-    if (unsettled_++ == 0) expectedBalance_ = CashOutData::Instance().Bonus();
+    unsettled_.push_back(BalanceChange::Begin());
     OpenForm(CashOutFormPath::NetLoading);
     CashOutHttpNet::Instance().ConfirmPollfishReward(
         [this, surveysId](const std::optional<PollfishRewardDTO>& reply) { OnReply(surveysId, reply); },
@@ -27,7 +27,7 @@ void SurveyClaims::OnReply(const std::string& surveysId, const std::optional<Pol
     inFlight_ = false;
     CloseForm(CashOutFormPath::NetLoading);
     if (!reply) {
-        --unsettled_;
+        if (!unsettled_.empty()) unsettled_.pop_back();
         return ShowToast(CashOutText::NetworkError);
     }
 
@@ -47,17 +47,10 @@ void SurveyClaims::OnReply(const std::string& surveysId, const std::optional<Pol
 }
 
 void SurveyClaims::Credit(Decimal reward) {
-    CashOutData& cash = CashOutData::Instance();
-    if (unsettled_ > 0)
-        --unsettled_;
-    else
-        expectedBalance_ = cash.Bonus();
-
-    // A balance that arrived since the claim may hold the reward already, and a claim that pays nothing
-    // repeats one whose reply was lost. Either way only the server knows the sum.
-    if (cash.Bonus() != expectedBalance_ || reward <= 0)
-        return CashOutHttpNet::Instance().GetPollfishList({});
-    cash.SetBonus(expectedBalance_ += reward);
+    if (unsettled_.empty()) return BalanceChange::Begin().Credit(reward);
+    const BalanceChange oldest = unsettled_.front();
+    unsettled_.pop_front();
+    oldest.Credit(reward);
 }
 
 }  // namespace pw

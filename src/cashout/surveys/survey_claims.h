@@ -1,8 +1,10 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <string>
 
+#include "state/cashout/balance_change.h"
 #include "state/cashout/records.h"
 
 namespace pw {
@@ -23,8 +25,7 @@ private:
     void OnReply(const std::string& surveysId, const std::optional<PollfishRewardDTO>& reply);
 
     bool inFlight_ = false;
-    int unsettled_ = 0;        // claims sent that have neither failed nor been credited
-    Decimal expectedBalance_;  // while there are any: the balance, unless someone else has set it
+    std::deque<BalanceChange> unsettled_;  // claims sent that have neither failed nor been credited
 };
 
 }  // namespace pw

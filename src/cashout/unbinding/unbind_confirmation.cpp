@@ -38,7 +38,7 @@ void UnbindConfirmFormCtrl::OnConfirmBtnClose() {
     if (data.Bonus() < consumeNum) return ShowToast(CashOutText::CannotPayUnbinding);
 
     *requestInFlight = true;
-    debit_ = Debit(consumeNum);
+    payment_ = BalanceChange::Begin();
     CashOutHttpNet::Instance().UnbindDevice(
         {this, &UnbindConfirmFormCtrl::UnbindCallback},
         {.payAccount = data.GetCashoutAccount(data.UsePayType), .mobileId = deviceId});
@@ -53,7 +53,7 @@ void UnbindConfirmFormCtrl::UnbindCallback(const std::string& reply) {
 }
 
 void UnbindConfirmFormCtrl::Complete() {
-    debit_.Settle();
+    payment_.Debit(consumeNum);
     CloseForm(CashOutFormPath::UnbindConfirmForm);
     CloseForm(CashOutFormPath::UnbindDevicesForm);
     const CashOutData& data = CashOutData::Instance();

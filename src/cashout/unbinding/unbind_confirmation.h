@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cashout/common/debit.h"
+#include "state/cashout/balance_change.h"
 #include "ui/forms/base_form.h"
 
 namespace pw {
@@ -21,7 +21,7 @@ private:
 
     Decimal consumeNum;  // the price in coins
     std::string deviceId;
-    Debit debit_;
+    BalanceChange payment_;
 };
 
 }  // namespace pw

@@ -96,7 +96,7 @@ void WithdrawalFormCtrl::EditAgainBtnOn() {
 void WithdrawalFormCtrl::ApplyBtnOn() {
     if (std::exchange(btning, true)) return;
     OpenForm(CashOutFormPath::NetLoading);
-    debit_ = Debit(tier_.balance);
+    payment_ = BalanceChange::Begin();
     const CashOutData& data = CashOutData::Instance();
     CashOutHttpNet::Instance().Withdraw({this, &WithdrawalFormCtrl::WithdrawCallback},
                                         {.bracketId = tier_.bracketId,
@@ -117,7 +117,7 @@ void WithdrawalFormCtrl::WithdrawCallback(const std::string& reply) {
 
 void WithdrawalFormCtrl::Complete() {
     UseUpOnce(tier_);
-    debit_.Settle();
+    payment_.Debit(tier_.balance);
     if (IsNewcomerTier(tier_)) Report(CashOutStatEvent::first_withdraw_success);
     CloseForm(CashOutFormPath::WithdrawalForm);
     if (const auto form = OpenForm<CongratulationFormCtrl>(CashOutFormPath::CongratulationForm))

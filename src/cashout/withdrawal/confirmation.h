@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cashout/common/debit.h"
+#include "state/cashout/balance_change.h"
 #include "state/cashout/pay_type.h"
 #include "state/cashout/records.h"
 #include "ui/forms/base_form.h"
@@ -42,7 +42,7 @@ private:
 
     Bracket tier_;
     PayType method_{};
-    Debit debit_;
+    BalanceChange payment_;
 };
 
 }  // namespace pw

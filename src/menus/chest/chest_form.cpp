@@ -74,7 +74,7 @@ void ChestForm::Tap() {
 void ChestForm::ClaimReward() {
     if (!IsOpen()) return;
     isShowedAd = true;
-    balanceAtClaim_ = CashOutData::Instance().Bonus();
+    payment_ = BalanceChange::Begin();
     if (Reward()) return Reveal();
     OpenForm(names_.waitForm);
     CashOutHttpNet::Instance().CalRewards({this, &ChestForm::CalRewardsCallback});
@@ -91,12 +91,7 @@ void ChestForm::CalRewardsCallback(const std::string& reply) {
     OnRewardFailed();
 }
 
-void ChestForm::CreditReward() {
-    CashOutData& cash = CashOutData::Instance();
-    // The home screen's survey poll may have brought a balance that holds the reward already.
-    if (cash.Bonus() != balanceAtClaim_) return cash.GetCashoutUserData();
-    cash.SetBonus(balanceAtClaim_ + Reward()->rewardNumber);
-}
+void ChestForm::CreditReward() { payment_.Credit(Reward()->rewardNumber); }
 
 void ChestForm::Reveal() {
     if (std::exchange(isShowedChestOpen, true)) return;

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "state/cashout/balance_change.h"
 #include "state/cashout/records.h"
 #include "ui/forms/base_form.h"
 
@@ -73,7 +74,7 @@ private:
     void Reveal();
 
     Names names_;
-    Decimal balanceAtClaim_;
+    BalanceChange payment_;
 };
 
 }  // namespace pw

@@ -1,0 +1,38 @@
+#include "state/cashout/balance_change.h"
+
+#include "engine/base/per_run.h"
+#include "state/cashout/cash_out_data.h"
+
+namespace pw {
+namespace {
+
+/// The sum of the changes that the game has made itself in this run.
+RunValue<Decimal> ownChanges;
+
+/// Moves only when the server tells a balance other than the game's.
+Decimal ServerFigure() { return CashOutData::Instance().Bonus() - *ownChanges; }
+
+}  // namespace
+
+BalanceChange BalanceChange::Begin() {
+    BalanceChange change;
+    change.serverFigure_ = ServerFigure();
+    return change;
+}
+
+void BalanceChange::Credit(Decimal coins) const {
+    if (coins <= 0) return CashOutData::Instance().GetCashoutUserData();
+    Settle(coins);
+}
+
+void BalanceChange::Debit(Decimal coins) const { Settle(-coins); }
+
+void BalanceChange::Settle(Decimal coins) const {
+    CashOutData& data = CashOutData::Instance();
+    const Decimal balance = data.Bonus() + coins;
+    if (ServerFigure() != serverFigure_ || balance < 0) return data.GetCashoutUserData();
+    *ownChanges += coins;
+    data.SetBonus(balance);
+}
+
+}  // namespace pw
