@@ -16,7 +16,7 @@
 namespace pw {
 
 GameRobot::GameRobot(int framesASecond)
-    : Robot([this](double seconds, const Action& draw) { game_->RunFrame(seconds, draw); }, framesASecond) {}
+    : Robot([this](double seconds, const Action& draw) { RunFrame(seconds, draw); }, framesASecond) {}
 
 GameRobot::~GameRobot() { Quit(); }
 
@@ -43,6 +43,11 @@ void GameRobot::Boot() {
     game_ = std::make_unique<Game>(GameOptions{.engine = options.engine, .beforeFirstScene = prepare});
 }
 
+void GameRobot::RunFrame(double seconds, const Action& draw) {
+    game_->RunFrame(seconds, draw);
+    if (options.afterFrame) options.afterFrame();
+}
+
 void GameRobot::Quit() {
     if (!game_) return EndRun();  // the save may be open
     options.engine.clock = WallClock::UnixMillis();
@@ -61,6 +66,13 @@ void GameRobot::Store(std::string_view key, std::optional<Preference> value) {
     else
         Preferences::DeleteKey(key);
     if (!Preferences::Commit()) throw RobotError("the save cannot be written");
+}
+
+void GameRobot::SaveAtLevel(int level) {
+    Store("GameLevel", level);
+    Store("mainPlayLevel", level);
+    for (const char* finished : {"NewGuideStep", "guideKey"}) Store(finished, 3);
+    for (const char* seen : {"hadShowGuidWatch", "GuideWachFirst", "NeedGuideCashout"}) Store(seen, 1);
 }
 
 Node& GameRobot::Open(std::string_view templatePath) {

@@ -27,6 +27,9 @@ public:
 
         /// See GameOptions.
         Action beforeFirstScene;
+
+        /// Runs when a frame has finished, its commit included.
+        Action afterFrame;
     } options;
 
     explicit GameRobot(int framesASecond = 60);
@@ -45,6 +48,9 @@ public:
     // Plain stored preferences; neither boots the game.
     std::optional<Preference> Stored(std::string_view key);
     void Store(std::string_view key, std::optional<Preference> value);
+
+    /// Before the boot: makes the save that of a player at this level, with every guide behind them.
+    void SaveAtLevel(int level);
 
     /// Opens a form, or creates any other template in the scene.
     Node& Open(std::string_view templatePath);
@@ -81,6 +87,9 @@ public:
     /// Crosses to the last mountain. Returns with its chest open and the level counted as passed.
     void FinishLevel();
 
+    /// If a chest shows, opens it and waits until it has paid and gone.
+    void OpenChest();
+
     /// Skips an open chest, or opens it where it cannot be skipped.
     void LeaveChest();
 
@@ -92,6 +101,7 @@ public:
 private:
     void Prepare() override { Boot(); }
     void OpenSave();
+    void RunFrame(double seconds, const Action& draw);
 
     std::unique_ptr<Game> game_;
 };

@@ -1,6 +1,8 @@
 // The robot's way of playing a level. It looks at the world as it likes, and acts only through the pointer.
 #include <fmt/format.h>
 
+#include <map>
+
 #include "app/driver/game_robot.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/events/event_system.h"
@@ -16,19 +18,29 @@ namespace {
 constexpr float kFarTooShort = 0.04f;
 constexpr double kLevelEndSeconds = 0.6;
 
-constexpr int kLooks = 20;
+constexpr int kLooks = 40;
+constexpr int kTapsInVain = 4;  // after so many on one button, the next best is tried
 constexpr double kSecondsBetweenLooks = 3.5;  // long enough for a chest to offer its skip button
 
 /// The ends of the paths of the buttons that lead back to play, the best first.
 constexpr std::string_view kWaysOnward[] = {
-    "SkipText", "OpenBtn",  "Countinue", "ContinueBtn", "GetBtn",  "WatchBtn",   "OKBtn",
-    "BG/Btn",   "closeBtn", "maskBtn",   "CloseBtn",    "PlayBtn", "CashOutBtn", "CashOutGuide/RedeemBtn"};
+    "SkipText", "OpenBtn", "Countinue", "ContinueBtn", "GetBtn",  "WatchBtn", "OKBtn",   "BG/Btn",
+    "closeBtn", "maskBtn", "CloseBtn",  "OkBtn",       "Okbtn",   "Close",    "PlayBtn", "CashOutBtn",
+    "RedeemBtn", "CancelBtn", "Continue", "Bg/Btn", "MakBtn", "PhonotButton"};
 
-std::optional<std::string> WayOnward(const std::vector<Robot::Target>& targets) {
+/// How often each button has been tapped on the way.
+using Taps = std::map<std::string, int>;
+
+/// The best of the buttons that have been tried least.
+std::optional<std::string> WayOnward(const std::vector<Robot::Target>& targets, Taps& taps) {
+    std::optional<std::string> best;
     for (const std::string_view ending : kWaysOnward)
-        for (const Robot::Target& target : targets)
-            if (target.path.ends_with(ending) && !target.path.ends_with("HowToPlayBtn")) return target.path;
-    return std::nullopt;
+        for (const Robot::Target& target : targets) {
+            if (!target.path.ends_with(ending) || target.path.ends_with("HowToPlayBtn")) continue;
+            if (!best || taps[target.path] / kTapsInVain < taps[*best] / kTapsInVain) best = target.path;
+        }
+    if (best) ++taps[*best];
+    return best;
 }
 
 Vec2 MiddleOfWindow() { return Vec2(Screen::Size()) / 2.f; }
@@ -95,14 +107,25 @@ void GameRobot::FinishLevel() {
     Wait(kLevelEndSeconds);
 }
 
+void GameRobot::OpenChest() {
+    const auto gone = [this] { return !Sees(UIFormName::NewSupplyBoxForm); };
+    if (RunUntil(gone, kSecondsBetweenLooks)) return;
+    Tap(UIFormName::NewSupplyBoxForm, "Mask/OpenBtn");
+    if (!RunUntil(gone)) throw RobotError("the chest does not pay");
+}
+
 void GameRobot::LeaveChest() {
     TapOnward([this] { return !Sees(UIFormName::NewSupplyBoxForm); });
 }
 
 void GameRobot::TapOnward(const std::function<bool()>& arrived) {
+    Taps taps;
     for (int look = 0; look < kLooks; ++look) {
         if (RunUntil(arrived, kSecondsBetweenLooks)) return;
-        if (const auto button = WayOnward(Targets())) Tap(*button);
+        if (const auto button = WayOnward(Targets(), taps))
+ Tap(*button);
+ else
+ Back();
     }
     throw RobotError(fmt::format("no way on from {}", fmt::join(Screens(), ", ")));
 }

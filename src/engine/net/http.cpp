@@ -14,7 +14,6 @@ namespace {
 
 using Transfer = std::shared_ptr<HttpTransfer>;
 
-constexpr std::chrono::seconds kLockstepPatience{1};
 constexpr int kIdleMillis = 1000;
 
 /// The thread that drives all transfers at once.
@@ -36,7 +35,7 @@ public:
         curl_multi_wakeup(multi_.get());
     }
 
-    void Await(const HttpTransfer& transfer, std::chrono::seconds patience) {
+    void Await(const HttpTransfer& transfer, std::chrono::milliseconds patience) {
         std::unique_lock lock(mutex_);
         finished_.wait_for(lock, patience, [&] { return transfer.done.load(); });
     }
@@ -111,6 +110,7 @@ struct Client {
     std::unique_ptr<Worker> worker;
     std::vector<Transfer> sent, held;
     bool lockstep = false;
+    std::chrono::milliseconds patience = Http::kPatience;
 
     ~Client() { Shutdown(); }
 
@@ -173,15 +173,17 @@ int Http::InFlight() {
 
 void Http::SetLockstep(bool lockstep) { PerRun<Client>().lockstep = lockstep; }
 
+void Http::SetPatience(std::chrono::milliseconds patience) { PerRun<Client>().patience = patience; }
+
 void Http::Update() {
     Client& client = PerRun<Client>();
     for (const Transfer& transfer : std::exchange(client.held, {})) {
         client.worker->Start(transfer);
-        client.worker->Await(*transfer, kLockstepPatience);
+        client.worker->Await(*transfer, client.patience);
     }
     if (client.lockstep)
         for (const Transfer& transfer : client.sent)
-            if (transfer->aborted) client.worker->Await(*transfer, kLockstepPatience);
+            if (transfer->aborted) client.worker->Await(*transfer, client.patience);
     client.ReleaseDone();
 }
 
@@ -189,7 +191,7 @@ void Http::Settle() {
     Client& client = PerRun<Client>();
     for (const Transfer& transfer : client.sent)
         if (std::count(client.held.begin(), client.held.end(), transfer) == 0)
-            client.worker->Await(*transfer, kLockstepPatience);
+            client.worker->Await(*transfer, client.patience);
 }
 
 void Http::Shutdown() { PerRun<Client>().Shutdown(); }

@@ -58,6 +58,8 @@ private:
 /// Main thread only.
 namespace Http {
 
+inline constexpr std::chrono::seconds kPatience{1};
+
 HttpCall Send(HttpRequest request);
 inline HttpCall Get(std::string url) { return Send({.url = std::move(url)}); }
 
@@ -67,6 +69,9 @@ int InFlight();
 /// In lockstep, requests wait for Update, which sends them one after another and gives each one real
 /// second. A quick server then answers at the same frame and in the same order every run.
 void SetLockstep(bool lockstep);
+
+/// Replaces that second, for a robot that knows that its server will keep silent.
+void SetPatience(std::chrono::milliseconds patience);
 
 /// The engine calls it between frames.
 void Update();

@@ -25,12 +25,7 @@ void GameTest::Relaunch() {
     robot.Boot();
 }
 
-void GameTest::SaveAtLevel(int level) {
-    robot.Store("GameLevel", level);
-    robot.Store("mainPlayLevel", level);
-    for (const char* finished : {"NewGuideStep", "guideKey"}) robot.Store(finished, 3);
-    for (const char* seen : {"hadShowGuidWatch", "GuideWachFirst", "NeedGuideCashout"}) robot.Store(seen, 1);
-}
+void GameTest::SaveAtLevel(int level) { robot.SaveAtLevel(level); }
 
 void GameTest::AwaitFirstScreen() {
     ASSERT_TRUE(robot.RunUntil([this] { return !robot.Find(UIFormName::LoadingForm); }));

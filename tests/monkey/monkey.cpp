@@ -1,0 +1,113 @@
+#include "monkey/monkey.h"
+
+#include <fmt/format.h>
+
+#include "engine/base/log.h"
+#include "engine/data/date_time.h"
+#include "state/cashout/cash_out_data.h"
+#include "state/player/player_data.h"
+#include "state/service_settings.h"
+
+namespace pw {
+namespace {
+
+constexpr size_t kActionsTold = 25;
+constexpr int kActionsBetweenReturns = 40;  // on average
+
+/// 0 is a fresh install. The others lie just before a guide, a new car, the wheel and the last car.
+constexpr int kStartLevels[] = {0, 0, 0, 2, 3, 4, 5, 9, 19, 20, 20, 45};
+constexpr int kFrameRates[] = {10, 15, 15, 20, 30, 60};
+constexpr const char* kSizes[] = {"750x1334", "750x1334", "1080x2400", "1536x2048", "450x800"};
+constexpr const char* kLanguages[] = {"en", "en", "en", "de", "ar", "ru", "ja", "th", "hi", "pt-BR", "zh-TW"};
+
+}  // namespace
+
+Monkey::Monkey(uint64_t seed) : dice_(seed), server_(folder_.Path(), kServerKey.Get()) {
+    robot_.options.engine = {.seed = seed, .clock = ParseIsoDate("2026-03-01T09:00:00Z")};
+    robot_.options.beforeFirstScene = [] { EngineLog::SetEcho(false); };
+    robot_.Configure(Settings::kSaveDir, folder_.Path());
+    robot_.Configure(kServerUrl, server_.Url());
+    ChoosePlayer();
+}
+
+Monkey::~Monkey() {
+    robot_.Quit();
+    Faults::Take();
+}
+
+void Monkey::ChoosePlayer() {
+    const int level = dice_.Pick(kStartLevels), frameRate = dice_.Pick(kFrameRates);
+    const std::string size = dice_.Pick(kSizes), language = dice_.Pick(kLanguages);
+    const bool cashMode = !dice_.OneIn(5), rich = level > 0 && dice_.OneIn(2);
+    player_ = fmt::format("level {}, {} frames a second, {}, {}, cash mode {}, rich {}", level, frameRate, size,
+                          language, cashMode, rich);
+
+    robot_.SetFrameRate(frameRate);
+    robot_.Configure(Settings::kSize, size);
+    robot_.Configure(Settings::kLanguage, language);
+    robot_.Configure(Settings::kNoCashMode, cashMode ? "0" : "1");
+    if (level > 0) robot_.SaveAtLevel(level);
+    if (!rich) return;
+    robot_.Store(KeyName::GoldNumber, 5000);
+    robot_.Store(KeyName::mainPlayLevel, std::max(level - 4, 1));
+    server_.EditPlayer(robot_.Sdk().DeviceId(), [](standin::Player& player) { player.balance = 1500; });
+}
+
+void Monkey::Play(int actions) {
+    for (int done = 1; done <= actions; ++done) {
+        Act();
+        Check();
+        if (dice_.OneIn(kActionsBetweenReturns) || done == actions) ReturnToPlay();
+    }
+    robot_.Quit();
+    for (const Fault& fault : Faults::Take()) throw RobotError("at the quit: " + fault.detail);
+}
+
+void Monkey::Check() {
+    for (const Fault& fault : robot_.TakeFaults())
+        throw RobotError(fmt::format("{} fault: {}", fault.kind, fault.detail));
+
+    // As stored, since some getters would hide a negative figure.
+    for (const std::string_view key :
+         {KeyName::strengthNumber, KeyName::GoldNumber, KeyName::RaffleCardNumber,
+          KeyNameSaverData::LotteryNumber, KeyNameSaverData::AllphoneFragment,
+          KeyNameSaverData::AllgiftFragment})
+        if (Preferences::GetInt(key) < 0) throw RobotError(fmt::format("{} is negative", key));
+    if (CashOutData::Instance().Bonus() < 0 || Preferences::GetFloat(KeyName::HadMony) < 0 ||
+        server_.PlayerOf(robot_.Sdk().DeviceId()).balance < 0)
+        throw RobotError("a balance is negative");
+
+    if (onScreen)
+        for (const std::string& screen : robot_.Screens()) onScreen(screen);
+}
+
+// The server stays as it is: the way back must not depend on it. Energy does take an advertisement.
+void Monkey::ReturnToPlay() {
+    Note("return to play");
+    robot_.Release();
+    robot_.Focus(true);
+    robot_.Sdk().SetAdMode(AdMode::Reward);
+    robot_.RunFrames(1);
+    robot_.ReachTurn();
+
+    // A press that is taken proves little: the plank must land and the car cross.
+    robot_.Cross();
+    Check();
+    ++returns_;
+}
+
+void Monkey::Note(std::string what) {
+    lastActions_.push_back(std::move(what));
+    if (lastActions_.size() > kActionsTold) lastActions_.pop_front();
+}
+
+std::string Monkey::Story() {
+    const auto screens = robot_.IsRunning() ? robot_.Screens() : std::vector<std::string>();
+    std::string story = fmt::format("  player: {}\n  last actions:\n    {}\n  screens: {}\n  buttons:", player_,
+                                    fmt::join(lastActions_, "\n    "), fmt::join(screens, ", "));
+    if (robot_.IsRunning())
+        for (const Robot::Target& target : robot_.Targets()) story += " " + target.path;
+    return story;
+}
+
+}  // namespace pw

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <string>
+
+#include "app/driver/game_robot.h"
+#include "engine/base/temporary_folder.h"
+#include "monkey/dice.h"
+#include "standin/server/standin_server.h"
+
+namespace pw {
+
+/// One player who does things at random, on a save and a server of their own. The seed decides everything.
+class Monkey {
+public:
+    explicit Monkey(uint64_t seed);
+    ~Monkey();
+
+    /// Acts so many times, and now and then has the robot find its way back to play. Throws when it cannot,
+    /// and on a fault or a negative balance.
+    void Play(int actions);
+
+    /// Who the player is and what they did last, for the report of a finding.
+    std::string Story();
+
+    /// How often the robot has found its way back.
+    int Returns() const { return returns_; }
+
+    /// Hears of every screen that an action leaves showing.
+    std::function<void(const std::string&)> onScreen;
+
+private:
+    void ChoosePlayer();
+    void Act();
+    void Check();
+    void ReturnToPlay();
+    void Note(std::string what);
+    Vec2 AnyPoint();
+    void Click(Vec2 point);
+
+    // The actions.
+    void TapButton();
+    void TapButtonTwice();
+    void TapAnywhere();
+    void Hold();
+    void AimPlank();
+    void Drag();
+    void PressOrRelease();
+    void Back();
+    void Type();
+    void ChangeFocus();
+    void ChangeAds();
+    void JumpClock();
+    void UpsetServer();
+    void CalmServer();
+    void Wait();
+    void Relaunch();
+
+    Dice dice_;
+    TemporaryFolder folder_;
+    StandinServer server_;
+    GameRobot robot_;
+
+    std::string player_;
+    std::deque<std::string> lastActions_;
+    std::map<std::string, int> taps_;  // by button
+    int returns_ = 0;
+};
+
+}  // namespace pw
