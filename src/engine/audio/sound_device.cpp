@@ -22,9 +22,20 @@ void SetVolume(const Voice& voice) {
     Mix_Volume(voice.channel, static_cast<int>(std::lround(voice.volume * MIX_MAX_VOLUME)));
 }
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card ALSA prints a page about its configuration. The library stays loaded, or it would
+/// forget the handler.
+void HushAlsa() {
+    static void* const alsa = SDL_LoadObject("libasound.so.2");
+    if (void* setHandler = alsa ? SDL_LoadFunction(alsa, "snd_lib_error_set_handler") : nullptr)
+        reinterpret_cast<int (*)(decltype(&IgnoreAlsaError))>(setHandler)(IgnoreAlsaError);
+}
+
 }  // namespace
 
 std::unique_ptr<SoundDevice> SoundDevice::Open() {
+    HushAlsa();
     const bool driver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (driver && Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames) == 0) {
         Mix_AllocateChannels(kChannels);
