@@ -57,7 +57,6 @@ private:
         TapOnward([this] { return robot.IsReadyToPlay(); });
     }
 
-    /// The points are counted up on the screen, so they take a moment.
     int PointsFor(const Action& turn) {
         ReachLevel();
         const int before = Data().NowMyScore();
@@ -123,6 +122,7 @@ private:
         Fall();
         robot.Wait(3.5);
         robot.Tap(UIFormName::FailForm, "Mask/Bg/Close");
+        WatchTheWalk();
         ReachLevel();
         EXPECT_EQ(Data().NowCarStopMTId, 1);
     }
@@ -130,18 +130,20 @@ private:
     void ChangeCar() {
         ReachLevel();
         robot.Tap(UIFormName::GamePlayForm, "Mask/HomeButton");
-        robot.Until(UIFormName::MainForm);
         WatchTheWalk();
         robot.Tap(UIFormName::MainForm, "BG/CarDepotBtn");
         robot.Wait(0.5);
         robot.Tap(UIFormName::CarDepotForm, "BG/ItemBg/ScrollView/Viewport/Content/#1/ItemBtn");
         ReachLevel();
-        EXPECT_EQ(Data().car->TemplatePath(), "CarPrefab/1");
+        EXPECT_EQ(Data().car->TemplatePath(), "LevelModule/card/car_1");
     }
 
     /// The car walks the map to the last level passed, and stops for every reward.
     void WatchTheWalk() {
-        const auto arrived = [] { return Preferences::GetInt(KeyName::mainPlayLevel) == Data().GameLevel() - 1; };
+        robot.Until(UIFormName::MainForm);
+        const auto arrived = [] {
+            return Preferences::GetInt(KeyName::mainPlayLevel) == Data().GameLevel() - 1;
+        };
         const auto chestShows = [this] { return robot.Sees(UIFormName::NewSupplyBoxForm); };
         while (robot.RunUntil([&] { return arrived() || chestShows(); }) && chestShows())
             opensChests ? robot.OpenChest() : robot.LeaveChest();

@@ -1,4 +1,5 @@
-// plankway-monkey: random play and random kills, to find what no written test thought of. See docs/testing.md.
+// plankway-monkey: random play and random kills, to find what no written test thought of. See
+// docs/testing.md.
 #include <fmt/format.h>
 
 #include <cstdlib>
@@ -51,8 +52,8 @@ int Play(int seed, int actions) {
         try {
             monkey.Play(std::min(left, kActionsAPlayer));
         } catch (const std::exception& error) {
-            fmt::print(stderr, "FOUND by --seed {} --actions {}: {}\n{}\n", seed, kActionsAPlayer, error.what(),
-                       monkey.Story());
+            fmt::print(stderr, "FOUND by --seed {} --actions {}: {}\n{}\n", seed, kActionsAPlayer,
+                       error.what(), monkey.Story());
             ++findings;
         }
         returns += monkey.Returns();

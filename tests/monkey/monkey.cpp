@@ -7,6 +7,7 @@
 #include "state/cashout/cash_out_data.h"
 #include "state/player/player_data.h"
 #include "state/service_settings.h"
+#include "ui/forms/form_paths.h"
 
 namespace pw {
 namespace {
@@ -16,6 +17,7 @@ constexpr int kActionsBetweenReturns = 40;  // on average
 
 /// 0 is a fresh install. The others lie just before a guide, a new car, the wheel and the last car.
 constexpr int kStartLevels[] = {0, 0, 0, 2, 3, 4, 5, 9, 19, 20, 20, 45};
+constexpr int kBalances[] = {55, 105, 1500, 99'990};
 constexpr int kFrameRates[] = {10, 15, 15, 20, 30, 60};
 constexpr const char* kSizes[] = {"750x1334", "750x1334", "1080x2400", "1536x2048", "450x800"};
 constexpr const char* kLanguages[] = {"en", "en", "en", "de", "ar", "ru", "ja", "th", "hi", "pt-BR", "zh-TW"};
@@ -39,18 +41,34 @@ void Monkey::ChoosePlayer() {
     const int level = dice_.Pick(kStartLevels), frameRate = dice_.Pick(kFrameRates);
     const std::string size = dice_.Pick(kSizes), language = dice_.Pick(kLanguages);
     const bool cashMode = !dice_.OneIn(5), rich = level > 0 && dice_.OneIn(2);
-    player_ = fmt::format("level {}, {} frames a second, {}, {}, cash mode {}, rich {}", level, frameRate, size,
-                          language, cashMode, rich);
+    player_ = fmt::format("level {}, {} frames a second, {}, {}, cash mode {}, rich {}", level, frameRate,
+                          size, language, cashMode, rich);
 
     robot_.SetFrameRate(frameRate);
     robot_.Configure(Settings::kSize, size);
     robot_.Configure(Settings::kLanguage, language);
     robot_.Configure(Settings::kNoCashMode, cashMode ? "0" : "1");
     if (level > 0) robot_.SaveAtLevel(level);
-    if (!rich) return;
+    if (dice_.OneIn(3)) {
+        robot_.Store("strengthInit", 1);
+        robot_.Store(KeyName::strengthNumber, dice_.Below(3));
+    }
+    if (rich) MakeRich(level);
+}
+
+// What would take a player days, and stands before the screens of withdrawal, unbinding and prizes.
+void Monkey::MakeRich(int level) {
+    const std::string account = dice_.OneIn(2) ? "shared@example.com" : "own@example.com";
+    robot_.Store("PAYPALAccount", account);
+    robot_.Store(KeyNameSaverData::AllphoneFragment, 99);
+    robot_.Store(KeyNameSaverData::AllgiftFragment, 99);
     robot_.Store(KeyName::GoldNumber, 5000);
     robot_.Store(KeyName::mainPlayLevel, std::max(level - 4, 1));
-    server_.EditPlayer(robot_.Sdk().DeviceId(), [](standin::Player& player) { player.balance = 1500; });
+    server_.EditPlayer(robot_.Sdk().DeviceId(), [balance = dice_.Pick(kBalances)](standin::Player& player) {
+        player.balance = balance;
+        for (const char* id : {"a", "b"})
+            player.surveys.push_back({.id = id, .status = standin::SurveyOrder::kClaimable, .reward = 35});
+    });
 }
 
 void Monkey::Play(int actions) {
@@ -68,10 +86,9 @@ void Monkey::Check() {
         throw RobotError(fmt::format("{} fault: {}", fault.kind, fault.detail));
 
     // As stored, since some getters would hide a negative figure.
-    for (const std::string_view key :
-         {KeyName::strengthNumber, KeyName::GoldNumber, KeyName::RaffleCardNumber,
-          KeyNameSaverData::LotteryNumber, KeyNameSaverData::AllphoneFragment,
-          KeyNameSaverData::AllgiftFragment})
+    for (const std::string_view key : {KeyName::strengthNumber, KeyName::GoldNumber,
+                                       KeyName::RaffleCardNumber, KeyNameSaverData::LotteryNumber,
+                                       KeyNameSaverData::AllphoneFragment, KeyNameSaverData::AllgiftFragment})
         if (Preferences::GetInt(key) < 0) throw RobotError(fmt::format("{} is negative", key));
     if (CashOutData::Instance().Bonus() < 0 || Preferences::GetFloat(KeyName::HadMony) < 0 ||
         server_.PlayerOf(robot_.Sdk().DeviceId()).balance < 0)
@@ -90,6 +107,10 @@ void Monkey::ReturnToPlay() {
     robot_.RunFrames(1);
     robot_.ReachTurn();
 
+    if (!robot_.Sees(UIFormName::GamePlayForm) || robot_.Sees(UIFormName::MainForm) ||
+        !PlayerData::Intance().car)
+        throw RobotError("the level takes a press without its screen or its car");
+
     // A press that is taken proves little: the plank must land and the car cross.
     robot_.Cross();
     Check();
@@ -103,8 +124,9 @@ void Monkey::Note(std::string what) {
 
 std::string Monkey::Story() {
     const auto screens = robot_.IsRunning() ? robot_.Screens() : std::vector<std::string>();
-    std::string story = fmt::format("  player: {}\n  last actions:\n    {}\n  screens: {}\n  buttons:", player_,
-                                    fmt::join(lastActions_, "\n    "), fmt::join(screens, ", "));
+    std::string story =
+        fmt::format("  player: {}\n  last actions:\n    {}\n  screens: {}\n  buttons:", player_,
+                    fmt::join(lastActions_, "\n    "), fmt::join(screens, ", "));
     if (robot_.IsRunning())
         for (const Robot::Target& target : robot_.Targets()) story += " " + target.path;
     return story;

@@ -32,6 +32,7 @@ public:
 
 private:
     void ChoosePlayer();
+    void MakeRich(int level);
     void Act();
     void Check();
     void ReturnToPlay();

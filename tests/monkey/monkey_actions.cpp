@@ -126,8 +126,9 @@ void Monkey::Type() {
     const std::string text = dice_.Pick(kTexts);
     Note("type " + text);
     for (const Robot::Target& target : robot_.Targets())
-        if (const Ref<Node> node = robot_.Find(target.path); node && node->Get<InputField>() && dice_.OneIn(2))
- Click(target.point);
+        if (const Ref<Node> node = robot_.Find(target.path);
+            node && node->Get<InputField>() && dice_.OneIn(2))
+            Click(target.point);
     robot_.Type(text);
 }
 

@@ -19,14 +19,14 @@ constexpr float kFarTooShort = 0.04f;
 constexpr double kLevelEndSeconds = 0.6;
 
 constexpr int kLooks = 40;
-constexpr int kTapsInVain = 4;  // after so many on one button, the next best is tried
+constexpr int kTapsInVain = 4;                // after so many on one button, the next best is tried
 constexpr double kSecondsBetweenLooks = 3.5;  // long enough for a chest to offer its skip button
 
 /// The ends of the paths of the buttons that lead back to play, the best first.
 constexpr std::string_view kWaysOnward[] = {
-    "SkipText", "OpenBtn", "Countinue", "ContinueBtn", "GetBtn",  "WatchBtn", "OKBtn",   "BG/Btn",
-    "closeBtn", "maskBtn", "CloseBtn",  "OkBtn",       "Okbtn",   "Close",    "PlayBtn", "CashOutBtn",
-    "RedeemBtn", "CancelBtn", "Continue", "Bg/Btn", "MakBtn", "PhonotButton"};
+    "SkipText",  "OpenBtn",   "Countinue", "ContinueBtn", "GetBtn", "WatchBtn",    "OKBtn",   "BG/Btn",
+    "closeBtn",  "maskBtn",   "CloseBtn",  "OkBtn",       "Okbtn",  "Close",       "PlayBtn", "CashOutBtn",
+    "RedeemBtn", "CancelBtn", "Continue",  "Bg/Btn",      "MakBtn", "PhonotButton"};
 
 /// How often each button has been tapped on the way.
 using Taps = std::map<std::string, int>;
@@ -123,9 +123,9 @@ void GameRobot::TapOnward(const std::function<bool()>& arrived) {
     for (int look = 0; look < kLooks; ++look) {
         if (RunUntil(arrived, kSecondsBetweenLooks)) return;
         if (const auto button = WayOnward(Targets(), taps))
- Tap(*button);
- else
- Back();
+            Tap(*button);
+        else
+            Back();
     }
     throw RobotError(fmt::format("no way on from {}", fmt::join(Screens(), ", ")));
 }
