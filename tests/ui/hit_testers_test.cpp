@@ -18,8 +18,8 @@ using testing::IsEmpty;
 class HitTesters : public UiTest {
 protected:
     Ref<Node> Open(std::string_view components, std::string_view content) {
-        const Ref<Node> root =
-            Build(fmt::format("<Node size='750 1334'><Canvas/><CanvasScaler/>{}{}</Node>", components, content));
+        const Ref<Node> root = Build(
+            fmt::format("<Node size='750 1334'><Canvas/><CanvasScaler/>{}{}</Node>", components, content));
         RunFrames(1);
         return root;
     }
@@ -35,10 +35,11 @@ protected:
     static std::string RandomImages(int count) {
         std::string xml;
         for (int i = 0; i < count; ++i)
-            xml += fmt::format("<Node name='{}' at='{} {}' size='{} {}' euler='0 0 {}' active='{}'>"
-                               "<Image/><CUIEventScript/></Node>",
-                               i, Random::Int(-500, 500), Random::Int(-800, 800), Random::Int(1, 500),
-                               Random::Int(1, 500), Random::Int(0, 360), Random::Int(0, 8) != 0);
+            xml += fmt::format(
+                "<Node name='{}' at='{} {}' size='{} {}' euler='0 0 {}' active='{}'>"
+                "<Image/><CUIEventScript/></Node>",
+                i, Random::Int(-500, 500), Random::Int(-800, 800), Random::Int(1, 500), Random::Int(1, 500),
+                Random::Int(0, 360), Random::Int(0, 8) != 0);
         return xml;
     }
 };
@@ -107,8 +108,9 @@ TEST_F(HitTesters, OnlyListedImagesThatAreShownAreHit) {
 }
 
 TEST_F(HitTesters, TilesFollowMovesWhenToldAndTheGameTesterFollowsTheScreen) {
-    const Ref<Node> root = Open("<KarstGraphicRaycaster mode='Karst_tile'/><GameGraphicRaycaster mode='Game_tile'/>",
-                                "<Node name='A' anchor='top-right' at='-50 -50'><Image/><CUIEventScript/></Node>");
+    const Ref<Node> root =
+        Open("<KarstGraphicRaycaster mode='Karst_tile'/><GameGraphicRaycaster mode='Game_tile'/>",
+             "<Node name='A' anchor='top-right' at='-50 -50'><Image/><CUIEventScript/></Node>");
     const auto karst = root->Get<KarstGraphicRaycaster>();
     root->Child("A")->Rect().SetAnchoredPosition({-700, -50});
     EXPECT_THAT(NamesAt(*karst, {50, 1300}), IsEmpty());

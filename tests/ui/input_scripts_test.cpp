@@ -1,8 +1,8 @@
+#include "engine/scene/scene.h"
 #include "ui/form_test.h"
 #include "ui/input/event_script.h"
 #include "ui/input/event_trigger_listener.h"
 #include "ui/input/small_controls.h"
-#include "engine/scene/scene.h"
 
 namespace pw {
 namespace {
@@ -101,7 +101,8 @@ TEST_F(InputScripts, APauseOfTwoSecondsEndsAPressAsAClick) {
 }
 
 TEST_F(InputScripts, TheSmallControlsFollowAPress) {
-    const Ref<Node> target = Target(R"(<CUIRepeatButton/><UIButtonTween/><CUIToggle onGroups="On" offGroups="Off"/>
+    const Ref<Node> target =
+        Target(R"(<CUIRepeatButton/><UIButtonTween/><CUIToggle onGroups="On" offGroups="Off"/>
                                        <Node name="On"/><Node name="Off"/>)");
     const auto button = target->Get<CUIRepeatButton>();
     const auto toggle = target->Get<CUIToggle>();

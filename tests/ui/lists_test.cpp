@@ -38,7 +38,9 @@ protected:
     }
 
     static Vec2 PlaceOf(Ref<Component> element) { return element->GetNode().Rect().AnchoredPosition(); }
-    static Vec2 Scrolled(Ref<Component> list) { return list->Child("Viewport/Content")->Rect().AnchoredPosition(); }
+    static Vec2 Scrolled(Ref<Component> list) {
+        return list->Child("Viewport/Content")->Rect().AnchoredPosition();
+    }
 
     /// The top left corners of a table's cells by item, with +Y down.
     static std::map<int, Vec2> CellsOf(const CUITableView& table) {
@@ -55,7 +57,8 @@ protected:
     /// The text of the cell that the pointer finds at a point of the window.
     static std::string TextAt(Vec2 point) {
         const Ref<Node> hit = EventSystem::HitTop({point.x, 1334 - point.y}).node;
-        const Ref<Label> label = hit && hit->Name() != "List" && hit->Name() != "Table" ? hit->GetInTree<Label>() : nullptr;
+        const Ref<Label> label =
+            hit && hit->Name() != "List" && hit->Name() != "Table" ? hit->GetInTree<Label>() : nullptr;
         return label ? label->Text() : "";
     }
 
@@ -125,7 +128,10 @@ TEST_F(Lists, ElementsAreLaidOutByTheType) {
         {"type='vertical-grid' spacing='10' count='4'", {0, -110}, {700, 400}, {0, 0}},
         {"type='horizontal-grid' count='5'", {0, -300}, {700, 400}, {0, 0}},  // ends on the edge
         {"type='vertical-grid' spacing='10' count='4' centered='true'", {0, -110}, {700, 400}, {40, 0}},
-        {"spacing='-20' count='4' centered='true' centeredBothSides='true'", {0, -240}, {700, 400}, {250, -30}}};
+        {"spacing='-20' count='4' centered='true' centeredBothSides='true'",
+         {0, -240},
+         {700, 400},
+         {250, -30}}};
     for (const auto& [settings, fourth, content, scrolled] : cases) {
         const Ref<CUIList> list = Make(fmt::format("<CUIList template='T' {}/>", settings));
         robot.Wait(0.5);
@@ -148,7 +154,8 @@ TEST_F(Lists, BadCountsSizesAndTemplatesGiveAnEmptyListOrAFault) {
 
     list = Make("<CUIList template='Empty' type='vertical-grid' centered='true'/>");
     std::vector<bool> made;
-    list->onInitElement.Add([&](CUIList&, int, Ref<CUIListElement> element) { made.push_back(bool(element)); });
+    list->onInitElement.Add(
+        [&](CUIList&, int, Ref<CUIListElement> element) { made.push_back(bool(element)); });
     list->SetCount(2);
     list->MoveElementInScrollArea(1, true);
     EXPECT_THAT(made, ElementsAre(false, false));
@@ -172,8 +179,9 @@ TEST_F(Lists, AListenerMayChangeTheCount) {
 }
 
 TEST_F(Lists, CodeScrollsTheLeastAndNeverPastTheEnds) {
-    const Ref<CUIList> list = Make("<CUIList template='T' count='20' virtualised='true' trackPosition='true'/>",
-                                   "<CUIListElement useSetActiveForDisplay='false'/>");
+    const Ref<CUIList> list =
+        Make("<CUIList template='T' count='20' virtualised='true' trackPosition='true'/>",
+             "<CUIListElement useSetActiveForDisplay='false'/>");
     const Ref<CUIListElement> dragged = list->GetElemenet(1);
     list->SetCurrentDraggedElementIndex(1);
     list->MoveElementInScrollArea(2, true);
@@ -204,19 +212,22 @@ PW_COMPONENT(MarkedCell);
 
 TEST_F(Lists, TheListViewTakesItsCountFromTheSizesAndReusesTheLastCellFirst) {
     const Ref<CUIListView> view = Make<CUIListView>(
-        "<CUIListView type='horizontal' viewMask='Viewport' content='Viewport/Content' template='T' spacing='8'/>",
+        "<CUIListView type='horizontal' viewMask='Viewport' content='Viewport/Content' template='T' "
+        "spacing='8'/>",
         "<MarkedCell pivotType='centre'/><SelectOnClick/>");
     Vec2 size;
     view->onResizeContent.Add([&](Vec2 told) { size = told; });
     view->SetCount(5, std::vector(3, Vec2(100, 50)));
     EXPECT_EQ(size, Vec2(316, 50));
-    const Ref<MarkedCell> first = view->GetElemenet(0).As<MarkedCell>(), last = view->GetElemenet(2).As<MarkedCell>();
+    const Ref<MarkedCell> first = view->GetElemenet(0).As<MarkedCell>(),
+                          last = view->GetElemenet(2).As<MarkedCell>();
     EXPECT_EQ(PlaceOf(last), Vec2(266, -25));
 
     robot.Tap(first->GetNode());
     EXPECT_TRUE(first->marked);
     robot.Tap(last->GetNode());
-    EXPECT_EQ(std::tuple(first->marked, last->marked, view->GetLastSelectedIndex()), std::tuple(false, true, 0));
+    EXPECT_EQ(std::tuple(first->marked, last->marked, view->GetLastSelectedIndex()),
+              std::tuple(false, true, 0));
 
     view->SetCount(1);
     EXPECT_EQ(last->GetNode().Name(), "cell_0");

@@ -39,7 +39,6 @@ protected:
     Ref<ScrollViewPage> pages;
 };
 
-
 TEST_F(Widgets, ASwipeTurnsOnePageAndASlowPullSettlesOnTheNearest) {
     ShowPages();
     EXPECT_EQ(Dots(), "O..");
@@ -102,8 +101,9 @@ TEST_F(Widgets, ADragThatTurnsACornerMovesBothNestedViews) {
 }
 
 TEST_F(Widgets, FramesPlayInOrderAndPauseOnTheLast) {
-    const auto image = Show("<Node><Image/><UIGif frames='UI/Icons/star, UI/Icons/key' pause='1'/></Node>"
-                            "<Node><UIGif/></Node>")
+    const auto image = Show(
+                           "<Node><Image/><UIGif frames='UI/Icons/star, UI/Icons/key' pause='1'/></Node>"
+                           "<Node><UIGif/></Node>")
                            .GetInTree<Image>();
     const std::pair<double, const char*> steps[] = {{0.1, "star"}, {0.25, "key"}, {1, "key"}, {0.3, "star"}};
     for (const auto& [wait, name] : steps) {

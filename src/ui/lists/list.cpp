@@ -11,11 +11,11 @@ PW_COMPONENT(CUIListElement);
 void CUIList::SetCount(int count, Sizes sizes) {
     count = std::max(count, 0);
     if (sizes && std::ssize(*sizes) != count) return;
-    count_ = count;
-    sizes_ = std::move(sizes);
+    m_elementAmount = count;
+    m_elementsSize = std::move(sizes);
     if (!m_isInitialized) return;
     Rebuild();
-    Utility::SetActiveEx(m_ZeroTipsObj, count_ == 0);
+    Utility::SetActiveEx(m_ZeroTipsObj, m_elementAmount == 0);
 }
 
 void CUIList::RefreshContentSize() {
@@ -44,9 +44,9 @@ void CUIList::FindParts() {
 }
 
 Vec2 CUIList::SizeOf(int index) const {
-    Vec2 size = defaultSize_;
-    if (const int axis = ScrollAxisOf(m_listType); sizes_ && !IsGrid(m_listType))
-        size[axis] = (*sizes_)[index][axis];
+    Vec2 size = m_elementDefaultSize;
+    if (const int axis = ScrollAxisOf(m_listType); m_elementsSize && !IsGrid(m_listType))
+        size[axis] = (*m_elementsSize)[index][axis];
     return size;
 }
 

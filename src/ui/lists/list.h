@@ -31,7 +31,7 @@ public:
 private:
     void FindParts() override;
     Vec2 SizeOf(int index) const override;
-    std::string_view NameOfItems() const override { return templateName_; }
+    std::string_view NameOfItems() const override { return m_elementName; }
     bool ReusesLatest() const override { return false; }
     Vec2 Padded(Vec2 size) const override { return glm::max(size, m_scrollAreaSize); }
 

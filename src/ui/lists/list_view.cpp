@@ -8,10 +8,10 @@ PW_COMPONENT(CUIListView);
 PW_COMPONENT(CUIListCell);
 
 void CUIListView::SetCount(int count, Sizes sizes) {
-    count_ = sizes ? static_cast<int>(sizes->size()) : std::max(count, 0);
-    sizes_ = std::move(sizes);
+    m_elementAmount = sizes ? static_cast<int>(sizes->size()) : std::max(count, 0);
+    m_elementsSize = std::move(sizes);
     if (!m_isInitialized) return;
-    for (const Ref<ListItem>& cell : shown_)
+    for (const Ref<ListItem>& cell : m_usedElementList)
         if (cell) cell->Disable();
     Rebuild();
 }

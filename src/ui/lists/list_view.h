@@ -23,7 +23,9 @@ public:
 
 private:
     void FindParts() override;
-    Vec2 SizeOf(int index) const override { return sizes_ ? (*sizes_)[index] : defaultSize_; }
+    Vec2 SizeOf(int index) const override {
+        return m_elementsSize ? (*m_elementsSize)[index] : m_elementDefaultSize;
+    }
     std::string_view NameOfItems() const override { return "cell"; }
     bool ReusesLatest() const override { return true; }
 

@@ -22,7 +22,7 @@ void ScrollList::Initialize(Ref<CUIForm> formScript) {
     if (m_isInitialized) return;
     m_customUpdateFlags |= eUpdate;
     CUIComponent::Initialize(formScript);
-    selected_ = lastSelected_ = m_currentDraggedElementIndex = -1;
+    m_selectedElementIndex = m_lastSelectedElementIndex = m_currentDraggedElementIndex = -1;
     m_contentLastAnchoredPosition.reset();
 
     if (!m_scrollRect) m_scrollRect = GetNode().GetInTree<ScrollView>();
@@ -34,8 +34,8 @@ void ScrollList::Initialize(Ref<CUIForm> formScript) {
     else
         ReportMissing("a content");
     m_lastContentPosition = Position();
-    SetPrefab(std::exchange(template_, nullptr));
-    SetCount(count_, sizes_);
+    SetPrefab(std::exchange(m_elementTemplate, nullptr));
+    SetCount(m_elementAmount, m_elementsSize);
 }
 
 void ScrollList::SetUpScrollView() {
@@ -57,12 +57,12 @@ void ScrollList::UnInitialize() {
     Tweens::KillOn(this);
     if (m_scrollRect) m_scrollRect->valueChanged.Remove({this, &ScrollList::UpdateElementsScroll});
     ++layouts_;
-    shown_.clear();
-    spares_.clear();
-    layout_ = {};
-    sizes_.reset();
-    templateName_.clear();
-    template_ = m_content = nullptr;
+    m_usedElementList.clear();
+    m_unUsedElementList.clear();
+    m_elementsRect = {};
+    m_elementsSize.reset();
+    m_elementName.clear();
+    m_elementTemplate = m_content = nullptr;
     m_scrollBar = nullptr;
     m_scrollRect = nullptr;
     CUIComponent::UnInitialize();
@@ -74,28 +74,28 @@ void ScrollList::SetPrefab(Ref<Node> prefab) {
     item->Initialize(myForm);
     if (item->m_defaultSize.x < 1 || item->m_defaultSize.y < 1)
         return ReportMissing("an element with a size");
-    template_ = prefab;
-    templateName_ = prefab->Name();
-    defaultSize_ = item->m_defaultSize;
+    m_elementTemplate = prefab;
+    m_elementName = prefab->Name();
+    m_elementDefaultSize = item->m_defaultSize;
 }
 
 void ScrollList::Rebuild() {
-    spares_.insert(spares_.end(), shown_.begin(), shown_.end());
-    shown_.clear();
+    m_unUsedElementList.insert(m_unUsedElementList.end(), m_usedElementList.begin(), m_usedElementList.end());
+    m_usedElementList.clear();
     ProcessElements();
-    for (const Ref<ListItem>& spare : spares_)
+    for (const Ref<ListItem>& spare : m_unUsedElementList)
         if (spare) spare->Disable();
 }
 
 void ScrollList::ProcessElements() {
     const int layout = ++layouts_;
-    layout_.Restart({m_listType, spacing_, layoutOffset_, m_scrollAreaSize});
-    for (int index = 0; index < count_; ++index) layout_.LayoutElement(SizeOf(index));
+    m_elementsRect.Restart({m_listType, m_elementSpacing, m_elementLayoutOffset, m_scrollAreaSize});
+    for (int index = 0; index < m_elementAmount; ++index) m_elementsRect.LayoutElement(SizeOf(index));
     if (m_useOptimized)
         ShowMissing();
     else
-        for (int index = 0; index < count_ && layout == layouts_; ++index) CreateElement(index);
-    if (layout == layouts_) ResizeContent(layout_.ContentSize(), false);
+        for (int index = 0; index < m_elementAmount && layout == layouts_; ++index) CreateElement(index);
+    if (layout == layouts_) ResizeContent(m_elementsRect.ContentSize(), false);
 }
 
 void ScrollList::ResizeContent(Vec2 size, bool resetPosition) {
@@ -113,7 +113,7 @@ void ScrollList::ResizeContent(Vec2 size, bool resetPosition) {
 
 Vec2 ScrollList::WidenedByWholeCells(Vec2 size) const {
     const int across = 1 - ScrollAxisOf(m_listType);
-    const float pitch = defaultSize_[across] + spacing_[across],
+    const float pitch = m_elementDefaultSize[across] + m_elementSpacing[across],
                 room = m_scrollAreaSize[across] - size[across];
     if (pitch > 0 && room > 0) size[across] += std::floor(room / pitch) * pitch;
     return size;
@@ -132,41 +132,41 @@ void ScrollList::CreateElement(int index) {
     Ref<ListItem> item = TakeSpare();
     if (!item) item = CopyTemplate();
     if (item) {
-        shown_.push_back(item);
-        item->Enable(*this, index, NameOfItems(), layout_[index], IsSelectedIndex(index));
+        m_usedElementList.push_back(item);
+        item->Enable(*this, index, NameOfItems(), m_elementsRect[index], IsSelectedIndex(index));
     }
     Guarded("list element", [&] { Announce(index, item); });
 }
 
 Ref<ListItem> ScrollList::TakeSpare() {
     Ref<ListItem> spare;
-    while (!spare && !spares_.empty()) {
-        const auto next = ReusesLatest() ? spares_.end() - 1 : spares_.begin();
+    while (!spare && !m_unUsedElementList.empty()) {
+        const auto next = ReusesLatest() ? m_unUsedElementList.end() - 1 : m_unUsedElementList.begin();
         spare = *next;
-        spares_.erase(next);
+        m_unUsedElementList.erase(next);
     }
     return spare;
 }
 
 Ref<ListItem> ScrollList::CopyTemplate() {
-    if (!template_ || !m_content) return nullptr;
-    const Ref<Node> copy = template_->Clone(m_content);
+    if (!m_elementTemplate || !m_content) return nullptr;
+    const Ref<Node> copy = m_elementTemplate->Clone(m_content);
     InitializeComponent(*copy);
     return ItemOn(*copy);
 }
 
 Ref<ListItem> ScrollList::ItemAt(int index) const {
-    if (index < 0 || index >= count_) return nullptr;
-    if (!m_useOptimized) return index < std::ssize(shown_) ? shown_[index] : nullptr;
-    for (const Ref<ListItem>& item : shown_)
+    if (index < 0 || index >= m_elementAmount) return nullptr;
+    if (!m_useOptimized) return index < std::ssize(m_usedElementList) ? m_usedElementList[index] : nullptr;
+    for (const Ref<ListItem>& item : m_usedElementList)
         if (item && item->m_index == index) return item;
     return nullptr;
 }
 
 void ScrollList::SelectElement(int index, bool /*isDispatchSelectedChangeEvent*/) {
-    lastSelected_ = std::exchange(selected_, index);
-    if (lastSelected_ == index) return;
-    if (const Ref<ListItem> last = ItemAt(lastSelected_)) last->ChangeDisplay(false);
+    m_lastSelectedElementIndex = std::exchange(m_selectedElementIndex, index);
+    if (m_lastSelectedElementIndex == index) return;
+    if (const Ref<ListItem> last = ItemAt(m_lastSelectedElementIndex)) last->ChangeDisplay(false);
     if (const Ref<ListItem> item = ItemAt(index)) {
         item->ChangeDisplay(true);
         item->onSelected();
@@ -183,11 +183,11 @@ void ScrollList::Describe(Fields& fields) {
     fields("scrollView", m_scrollRect);
     fields("scrollBar", m_scrollBar);
     fields("content", m_content);
-    fields("template", template_);
+    fields("template", m_elementTemplate);
     fields("type", m_listType);
-    fields("count", count_);
-    fields("spacing", spacing_);
-    fields("layoutOffset", layoutOffset_);
+    fields("count", m_elementAmount);
+    fields("spacing", m_elementSpacing);
+    fields("layoutOffset", m_elementLayoutOffset);
     fields("virtualised", m_useOptimized);
     fields("centered", m_autoCenteredElements);
     fields("centeredBothSides", m_autoCenteredBothSides);

@@ -30,17 +30,17 @@ public:
     /// Lays the list out anew, and shows its elements again.
     void SetCount(int count) { SetCount(count, std::nullopt); }
     virtual void SetCount(int count, Sizes sizes) = 0;
-    int GetElementAmount() const { return count_; }
+    int GetElementAmount() const { return m_elementAmount; }
 
     /// Takes the node as the elements' template, if it carries this list's kind of element.
     void SetPrefab(Ref<Node> prefab);
-    Vec2 GetEelementDefaultSize() const { return defaultSize_; }
+    Vec2 GetEelementDefaultSize() const { return m_elementDefaultSize; }
 
     // The selection; -1 is none.
     virtual void SelectElement(int index, bool isDispatchSelectedChangeEvent = true);
-    virtual bool IsSelectedIndex(int index) const { return index == selected_; }
-    int GetSelectedIndex() const { return selected_; }
-    int GetLastSelectedIndex() const { return lastSelected_; }
+    virtual bool IsSelectedIndex(int index) const { return index == m_selectedElementIndex; }
+    int GetSelectedIndex() const { return m_selectedElementIndex; }
+    int GetLastSelectedIndex() const { return m_lastSelectedElementIndex; }
 
     // What is in sight.
     bool IsElementInScrollArea(int index) const;
@@ -86,16 +86,16 @@ protected:
     Ref<ScrollView> m_scrollRect;
     Ref<Node> m_content;
     Ref<Node> scrolled_;  // its position is the scroll position
-    Ref<Node> template_;
-    std::string templateName_;
+    Ref<Node> m_elementTemplate;
+    std::string m_elementName;
     enUIListType m_listType = enUIListType::Vertical;
-    int count_ = 0;
-    Sizes sizes_;
-    Vec2 defaultSize_{0};
+    int m_elementAmount = 0;
+    Sizes m_elementsSize;
+    Vec2 m_elementDefaultSize{0};
     Vec2 m_scrollAreaSize{0};
     Vec2 m_contentSize{0};
     Vec2 m_lastContentPosition{0};
-    std::vector<Ref<ListItem>> shown_;
+    std::vector<Ref<ListItem>> m_usedElementList;
 
 private:
     void SetUpScrollView();
@@ -113,18 +113,18 @@ private:
     bool IsRectInScrollArea(const stRect& rect) const;
 
     Ref<Scrollbar> m_scrollBar;
-    Vec2 spacing_{0};
-    float layoutOffset_ = 0;
+    Vec2 m_elementSpacing{0};
+    float m_elementLayoutOffset = 0;
     bool m_useOptimized = false;  // virtualised
     bool m_autoCenteredElements = false;
     bool m_autoCenteredBothSides = false;
     float m_fSpeed = 0.2f;  // the seconds of an animated move
 
-    ListLayout layout_;
+    ListLayout m_elementsRect;
     int layouts_ = 0;  // so far; tells that a listener changed the list under a walk
-    std::deque<Ref<ListItem>> spares_;
+    std::deque<Ref<ListItem>> m_unUsedElementList;
     std::optional<Vec2> m_contentLastAnchoredPosition;  // at the last visibility pass
-    int selected_ = -1, lastSelected_ = -1;
+    int m_selectedElementIndex = -1, m_lastSelectedElementIndex = -1;
     int m_currentDraggedElementIndex = -1;
 };
 

@@ -9,11 +9,11 @@ namespace pw {
 bool ScrollList::UpdateElementsScroll() {
     if (!m_useOptimized || !m_isInitialized || IsFormClosed()) return false;
     if (std::exchange(m_contentLastAnchoredPosition, Position()) == Position()) return false;
-    std::erase_if(shown_, [this](const Ref<ListItem>& item) {
+    std::erase_if(m_usedElementList, [this](const Ref<ListItem>& item) {
         if (!item) return true;
         if (IsRectInScrollArea(item->m_rect) || item->m_index == m_currentDraggedElementIndex) return false;
         item->Disable();
-        spares_.push_back(item);
+        m_unUsedElementList.push_back(item);
         return true;
     });
     return ShowMissing();
@@ -22,10 +22,10 @@ bool ScrollList::UpdateElementsScroll() {
 bool ScrollList::ShowMissing() {
     const int axis = ScrollAxisOf(m_listType), layout = layouts_;
     const float start = axis == 0 ? -Position().x : Position().y;
-    const auto [first, end] = layout_.Near(start, start + m_scrollAreaSize[axis]);
+    const auto [first, end] = m_elementsRect.Near(start, start + m_scrollAreaSize[axis]);
     bool any = false;
     for (int index = first; index < end && layout == layouts_; ++index) {
-        const stRect& rect = layout_[index];
+        const stRect& rect = m_elementsRect[index];
         if (rect.m_width == 0 || rect.m_height == 0 || !IsRectInScrollArea(rect) || ItemAt(index)) continue;
         CreateElement(index);
         any = true;
@@ -41,7 +41,8 @@ bool ScrollList::IsRectInScrollArea(const stRect& rect) const {
 }
 
 std::optional<stRect> ScrollList::RectOf(int index) const {
-    if (m_useOptimized && m_isInitialized && index >= 0 && index < count_) return layout_[index];
+    if (m_useOptimized && m_isInitialized && index >= 0 && index < m_elementAmount)
+        return m_elementsRect[index];
     const Ref<ListItem> item = ItemAt(index);
     return item ? std::optional(item->m_rect) : std::nullopt;
 }
@@ -53,7 +54,7 @@ bool ScrollList::IsElementInScrollArea(int index) const {
 
 int ScrollList::GetMaxIndexInScrollArea() const {
     int greatest = -1;
-    for (const Ref<ListItem>& item : shown_)
+    for (const Ref<ListItem>& item : m_usedElementList)
         if (item && IsRectInScrollArea(item->m_rect)) greatest = std::max(greatest, item->m_index);
     return greatest;
 }
