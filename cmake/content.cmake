@@ -4,7 +4,7 @@ find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 set(PLANKWAY_ART_ZOOM 1.5)
 
 # plankway_content(target source output [built file...])
-# Builds a folder of content: art/**.svg becomes PNG, sounds/**.score becomes WAV, and every **.xml and **.html is copied.
+# Builds a folder of content: art/**.svg becomes PNG, sounds/**.score becomes WAV, and every **.xml, **.html and **.glsl is copied.
 function(plankway_content target source output)
     set(built ${ARGN})
     file(MAKE_DIRECTORY ${output})
@@ -32,7 +32,7 @@ function(plankway_content target source output)
         list(APPEND built ${sound})
     endforeach()
 
-    file(GLOB_RECURSE documents CONFIGURE_DEPENDS RELATIVE ${source} ${source}/*.xml ${source}/*.html)
+    file(GLOB_RECURSE documents CONFIGURE_DEPENDS RELATIVE ${source} ${source}/*.xml ${source}/*.html ${source}/*.glsl)
     foreach(document IN LISTS documents)
         add_custom_command(OUTPUT ${output}/${document} DEPENDS ${source}/${document} COMMENT "Copying ${document}"
             COMMAND cp ${source}/${document} ${output}/${document})

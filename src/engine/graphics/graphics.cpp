@@ -42,6 +42,13 @@ public:
         camera.target.swap(picture);
     }
 
+    void Blit(const TexturePtr& source, Texture& destination, const Material& material) {
+        painter_.BeginFrame();
+        gl::Surface surface(destination.Size(), 1);
+        painter_.Cover(Rect::Between({0, 0}, destination.Size()), source, material);
+        surface.ReadInto(destination);
+    }
+
     int DrawCalls() const { return painter_.DrawCalls(); }
 
 private:
@@ -97,6 +104,10 @@ TexturePtr Capture() {
 }
 
 void DrawCamera(Camera& camera, TexturePtr picture) { GetDevice().DrawCamera(camera, std::move(picture)); }
+
+void Blit(const TexturePtr& source, Texture& destination, const Material& material) {
+    GetDevice().Blit(source, destination, material);
+}
 
 void DrawIntoWindow(const Rect& area) { GetDevice().DrawScene().Present(area, kBars); }
 

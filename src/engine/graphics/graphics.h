@@ -4,7 +4,8 @@
 
 namespace pw {
 class Camera;
-}
+struct Material;
+}  // namespace pw
 
 /// Draws the scene. Without a window, a GL context is made when a frame is first asked for; where
 /// none can be had, these throw. Main thread only.
@@ -18,6 +19,9 @@ TexturePtr Capture();
 
 /// Draws what one camera sees into the picture, whatever its own target.
 void DrawCamera(Camera& camera, TexturePtr picture);
+
+/// Replaces all of `destination` by what the material makes of `source`, its main texture for this once.
+void Blit(const TexturePtr& source, Texture& destination, const Material& material);
 
 /// This run draws with the context of the window, which is current.
 void UseWindowContext();

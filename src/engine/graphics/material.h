@@ -12,6 +12,8 @@
 
 namespace pw {
 
+struct Shader;
+
 /// How a surface is coloured. In a draw list, Lit is the same as Unlit.
 PW_ENUM(Shading, Lit, Unlit, Grey, Blur);
 
@@ -31,8 +33,16 @@ struct Material {
     Vec2 tiling{1, 1};
     Vec2 offset{0, 0};
 
-    /// Further named numbers, for the effects that know them.
+    /// Colours the pixels in place of the plain texture.
+    const Shader* shader = nullptr;
+
+    /// Further named values, for the shaders and effects that know them.
     std::map<std::string, float, std::less<>> numbers;
+    std::map<std::string, Vec4, std::less<>> vectors;
+    std::map<std::string, TexturePtr, std::less<>> textures;
+
+    /// The file `materials/<path>.xml`, shared by all who load it. Throws when it is missing or bad.
+    static std::shared_ptr<Material> Load(std::string_view path);
 
     float Number(std::string_view key, float otherwise = 0) const {
         const auto found = numbers.find(key);
@@ -42,5 +52,8 @@ struct Material {
 };
 
 using MaterialPtr = std::shared_ptr<Material>;
+
+/// Reads a material's path from a template. An empty text means none.
+void ParseField(std::string_view text, MaterialPtr& material);
 
 }  // namespace pw

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/base/faults.h"
+#include "engine/graphics/effects/projector.h"
+#include "engine/graphics/effects/screen_effect.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/node.h"
 
@@ -94,6 +96,7 @@ void Pass::Draw(gl::Surface& surface, gl::Painter& painter) {
             painter.AddMesh(item.mesh->seeThrough, *item.material, false);
         }
     }
+    if (camera_) ApplyScreenEffects(surface, painter);
 }
 
 void Pass::GatherLists(DrawListPool& lists) {
@@ -104,7 +107,7 @@ void Pass::GatherLists(DrawListPool& lists) {
             DrawList& list = lists.Take();
             drawable->Draw(list, camera_);
             if (list.Runs().empty()) return;
-            const bool inWorld = placement.space == Space::World;
+            const bool inWorld = placement.space == Space::World || placement.behindMeshes;
             items_.push_back(
                 {.order = placement.sortingOrder,
                  .distance = inWorld ? DistanceTo(TransformPoint(placement.matrix, placement.center)) : 0,
@@ -126,7 +129,7 @@ void Pass::GatherMeshes() {
         if (!baked) continue;
         hasMeshes_ = true;
         (renderer->sortingOrder == 0 && !covered_ ? meshes_ : items_)
-            .push_back({renderer->sortingOrder, DistanceTo(node.Position()), baked, &renderer->material});
+            .push_back({renderer->sortingOrder, DistanceTo(node.Position()), baked, &renderer->ShownMaterial()});
     }
     SortItems();
 }
@@ -182,10 +185,27 @@ void Pass::DrawUnorderedMeshes(gl::Painter& painter) {
     std::stable_sort(meshes_.begin(), meshes_.end(),
                      [&](const Item& a, const Item& b) { return key(a) < key(b); });
     for (const Item& item : meshes_) painter.AddMesh(item.mesh->solid, *item.material, true);
+    DrawProjections(painter);
 
     std::stable_sort(meshes_.begin(), meshes_.end(),
                      [](const Item& a, const Item& b) { return a.distance > b.distance; });
     for (const Item& item : meshes_) painter.AddMesh(item.mesh->seeThrough, *item.material, false);
+}
+
+void Pass::DrawProjections(gl::Painter& painter) const {
+    for (const Ref<Projector>& projector : Projector::Shown()) {
+        if (!projector->material || !camera_ || !camera_->Sees(projector->GetNode().Layer())) continue;
+        painter.SetBeam(projector->WorldToBeam());
+        for (const Item& item : meshes_) painter.AddProjection(item.mesh->solid, *projector->material);
+    }
+}
+
+void Pass::ApplyScreenEffects(gl::Surface& surface, gl::Painter& painter) const {
+    for (size_t i = 0; i < ScreenEffect::Shown().size(); ++i) {
+        const Ref<ScreenEffect> effect = ScreenEffect::Shown()[i];
+        if (&effect->GetNode() != &camera_->GetNode()) continue;
+        Guarded("a screen effect", [&] { surface.Filter(painter, view_.pixels, effect->OnRenderImage()); });
+    }
 }
 
 }  // namespace pw

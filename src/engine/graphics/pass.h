@@ -56,6 +56,8 @@ private:
 
     void DrawBackground(gl::Surface& surface, gl::Painter& painter) const;
     void DrawUnorderedMeshes(gl::Painter& painter);
+    void DrawProjections(gl::Painter& painter) const;
+    void ApplyScreenEffects(gl::Surface& surface, gl::Painter& painter) const;
 
     const Camera* camera_;
     Mat4 worldToView_{1};

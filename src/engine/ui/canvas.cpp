@@ -152,7 +152,7 @@ Drawable::Placement Canvas::Place() const {
                         : root.mode_ == CanvasMode::Camera ? Space::Camera
                                                            : Space::World;
     return {space, space == Space::Camera ? root.camera_.Get() : nullptr, GetNode().Layer(), sortingOrder_,
-            root.GetNode().DrawMatrix()};
+            root.GetNode().DrawMatrix(), Vec3(0), space == Space::Camera && root.behindMeshes_};
 }
 
 void Canvas::Draw(DrawList& list, const Camera*) { Painter(*this, list).Run(GetNode(), true); }

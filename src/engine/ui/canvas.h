@@ -31,6 +31,9 @@ public:
     float PlaneDistance() const { return planeDistance_; }
     void SetPlaneDistance(float distance);
 
+    /// In camera mode: lets meshes that are nearer than its plane hide it.
+    void SetBehindMeshes(bool behind) { behindMeshes_ = behind; }
+
     /// Higher is drawn later.
     int SortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
@@ -75,6 +78,7 @@ private:
     float planeDistance_ = 100;
     int sortingOrder_ = 0;
     bool ownOrder_ = false;
+    bool behindMeshes_ = false;
     float scaleFactor_ = 1;
 };
 

@@ -4,7 +4,7 @@
 
 namespace pw {
 
-void FlatRenderer::Prepare(DrawList& list) const { list.SetMaterial(std::make_shared<Material>(material)); }
+void FlatRenderer::Prepare(DrawList& list) const { list.SetMaterial(std::make_shared<Material>(ShownMaterial())); }
 
 Drawable::Placement FlatRenderer::Place() const {
     return {.space = Placement::Space::World,

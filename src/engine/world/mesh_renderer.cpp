@@ -46,7 +46,7 @@ void MeshRenderer::Describe(Fields& fields) {
 const MeshRenderer::Baked* MeshRenderer::Bake(const Mat4& worldToClip, const Lighting& lighting) {
     const Mat4 matrix = GetNode().DrawMatrix();
     if (!LocalBounds().MayBeSeen(worldToClip * matrix)) return nullptr;
-    if (Recipe recipe{mesh_, matrix, material, lighting}; recipe != recipe_) Rebake(std::move(recipe));
+    if (Recipe recipe{mesh_, matrix, ShownMaterial(), lighting}; recipe != recipe_) Rebake(std::move(recipe));
     return &baked_;
 }
 
@@ -65,6 +65,7 @@ const Bounds& MeshRenderer::LocalBounds() const {
 }
 
 void MeshRenderer::Rebake(Recipe recipe) {
+    const Material& material = recipe.material;
     const bool mirrored = glm::determinant(glm::mat3(recipe.matrix)) < 0;
     const glm::mat3 forNormals = ForNormals(recipe.matrix, mirrored);
     const Vec3 towardsLight = glm::normalize(recipe.lighting.towardsLight);

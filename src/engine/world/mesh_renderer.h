@@ -16,6 +16,9 @@ public:
     const MeshPtr& GetMesh() const { return mesh_; }
     void SetMesh(MeshPtr mesh) { mesh_ = std::move(mesh); }
 
+    /// To be called by the owner of a mesh that is shared with no other, after editing it in place.
+    void NoteMeshEdited() { recipe_.mesh = measured_ = nullptr; }
+
     Bounds WorldBounds() const override;
     void Describe(Fields& fields) override;
 

@@ -33,6 +33,7 @@ public:
     bool playOnEnable = true;
     bool emitting = true;  // off, it goes on playing and makes nothing new
     bool unscaledTime = false;
+    bool keepSpent = false;  // those whose life is over stay, for code that renews them
     int maxParticles = 1000;
 
     // Where and how fast.

@@ -15,6 +15,15 @@ public:
     /// Its own, shared with no other.
     Material material;
 
+    /// While set, it is drawn with this instead of its own.
+    MaterialPtr sharedMaterial;
+
+    Material& ShownMaterial() { return sharedMaterial ? *sharedMaterial : material; }
+    const Material& ShownMaterial() const { return sharedMaterial ? *sharedMaterial : material; }
+
+    /// Its own material, which takes over the look of a shared one.
+    Material& OwnMaterial();
+
     virtual Bounds WorldBounds() const = 0;
 
     void Describe(Fields& fields) override;

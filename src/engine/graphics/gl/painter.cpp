@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "engine/base/faults.h"
+#include "engine/base/time.h"
+
 namespace pw::gl {
 namespace {
 
@@ -17,6 +20,14 @@ void DeclareAttribute(GLuint index, int size, GLenum type, size_t offset) {
 }
 
 Shading WithoutLight(Shading shading) { return shading == Shading::Lit ? Shading::Unlit : shading; }
+
+const Material* EffectOf(const Material* material) { return material && material->shader ? material : nullptr; }
+
+template <class Map>
+typename Map::mapped_type ValueOr(const Map& values, const std::string& name, typename Map::mapped_type otherwise) {
+    const auto found = values.find(name);
+    return found == values.end() ? otherwise : found->second;
+}
 
 bool StaysInsideTexture(Painter::Vertices vertices) {
     constexpr float kLeast = -0.001f, kMost = 1.001f;
@@ -81,7 +92,8 @@ void Painter::AddMesh(Vertices vertices, const Material& material, bool solid) {
             .blend = !solid,
             .depthTest = true,
             .depthWrite = solid,
-            .cull = true});
+            .cull = true,
+            .effect = EffectOf(&material)});
     batch_.insert(batch_.end(), vertices.begin(), vertices.end());
     if (material.blending == Blending::Additive) MakeAdditive(std::span(batch_).last(vertices.size()));
 }
@@ -96,13 +108,45 @@ void Painter::AddBackdrop(Vertices vertices, GLuint texture) {
     batch_.insert(batch_.end(), vertices.begin(), vertices.end());
 }
 
+void Painter::SetBeam(const Mat4& worldToBeam) {
+    Flush();
+    worldToBeam_ = worldToBeam;
+}
+
+void Painter::AddProjection(Vertices vertices, const Material& material) {
+    Switch({.texture = textures_.Get(material.texture ? material.texture : Texture::White(), true),
+            .fog = view_.fog && material.fog,
+            .blend = true,
+            .depthTest = true,
+            .cull = true,
+            .projected = true,
+            .effect = &material});
+    const Texel color = Texel::Of(material.color);
+    for (const Vertex& vertex : vertices) batch_.push_back({vertex.position, {}, color});
+    if (material.blending == Blending::Additive) MakeAdditive(std::span(batch_).last(vertices.size()));
+}
+
+void Painter::Cover(const Rect& pixels, GLuint texture, const Material& material) {
+    SetView({.pixels = pixels});
+    Switch({.texture = texture, .shading = WithoutLight(material.shading), .effect = EffectOf(&material)});
+    const Texel color = Texel::Of(material.color);
+    batch_.insert(batch_.end(),
+                  {{{-1, -1, 0}, {0, 1}, color}, {{-1, 3, 0}, {0, -1}, color}, {{3, -1, 0}, {2, 1}, color}});
+    Flush();
+}
+
+void Painter::Cover(const Rect& pixels, const TexturePtr& texture, const Material& material) {
+    Cover(pixels, textures_.Get(texture ? texture : Texture::White(), false), material);
+}
+
 void Painter::AddRun(const DrawList::Run& run, Vertices vertices, const Mat4& toWorld, bool inWorld) {
     State state{.shading = run.material ? WithoutLight(run.material->shading) : Shading::Unlit,
                 .fog = inWorld && view_.fog && run.material && run.material->fog,
                 .blend = true,
-                .depthTest = inWorld};
+                .depthTest = inWorld,
+                .effect = EffectOf(run.material.get())};
     Rect place = DrawList::kWholeTexture;
-    if (state.shading != Shading::Blur && atlas_.Takes(*run.texture) && StaysInsideTexture(vertices)) {
+    if (state.shading != Shading::Blur && !state.effect && atlas_.Takes(*run.texture) && StaysInsideTexture(vertices)) {
         const int level =
             LevelFor(vertices, run.texture->Size(), view_.worldToClip * toWorld, view_.pixels.Size());
         place = PlaceInAtlas(run.texture, level);
@@ -142,9 +186,10 @@ void Painter::Flush() {
 }
 
 void Painter::Apply() {
-    const Program::Features features{state_.texture != 0, state_.fog, state_.shading};
-    const Program& program = programs_.try_emplace(features, features).first->second;
+    const Program& program = ProgramFor({state_.texture != 0, state_.fog, state_.shading, state_.projected,
+                                         state_.effect ? state_.effect->shader : nullptr});
     program.Use();
+    if (state_.effect) ApplyEffect(program, *state_.effect);
     glUniformMatrix4fv(program.Uniform("worldToClip"), 1, GL_FALSE, &view_.worldToClip[0].x);
     if (state_.fog) {
         glUniform4fv(program.Uniform("fogPlanes"), GLsizei(view_.fogPlanes.size()), &view_.fogPlanes[0].x);
@@ -156,6 +201,36 @@ void Painter::Apply() {
     Enable(GL_DEPTH_TEST, state_.depthTest);
     Enable(GL_CULL_FACE, state_.cull);
     glDepthMask(state_.depthWrite);
+}
+
+// What has a shader that the driver refuses is drawn without it.
+const Program& Painter::ProgramFor(Program::Features features) {
+    const auto compile = [&]() -> const Program& { return programs_.try_emplace(features, features).first->second; };
+    if (features.shader && (refused_.contains(features.shader) || !Guarded("a shader", compile)))
+        refused_.insert(std::exchange(features.shader, nullptr));
+    return compile();
+}
+
+void Painter::ApplyEffect(const Program& program, const Material& material) {
+    glUniform1f(program.Uniform("time"), float(Time::Now()));
+    glUniformMatrix4fv(program.Uniform("worldToBeam"), 1, GL_FALSE, &worldToBeam_[0].x);
+    glUniform4f(program.Uniform("beamLayout"), material.tiling.x, material.tiling.y, material.offset.x,
+                material.offset.y);
+    int unit = 0;
+    for (const auto& [name, type, location] : program.Properties()) {
+        if (type == GL_FLOAT) glUniform1f(location, material.Number(name));
+        if (type == GL_FLOAT_VEC4) {
+            const Vec4 vector = ValueOr(material.vectors, name, Vec4(0));
+            glUniform4fv(location, 1, &vector.x);
+        }
+        if (type == GL_SAMPLER_2D) {
+            const TexturePtr texture = ValueOr(material.textures, name, nullptr);
+            glActiveTexture(GL_TEXTURE0 + ++unit);
+            glBindTexture(GL_TEXTURE_2D, textures_.Get(texture ? texture : Texture::White(), true));
+            glUniform1i(location, unit);
+        }
+    }
+    glActiveTexture(GL_TEXTURE0);
 }
 
 }  // namespace pw::gl

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -40,6 +41,14 @@ public:
     /// Triangles that replace what is there. `texture` may be 0.
     void AddBackdrop(Vertices vertices, GLuint texture);
 
+    /// Lays a projector's material over triangles that were drawn as solid, where the beam meets them.
+    void SetBeam(const Mat4& worldToBeam);
+    void AddProjection(Vertices vertices, const Material& material);
+
+    /// Replaces those pixels, at once, by the texture seen through the material. Changes the view.
+    void Cover(const Rect& pixels, GLuint texture, const Material& material);
+    void Cover(const Rect& pixels, const TexturePtr& texture, const Material& material);
+
     void Flush();
 
     int DrawCalls() const { return drawCalls_; }
@@ -49,21 +58,27 @@ private:
         GLuint texture = 0;
         Shading shading = Shading::Unlit;
         bool fog = false, blend = false, depthTest = false, depthWrite = false, cull = false;
+        bool projected = false;
+        const Material* effect = nullptr;  // set where it has a shader or is projected
 
         bool operator==(const State&) const = default;
     };
 
     void Switch(const State& state);
     void Apply();
+    const Program& ProgramFor(Program::Features features);
+    void ApplyEffect(const Program& program, const Material& material);
     void AddRun(const DrawList::Run& run, Vertices vertices, const Mat4& toWorld, bool inWorld);
     Rect PlaceInAtlas(const TexturePtr& texture, int level);
 
     Atlas atlas_;
     TextureStore textures_;
     std::map<Program::Features, Program> programs_;
+    std::set<const Shader*> refused_;
     VertexArray layout_;
     Buffer buffer_;
     View view_;
+    Mat4 worldToBeam_{1};
     State state_;
     std::vector<DrawList::Vertex> batch_;
     int drawCalls_ = 0;

@@ -73,6 +73,19 @@ void Surface::Clear(const Rect& pixels, std::optional<Color> color) {
     glDisable(GL_SCISSOR_TEST);
 }
 
+void Surface::Filter(Painter& painter, const Rect& pixels, const Material& material) {
+    if (pixels.Empty()) return;
+    Finish(painter);
+    const IVec2 low = pixels.Min(), high = pixels.Max(), size = high - low;
+    if (!copy_ || copy_->size != size) copy_ = Copy{size, {}, MakeTexture(size)};
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copy_->frame);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy_->color, 0);
+    // Turned over, so that its first row is the top one as in every texture.
+    glBlitFramebuffer(low.x, low.y, high.x, high.y, 0, size.y, size.x, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, frame_);
+    painter.Cover(pixels, copy_->color, material);
+}
+
 void Surface::ReadInto(Texture& texture) const {
     std::vector<Texel> texels(size_t(size_.x) * size_.y);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_);

@@ -21,6 +21,9 @@ public:
     /// Wipes the depth, and the colour if one is given.
     void Clear(const Rect& pixels, std::optional<Color> color);
 
+    /// Replaces those pixels by what the material makes of them.
+    void Filter(Painter& painter, const Rect& pixels, const Material& material);
+
     /// Ends the drawing; what follows needs it.
     void Finish(Painter& painter) { Bind(painter, false, true); }
 
@@ -35,6 +38,13 @@ private:
         Renderbuffer color, depth;
     };
 
+    /// What a filter reads while it writes the picture.
+    struct Copy {
+        IVec2 size;
+        Framebuffer frame;
+        TextureObject color;
+    };
+
     void BindMultisampled();
     void PaintPlainCopy(Painter& painter);
 
@@ -44,6 +54,7 @@ private:
     TextureObject color_;
     Renderbuffer depth_;
     std::optional<Multisampled> multisampled_;
+    std::optional<Copy> copy_;
     bool inMultisampled_ = false;
 };
 
