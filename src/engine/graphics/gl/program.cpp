@@ -145,6 +145,7 @@ Program::Program(Features features) : id_(glCreateProgram()) {
     glGetProgramiv(id_, GL_LINK_STATUS, &linked);
     if (linked) {
         NoteLoaded(id_, features);
+        if (features.shader) ListProperties();
         return;
     }
     char reason[256] = "";
