@@ -109,7 +109,7 @@ void NoteLoaded(GLuint program, Program::Features features) {
     constexpr int kWorldQueue = 2000, kFlatQueue = 3000;
     GLint bytes = 0;
     glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &bytes);
-    const std::string name = EnumName(features.shading) + (features.textured ? "/Textured" : "/Plain") +
+    const std::string name = (features.shader ? features.shader->name : EnumName(features.shading)) + (features.textured ? "/Textured" : "/Plain") +
                              (features.fog ? "/Fog" : "");
     LoadedObjects::Note(
         {LoadedKind::Shader, name, bytes, HideFlags::Internal, features.fog ? kWorldQueue : kFlatQueue});

@@ -78,6 +78,7 @@ void Surface::Filter(Painter& painter, const Rect& pixels, const Material& mater
     Finish(painter);
     const IVec2 low = pixels.Min(), high = pixels.Max(), size = high - low;
     if (!copy_ || copy_->size != size) copy_ = Copy{size, {}, MakeTexture(size)};
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copy_->frame);
     glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy_->color, 0);
     // Turned over, so that its first row is the top one as in every texture.
