@@ -25,7 +25,8 @@ protected:
         const Ref<Node> node = Build(fmt::format(R"(
             <Node position='0 0 100'><ParticleEmitter/><Clouds width='12' height='8' {}/>
               <Node name='Shadow'><Shadows/><Projector material='Scenery/CloudShadow'/></Node>
-            </Node>)", fields));
+            </Node>)",
+                                                 fields));
         clouds = node->Get<Clouds>();
         emitter = node->Get<ParticleEmitter>();
         shadows = node->Child<Shadows>("Shadow");
@@ -136,7 +137,9 @@ TEST_F(Scenery, WavesNeverAccumulateAndLeaveTheSharedModelAlone) {
     crossed->WorldBounds();
     RunFrames(40);
     const float t = 2 * float(Time::Now());
-    const auto first = [](const Ref<MeshRenderer>& renderer) { return renderer->GetMesh()->vertices[0].position; };
+    const auto first = [](const Ref<MeshRenderer>& renderer) {
+        return renderer->GetMesh()->vertices[0].position;
+    };
     const Vec3 base = first(still);
     EXPECT_EQ(base.y, 3);
     EXPECT_NEAR(first(crossed).y, 3 + (std::sin(t + base.x) + std::sin(t + base.z)) / 2, 1e-4f);
@@ -158,7 +161,8 @@ TEST_F(Scenery, TheRippleDisturbsOnlyItsRing) {
     Screen::SetSize({100, 100});
     Content::Add("models/Cube.xml", "<Model><Box/></Model>");
     const auto ripple = Build(R"(<Node><Camera/><WaveEffect startPos='0.5 0.9 0 0' waveWidth='0.1'/>
-        <Node position='0 0 5'><MeshRenderer model='Cube'/></Node></Node>)")->Get<WaveEffect>();
+        <Node position='0 0 5'><MeshRenderer model='Cube'/></Node></Node>)")
+                            ->Get<WaveEffect>();
     RunSeconds(10, 0.25);
     const TexturePtr calm = Graphics::Capture();
     ripple->Play(0.6f);
@@ -176,7 +180,8 @@ TEST_F(Scenery, TheRippleDisturbsOnlyItsRing) {
 
 TEST_F(Scenery, TheCameraFollowsOnlyWhileActiveAndNeverOvershoots) {
     const Ref<Node> camera = Node::Create("Main Camera"), target = Build("<Node position='10 0 0'/>");
-    const Ref<BaseCameraFollow> follow = Build("<Node><BaseCameraFollow smoothing='20'/></Node>")->Get<BaseCameraFollow>();
+    const Ref<BaseCameraFollow> follow =
+        Build("<Node><BaseCameraFollow smoothing='20'/></Node>")->Get<BaseCameraFollow>();
     follow->SetTarget(target);
     const auto step = [&](double seconds) {
         RunFrames(1, seconds);
@@ -213,7 +218,9 @@ TEST_F(Scenery, TheSpaceKeyBakesATextureIntoAFile) {
 TEST_F(Scenery, BadInputIsOneClearFault) {
     const std::string heights = "<CreateMountainPlane mat='Scenery/Terrain' ";
     const std::string shadow = "<ParticleEmitter/><Node name='Shadow'><Shadows/></Node>";
-    const struct { std::string content, fault; } cases[] = {
+    const struct {
+        std::string content, fault;
+    } cases[] = {
         {heights + "cols='255' rows='255'/>", "at most 65535 vertices"},
         {heights + "cols='2147483647' rows='2147483647'/>", "at most 65535 vertices"},
         {heights + "cols='0'/>", "0 x 250 cells"},

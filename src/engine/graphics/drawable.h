@@ -24,9 +24,9 @@ public:
         Space space = Space::Overlay;
         const Camera* camera = nullptr;
         int layer = 0;
-        int sortingOrder = 0;  // among equals the farther comes first, then the one shown first
-        Mat4 matrix{1};        // from the draw list's own space
-        Vec3 center{0};        // the point of that space that tells how far away it is
+        int sortingOrder = 0;       // among equals the farther comes first, then the one shown first
+        Mat4 matrix{1};             // from the draw list's own space
+        Vec3 center{0};             // the point of that space that tells how far away it is
         bool behindMeshes = false;  // nearer meshes hide it in camera space too
     };
 

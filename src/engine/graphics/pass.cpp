@@ -129,7 +129,8 @@ void Pass::GatherMeshes() {
         if (!baked) continue;
         hasMeshes_ = true;
         (renderer->sortingOrder == 0 && !covered_ ? meshes_ : items_)
-            .push_back({renderer->sortingOrder, DistanceTo(node.Position()), baked, &renderer->ShownMaterial()});
+            .push_back(
+                {renderer->sortingOrder, DistanceTo(node.Position()), baked, &renderer->ShownMaterial()});
     }
     SortItems();
 }

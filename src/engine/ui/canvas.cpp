@@ -151,8 +151,13 @@ Drawable::Placement Canvas::Place() const {
     const Space space = IsOverlay()                        ? Space::Overlay
                         : root.mode_ == CanvasMode::Camera ? Space::Camera
                                                            : Space::World;
-    return {space, space == Space::Camera ? root.camera_.Get() : nullptr, GetNode().Layer(), sortingOrder_,
-            root.GetNode().DrawMatrix(), Vec3(0), space == Space::Camera && root.behindMeshes_};
+    return {space,
+            space == Space::Camera ? root.camera_.Get() : nullptr,
+            GetNode().Layer(),
+            sortingOrder_,
+            root.GetNode().DrawMatrix(),
+            Vec3(0),
+            space == Space::Camera && root.behindMeshes_};
 }
 
 void Canvas::Draw(DrawList& list, const Camera*) { Painter(*this, list).Run(GetNode(), true); }

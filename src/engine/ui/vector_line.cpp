@@ -93,7 +93,8 @@ void VectorLine::AddStroke(size_t index, Vec2 from, Vec2 to) {
     const Color color = index < colors.size() ? colors[index] : Color();
     const Vec2 along = (from == to ? Vec2(1, 0) : glm::normalize(to - from)) * width / 2.f;
     const Vec2 across(-along.y, along.x);
-    for (const Vec2& corner : {from - along - across, from - along + across, to + along + across, to + along - across})
+    for (const Vec2& corner :
+         {from - along - across, from - along + across, to + along + across, to + along - across})
         quads_.push_back({corner, Vec2(0.5f), color});
 }
 

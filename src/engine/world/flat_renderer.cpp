@@ -4,7 +4,9 @@
 
 namespace pw {
 
-void FlatRenderer::Prepare(DrawList& list) const { list.SetMaterial(std::make_shared<Material>(ShownMaterial())); }
+void FlatRenderer::Prepare(DrawList& list) const {
+    list.SetMaterial(std::make_shared<Material>(ShownMaterial()));
+}
 
 Drawable::Placement FlatRenderer::Place() const {
     return {.space = Placement::Space::World,

@@ -118,7 +118,8 @@ void ParticleEmitter::Advance(float seconds) {
         particle.rotation += particle.spin * seconds;
         particle.remaining -= seconds;
     }
-    if (!keepSpent) std::erase_if(particles, [](const Particle& particle) { return particle.remaining <= 0; });
+    if (!keepSpent)
+        std::erase_if(particles, [](const Particle& particle) { return particle.remaining <= 0; });
 }
 
 void ParticleEmitter::EmitDue(float seconds) {

@@ -21,7 +21,8 @@ void BaseCameraFollow::SetTarget(Ref<Node> vTarget) {
 void BaseCameraFollow::cameraFollow() {
     if (!targetTranform || !cameraTranform || !acviteCamera) return;
     const float share = std::clamp(Time::Delta() * smoothing, 0.f, 1.f);
-    cameraTranform->SetPosition(glm::mix(cameraTranform->Position(), targetTranform->Position() + offsetPos, share));
+    cameraTranform->SetPosition(
+        glm::mix(cameraTranform->Position(), targetTranform->Position() + offsetPos, share));
 }
 
 void BaseCameraFollow::Describe(Fields& fields) {

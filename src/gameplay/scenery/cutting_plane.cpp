@@ -16,7 +16,8 @@ void UpdateProps::Describe(Fields& fields) {
 void UpdateProps::OnStart() {
     if (const Ref<MeshRenderer> renderer = obj ? obj->Get<MeshRenderer>() : nullptr)
         objMat = renderer->sharedMaterial;
-    if (!objMat || !plane) throw std::invalid_argument("UpdateProps needs a plane, and a mesh with a material file");
+    if (!objMat || !plane)
+        throw std::invalid_argument("UpdateProps needs a plane, and a mesh with a material file");
 }
 
 void UpdateProps::OnFrame() {

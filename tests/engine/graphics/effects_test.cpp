@@ -20,18 +20,20 @@ class Invert final : public ScreenEffect {
 };
 
 /// A camera that looks along +Z, with the origin at pixel (50, 50) and ten pixels to a unit.
-class Effects : public EngineTest {
+class DrawingEffects : public EngineTest {
 protected:
-    Effects() {
+    DrawingEffects() {
         Screen::SetSize({100, 100});
         Content::Add("models/Cube.xml", "<Model><Box glow='true'/></Model>");
         camera = Build("<Node position='0 0 -10'><Camera orthographic='true' size='5' clear='Color'/></Node>")
                      ->Get<Camera>();
     }
 
-    static void AddMaterial(const std::string& name, const std::string& shader, const std::string& values = "") {
+    static void AddMaterial(const std::string& name, const std::string& shader,
+                            const std::string& values = "") {
         Content::Add("shaders/" + name + ".glsl", shader);
-        Content::Add("materials/" + name + ".xml", "<Material shader='" + name + "'>" + values + "</Material>");
+        Content::Add("materials/" + name + ".xml",
+                     "<Material shader='" + name + "'>" + values + "</Material>");
     }
 
     static Texel At(int x, int y) { return Graphics::Capture()->Texels()[(99 - y) * 100 + x]; }
@@ -39,12 +41,13 @@ protected:
     Ref<Camera> camera;
 };
 
-TEST_F(Effects, AShaderGetsItsMaterialsValuesAndABrokenOneIsAFault) {
-    AddMaterial("Halves",
-                "uniform float edge; uniform vec4 left; uniform sampler2D right;"
-                "vec4 Shade(vec2 uv, vec4 c) { return world.x < edge ? left : texture(right, vec2(0.5, 0.1)); }",
-                "<Number name='edge' value='-2'/><Color name='left' value='#00FF00'/>"
-                "<Texture name='right' value='Test/Flag'/>");
+TEST_F(DrawingEffects, AShaderGetsItsMaterialsValuesAndABrokenOneIsAFault) {
+    AddMaterial(
+        "Halves",
+        "uniform float edge; uniform vec4 left; uniform sampler2D right;"
+        "vec4 Shade(vec2 uv, vec4 c) { return world.x < edge ? left : texture(right, vec2(0.5, 0.1)); }",
+        "<Number name='edge' value='-2'/><Color name='left' value='#00FF00'/>"
+        "<Texture name='right' value='Test/Flag'/>");
     Build("<Node scale='8'><MeshRenderer model='Cube' material='Halves'/></Node>");
     EXPECT_EQ(At(25, 50), kGreen);
     EXPECT_EQ(At(35, 50), kRed);
@@ -55,7 +58,7 @@ TEST_F(Effects, AShaderGetsItsMaterialsValuesAndABrokenOneIsAFault) {
     ExpectFault("refuses Broken");
 }
 
-TEST_F(Effects, AProjectorPaintsMeshesInItsBeamUpright) {
+TEST_F(DrawingEffects, AProjectorPaintsMeshesInItsBeamUpright) {
     Content::Add("materials/Slide.xml", "<Material texture='Test/Flag'/>");
     Build("<Node scale='6'><MeshRenderer model='Cube'/></Node>");
     const Ref<Projector> projector =
@@ -69,7 +72,7 @@ TEST_F(Effects, AProjectorPaintsMeshesInItsBeamUpright) {
     EXPECT_EQ(At(60, 62), kWhite);
 }
 
-TEST_F(Effects, AScreenEffectRedrawsOnlyItsCamerasPicture) {
+TEST_F(DrawingEffects, AScreenEffectRedrawsOnlyItsCamerasPicture) {
     AddMaterial("Invert", "vec4 Shade(vec2 uv, vec4 c) { return vec4(1.0 - MainTexture(uv).rgb, 1.0); }");
     Build("<Node position='0 3 0' scale='2'><MeshRenderer model='Cube' color='#FF00FF'/></Node>");
     camera->viewport = {0.5f, 0, 0.5f, 1};
@@ -81,7 +84,7 @@ TEST_F(Effects, AScreenEffectRedrawsOnlyItsCamerasPicture) {
     EXPECT_EQ(At(75, 20), kBlack);
 }
 
-TEST_F(Effects, VectorLinesHaveTheirWidthInPixelsAndCanLieBehindMeshes) {
+TEST_F(DrawingEffects, VectorLinesHaveTheirWidthInPixelsAndCanLieBehindMeshes) {
     const Ref<VectorLine> line = VectorLine::Create("Line", VectorLine::Kind::Continuous, 4);
     line->points = {{10, 50, 0}, {90, 50, 0}, {90, 90, 0}};
     line->colors = {{1, 0, 0}, {0, 0, 1}};

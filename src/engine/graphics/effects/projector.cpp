@@ -15,7 +15,8 @@ PW_COMPONENT(Projector);
 const std::vector<Ref<Projector>>& Projector::Shown() { return PerRun<ShownProjectors>(); }
 
 Mat4 Projector::WorldToBeam() const {
-    const float halfHeight = orthographic ? orthographicSize : nearPlane * std::tan(glm::radians(fieldOfView) / 2);
+    const float halfHeight =
+        orthographic ? orthographicSize : nearPlane * std::tan(glm::radians(fieldOfView) / 2);
     const Vec2 half = halfHeight * Vec2(aspect, 1);
     const auto lens = orthographic ? glm::orthoLH_NO<float> : glm::frustumLH_NO<float>;
     Mat4 pose = glm::mat4_cast(GetNode().Rotation());

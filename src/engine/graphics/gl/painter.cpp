@@ -21,10 +21,13 @@ void DeclareAttribute(GLuint index, int size, GLenum type, size_t offset) {
 
 Shading WithoutLight(Shading shading) { return shading == Shading::Lit ? Shading::Unlit : shading; }
 
-const Material* EffectOf(const Material* material) { return material && material->shader ? material : nullptr; }
+const Material* EffectOf(const Material* material) {
+    return material && material->shader ? material : nullptr;
+}
 
 template <class Map>
-typename Map::mapped_type ValueOr(const Map& values, const std::string& name, typename Map::mapped_type otherwise) {
+typename Map::mapped_type ValueOr(const Map& values, const std::string& name,
+                                  typename Map::mapped_type otherwise) {
     const auto found = values.find(name);
     return found == values.end() ? otherwise : found->second;
 }
@@ -146,7 +149,8 @@ void Painter::AddRun(const DrawList::Run& run, Vertices vertices, const Mat4& to
                 .depthTest = inWorld,
                 .effect = EffectOf(run.material.get())};
     Rect place = DrawList::kWholeTexture;
-    if (state.shading != Shading::Blur && !state.effect && atlas_.Takes(*run.texture) && StaysInsideTexture(vertices)) {
+    if (state.shading != Shading::Blur && !state.effect && atlas_.Takes(*run.texture) &&
+        StaysInsideTexture(vertices)) {
         const int level =
             LevelFor(vertices, run.texture->Size(), view_.worldToClip * toWorld, view_.pixels.Size());
         place = PlaceInAtlas(run.texture, level);
@@ -205,7 +209,9 @@ void Painter::Apply() {
 
 // What has a shader that the driver refuses is drawn without it.
 const Program& Painter::ProgramFor(Program::Features features) {
-    const auto compile = [&]() -> const Program& { return programs_.try_emplace(features, features).first->second; };
+    const auto compile = [&]() -> const Program& {
+        return programs_.try_emplace(features, features).first->second;
+    };
     if (features.shader && (refused_.contains(features.shader) || !Guarded("a shader", compile)))
         refused_.insert(std::exchange(features.shader, nullptr));
     return compile();

@@ -109,8 +109,8 @@ void NoteLoaded(GLuint program, Program::Features features) {
     constexpr int kWorldQueue = 2000, kFlatQueue = 3000;
     GLint bytes = 0;
     glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &bytes);
-    const std::string name = (features.shader ? features.shader->name : EnumName(features.shading)) + (features.textured ? "/Textured" : "/Plain") +
-                             (features.fog ? "/Fog" : "");
+    const std::string name = (features.shader ? features.shader->name : EnumName(features.shading)) +
+                             (features.textured ? "/Textured" : "/Plain") + (features.fog ? "/Fog" : "");
     LoadedObjects::Note(
         {LoadedKind::Shader, name, bytes, HideFlags::Internal, features.fog ? kWorldQueue : kFlatQueue});
 }
@@ -135,10 +135,11 @@ Program::Program(Features features) : id_(glCreateProgram()) {
     const std::string preamble = fmt::format(
         "#version 300 es\n#define TEXTURED {:d}\n#define FOG {:d}\n#define GREY {:d}\n#define BLUR {:d}\n"
         "#define PROJECTED {:d}\n#define SHADER {:d}\n",
-        features.textured, features.fog, features.shading == Shading::Grey,
-        features.shading == Shading::Blur, features.projected, features.shader != nullptr);
+        features.textured, features.fog, features.shading == Shading::Grey, features.shading == Shading::Blur,
+        features.projected, features.shader != nullptr);
     Attach(id_, GL_VERTEX_SHADER, preamble, kVertexSource);
-    const std::string complaints = Attach(id_, GL_FRAGMENT_SHADER, preamble, kFragmentSource, features.shader);
+    const std::string complaints =
+        Attach(id_, GL_FRAGMENT_SHADER, preamble, kFragmentSource, features.shader);
     glLinkProgram(id_);
 
     GLint linked = GL_FALSE;
@@ -151,7 +152,9 @@ Program::Program(Features features) : id_(glCreateProgram()) {
     char reason[256] = "";
     glGetProgramInfoLog(id_, sizeof reason, nullptr, reason);
     glDeleteProgram(id_);
-    throw std::runtime_error(fmt::format("cannot draw: the driver refuses {}: {}{}", features.shader ? features.shader->name : "a shader", complaints, reason));
+    throw std::runtime_error(fmt::format("cannot draw: the driver refuses {}: {}{}",
+                                         features.shader ? features.shader->name : "a shader", complaints,
+                                         reason));
 }
 
 void Program::ListProperties() {

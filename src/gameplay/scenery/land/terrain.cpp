@@ -44,15 +44,18 @@ MeshPtr CreateMountainPlane::CreateMesh(int cs, int rs) const {
     if (!noiseTex) throw std::invalid_argument("a terrain needs a height texture");
     if (cs < 1 || rs < 1 || (int64_t(cs) + 1) * (int64_t(rs) + 1) > kMostVertices)
         throw std::invalid_argument(
-            fmt::format("a terrain cannot have {} x {} cells: at least one, and at most {} vertices", cs, rs, kMostVertices));
-    if (!(std::abs(uvScale) <= kMostRepeats)) throw std::invalid_argument("the terrain's uvScale is out of range");
+            fmt::format("a terrain cannot have {} x {} cells: at least one, and at most {} vertices", cs, rs,
+                        kMostVertices));
+    if (!(std::abs(uvScale) <= kMostRepeats))
+        throw std::invalid_argument("the terrain's uvScale is out of range");
 
     const auto mesh = std::make_shared<Mesh>();
     for (int row = 0; row <= rs; ++row)
         for (int column = 0; column <= cs; ++column) {
             const Vec2 uv = Vec2(column, row) / Vec2(cs, rs) * uvScale;
             mesh->vertices.push_back(
-                {.position = {xz_gaps * column, RedAt(*noiseTex, uv) * height_scale, xz_gaps * row}, .uv = uv});
+                {.position = {xz_gaps * column, RedAt(*noiseTex, uv) * height_scale, xz_gaps * row},
+                 .uv = uv});
         }
     for (int row = 0; row < rs; ++row)
         for (int column = 0; column < cs; ++column) {

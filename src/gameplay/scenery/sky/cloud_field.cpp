@@ -9,8 +9,10 @@
 namespace pw {
 
 CloudField::CloudField(int width, int height) : width_(width), height_(height) {
-    if (width < 1 || height < 1 || width > kLongestSide || height > kLongestSide || width * height > kMostCells)
-        throw std::invalid_argument(fmt::format("a layer of clouds cannot have {} x {} cells", width, height));
+    if (width < 1 || height < 1 || width > kLongestSide || height > kLongestSide ||
+        width * height > kMostCells)
+        throw std::invalid_argument(
+            fmt::format("a layer of clouds cannot have {} x {} cells", width, height));
     cells_.resize(size_t(width) * height);
 }
 
@@ -20,7 +22,8 @@ void CloudField::FillWithNoise(Vec2 origin, float frequency) {
         for (int column = 0; column < width_; ++column) {
             const Vec2 at = (Vec2(column, row) + origin) / Vec2(width_, height_) * frequency;
             float sum = -kLowering;
-            for (const float octave : {1.f, 2.f, 4.f, 8.f}) sum += PerlinNoise(at.x * octave, at.y * octave) / octave;
+            for (const float octave : {1.f, 2.f, 4.f, 8.f})
+                sum += PerlinNoise(at.x * octave, at.y * octave) / octave;
             (*this)(column, row) = sum;
         }
 }

@@ -163,7 +163,8 @@ void Clouds::FindParts() {
     emitter_ = GetNode().Get<ParticleEmitter>();
     if (!emitter_) throw std::invalid_argument("clouds need a ParticleEmitter on their node");
     shadow_ = Child("Shadow");
-    if (shadow_ && !shadow_->Query<CloudListener>()) Faults::Report("path", shadow_->Path() + " has no Shadows");
+    if (shadow_ && !shadow_->Query<CloudListener>())
+        Faults::Report("path", shadow_->Path() + " has no Shadows");
 }
 
 void Clouds::SetDensity(float share) {
@@ -183,7 +184,8 @@ void Clouds::PlaceParticle(size_t n, int column, int row, int layer) {
     const float share = std::clamp(thickness, 0.f, 1.f), grey = 1 - darkness_max * share;
     Colors[n] = {grey, grey, grey, std::lerp(0.6f, Random::Float(0.1f, 0.6f), share)};
     const float bulk = std::max(cell, kLeastNoiseForSize);
-    cls_size[n] = 2 * clouds_size * Random::Float(3, 5) * bulk * bulk * std::pow(particle_creation_k_value, 0.4f);
+    cls_size[n] =
+        2 * clouds_size * Random::Float(3, 5) * bulk * bulk * std::pow(particle_creation_k_value, 0.4f);
     Rand[n] = RandomPointInBall() / 2.f;
 
     Vec3 offset(clouds_scale * (column - width / 2),

@@ -50,7 +50,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    static constexpr int depth = 2;  // particles stacked on a cell
+    static constexpr int depth = 2;     // particles stacked on a cell
     static constexpr float scale = 10;  // the frequency of the noise
 
     void OnStart() override;

@@ -16,7 +16,8 @@ public:
 private:
     void OnStart() override {
         VectorLine::SetSharedCanvas(canvas);
-        const Ref<VectorLine> line = VectorLine::Create("LineTest", VectorLine::Kind::Continuous, 2, lineTrans);
+        const Ref<VectorLine> line =
+            VectorLine::Create("LineTest", VectorLine::Kind::Continuous, 2, lineTrans);
         const Vec3 middle(Screen::Size() / 2, 0);
         line->points = {middle, middle + Vec3(0, 100, 0), middle - Vec3(500, 0, 0)};
         line->Redraw();

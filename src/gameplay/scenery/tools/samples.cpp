@@ -4,8 +4,10 @@
 #include "engine/graphics/camera.h"
 #include "engine/platform/input.h"
 #include "engine/scene/fields.h"
+#include "engine/settings.h"
 #include "gameplay/scenery/camera_follow.h"
 #include "gameplay/scenery/ripple.h"
+#include "gameplay/scenery/sky/clouds.h"
 
 namespace pw {
 
@@ -23,6 +25,18 @@ class SampleStage final : public Component {
     }
 };
 
+/// Without their panel the clouds of its node would hardly move: this gives them a breeze.
+class CloudsSample final : public Component {
+    void OnStart() override {
+        constexpr float kCellsASecond = 0.7f;
+        if (Settings::kDevelopment.IsOn()) return;
+        Clouds& clouds = *GetNode().Get<Clouds>();
+        clouds.show_gui = false;
+        clouds.speed_k_value = kCellsASecond;
+        clouds.CalcSpeed();
+    }
+};
+
 /// Plays the ripple of its node every few seconds, and wherever the pointer is pressed.
 class RippleSample final : public Component {
     static constexpr float kSpeed = 0.3f, kInterval = 3.5f;
@@ -32,7 +46,8 @@ class RippleSample final : public Component {
     void OnFrame() override {
         if (!Input::PointerWentDown()) return;
         const Rect view = GetNode().Get<Camera>()->PixelRect();
-        GetNode().Get<WaveEffect>()->startPos = Vec4((Input::PointerPosition() - view.Min()) / view.Size(), 0, 0);
+        GetNode().Get<WaveEffect>()->startPos =
+            Vec4((Input::PointerPosition() - view.Min()) / view.Size(), 0, 0);
         Play();
     }
 
@@ -54,6 +69,7 @@ class CameraFollowSample final : public BaseCameraFollow {
 };
 
 PW_COMPONENT(SampleStage);
+PW_COMPONENT(CloudsSample);
 PW_COMPONENT(RippleSample);
 PW_COMPONENT(CameraFollowSample);
 

@@ -23,7 +23,8 @@ int64_t LocalTicks() {
 
 void CopyBottomLeft(const Texture& from, Texture& to) {
     if (from.Width() < to.Width() || from.Height() < to.Height())
-        throw std::invalid_argument(fmt::format("the render texture is smaller than {} x {}", to.Width(), to.Height()));
+        throw std::invalid_argument(
+            fmt::format("the render texture is smaller than {} x {}", to.Width(), to.Height()));
     const int top = from.Height() - to.Height();
     for (int y = 0; y < to.Height(); ++y)
         to.Write({0, y, to.Width(), 1}, from.Texels().subspan(size_t(top + y) * from.Width(), to.Width()));
