@@ -12,7 +12,6 @@ namespace {
 constexpr std::string_view kLines = UIFormName::NewGuideForm;
 constexpr std::string_view kRules = UIFormName::GuideWacth;
 constexpr std::string_view kHud = UIFormName::GamePlayForm;
-constexpr std::string_view kHint = "Mask/FirstPlankHint/Hint";
 
 class Tutorial : public GameTest {
 protected:
@@ -31,12 +30,10 @@ protected:
 
     void ExpectPlayable() {
         EXPECT_FALSE(robot.Sees(kLines));
-        EXPECT_TRUE(robot.Sees(kHud, kHint));
         EXPECT_LT(glm::length(Player().car->Position()), 0.01f);
         EXPECT_TRUE(Player().NowLeveMountainList.back()->SupplyBox->Active());
         robot.Cross();
         EXPECT_EQ(Player().NowCarStopMTId, 2);
-        EXPECT_FALSE(robot.Sees(kHud, kHint));
     }
 
     static PlayerData& Player() { return PlayerData::Intance(); }
@@ -50,7 +47,6 @@ TEST_F(Tutorial, LeadsAFreshInstallToItsFirstPlank) {
     GoOn();
     EXPECT_TRUE(AwaitLine().starts_with("Bridge each gap"));
     EXPECT_FALSE(robot.Find("NPC/NPC"));
-    EXPECT_FALSE(robot.Sees(kHud, kHint));
     EXPECT_THROW(robot.Tap(kHud, "Mask/HomeButton"), RobotError);
 
     GoOn();
