@@ -97,6 +97,19 @@ TEST_F(LevelPlay, AMovingMountainWaitsForThePlankAndGoesOnAfterAMiss) {
     robot.Cross();
 }
 
+TEST_F(LevelPlay, AMountainThatDriftsUnderAPlankThatMissedDoesNotSaveTheCar) {
+    StartAtLevel(1);
+    robot.DropPlank(0.9f);
+    robot.Wait(1.05);
+    const Vec3 home = PlaceOf(2);
+    Mountain(2).GetNode().SetPosition(Mountain(1).colliderPoint->Position());
+    robot.Wait(0.2);
+    Mountain(2).GetNode().SetPosition(home);
+    robot.AwaitTurn();
+    EXPECT_EQ(Stop(), 1);
+    EXPECT_EQ(Data().NowMyScore(), 0);
+}
+
 TEST_F(LevelPlay, UpToLevelThreeAFallenCarIsPutBackAndBlinks) {
     StartAtLevel(3);
     robot.Cross();

@@ -44,6 +44,7 @@ void GameEnd() {
 }  // namespace
 
 void PlayerCtrl::Success(Ref<Node> nextGo, bool isCenter) {
+    if (needReset) return;  // a moving mountain has drifted under a plank that already missed
     const Ref<MountainCtrl> landed = nextGo->Get<MountainCtrl>();
     if (landed->isMountainMove) landed->mountainMove.MountainMovePuase();
     AudioManager::Instance().PlayTones(AudioTones::success);
