@@ -77,6 +77,8 @@ TEST_F(Chest, ANewcomerOpensItFreeAndIsPaidOnceByTheFirstBanknote) {
     robot.Wait(0.1);
     EXPECT_EQ(robot.Text(kChest, "Mask/NumberText"), "x 60");
     EXPECT_FALSE(Cash().IsNewCashoutUser());
+    robot.Wait(0.9);
+    robot.Tap(kChest, "Mask/OpenBtn");  // past the debounce, and still of no effect
 
     robot.Until(Robot::Join(kChest, "#3"));
     robot.Wait(0.85);

@@ -84,13 +84,12 @@ void NewSupplyBoxFormCtrl::Appear() {
     ShowChoices();
 }
 
-// Nothing can be tapped before it can be seen, nor after the reveal, when a skip would lose the reward.
+// Nothing can be tapped before it can be seen, and a skip after the reveal would lose the reward.
 void NewSupplyBoxFormCtrl::ShowChoices() {
-    const bool choosing = appeared_ && !isShowedChestOpen;
-    boxMask->SetActive(choosing);
-    openBtn->SetActive(choosing);
-    skipBtn->SetActive(choosing && maySkip_);
-    DressOpenButton(*openBtn);
+    boxMask->SetActive(appeared_);
+    openBtn->SetActive(appeared_);
+    skipBtn->SetActive(appeared_ && maySkip_ && !isShowedChestOpen);
+    if (!isShowedChestOpen) DressOpenButton(*openBtn);
 }
 
 bool NewSupplyBoxFormCtrl::OpensFree() const {

@@ -72,7 +72,7 @@ void ChestForm::Tap() {
 }
 
 void ChestForm::ClaimReward() {
-    if (!IsOpen()) return;
+    if (!IsOpen() || isShowedChestOpen) return;
     isShowedAd = true;
     payment_ = BalanceChange::Begin();
     if (Reward()) return Reveal();

@@ -14,7 +14,7 @@ namespace {
 using CarCollection::State;
 
 constexpr float kGrantDelay = 0.2f;
-constexpr Color kSilhouette{0, 0, 0, 0.55f};
+constexpr Color kSilhouette{0, 0, 0, 1};
 
 std::string_view BackgroundOf(State state) {
     switch (state) {
@@ -58,6 +58,7 @@ void CarItemCtrl::Show() {
     Xuanzhong->SetActive(state == State::Selected);
     carSprite->SetColor(state == State::Locked ? kSilhouette : Color());
     ItemTypeBg->SetSprite(Sprite::Load(BackgroundOf(state)));
+    ItemTypeBg->SetNativeSize();
     stage_->ShowCar(CarCollection::Selected());
 }
 
