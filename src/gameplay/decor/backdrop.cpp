@@ -46,8 +46,8 @@ private:
     float period_ = 1.6f;   // after this shift it is back; wide enough to jump unseen
 };
 
-/// Widens its camera's field of view on screens narrower than the one it was chosen for, so that the
-/// mountains at the sides stay in sight.
+/// Widens its camera's field of view on screens narrower than the one it was chosen for, so that what
+/// stands at the sides stays in sight, and in line with the forms, which keep their width too.
 class KeepViewWidth final : public Component {
     static constexpr float kDesignAspect = 750.f / 1334;
 

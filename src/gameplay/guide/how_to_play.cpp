@@ -23,6 +23,7 @@ private:
     void FlyAway();
 
     Ref<Node> CloseBtn;
+    Ref<Label> CloseBtnText;
     int allTime = 3;  // seconds until the first showing can be closed
     int timeIndex = 0;
     bool isCanBtn = false;
@@ -33,6 +34,7 @@ PW_COMPONENT(GuideWacthCtrl);
 void GuideWacthCtrl::OnOpen() {
     BaseUIForm::OnOpen();
     CloseBtn = BindClick("Mask/Bg/closeBtn", &GuideWacthCtrl::FlyAway);
+    CloseBtnText = CloseBtn->Child<Label>("Text");
 
     const Stored<int> shownBefore{"GuideWachFirst"};
     if (shownBefore.Get() != 0) return ShowCloseButton(true);
@@ -54,7 +56,8 @@ void GuideWacthCtrl::ShowCloseButton(bool ready) {
 
     // A grey button stands in for the hidden one, so that the countdown is seen.
     const Ref<Node> waiting = Child("Mask/Bg/Waiting");
-    for (const Ref<Node>& button : {CloseBtn, waiting}) button->Child<Label>("Text")->SetText(text);
+    CloseBtnText->SetText(text);
+    waiting->Child<Label>("Text")->SetText(text);
     CloseBtn->SetActive(ready);
     waiting->SetActive(!ready);
 }

@@ -1,3 +1,7 @@
+#include "gameplay/hud/fruit_cell.h"
+
+#include <fmt/format.h>
+
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -5,13 +9,19 @@
 
 namespace pw {
 
+std::string FruitTally() {
+    return fmt::format("{}/{}", PlayerData::Intance().HadFruitShow(), PlayerData::AllFruitName.size());
+}
+
 /// One cell of the fruit collection: the fruit of its place among its siblings, and how many the player has.
 class fruitItem final : public Component {
     void OnStart() override {
         const std::string fruitName(
             PlayerData::AllFruitName.at(static_cast<size_t>(GetNode().SiblingIndex())));
-        Child<Image>("fruitImage")->SetSprite(Sprite::Load("fruitUIForm/" + fruitName));
-        Child<Label>("Text")->SetText(std::to_string(PlayerData::Intance().GetFruit(fruitName)));
+        const Ref<Image> fruitImage = Child<Image>("fruitImage");
+        const Ref<Label> TextNumber = Child<Label>("Text");
+        fruitImage->SetSprite(Sprite::Load("fruitUIForm/" + fruitName));
+        TextNumber->SetText(std::to_string(PlayerData::Intance().GetFruit(fruitName)));
     }
 };
 

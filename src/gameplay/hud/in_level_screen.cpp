@@ -23,18 +23,19 @@
 #include "ui/forms/form_manager.h"
 #include "ui/forms/form_paths.h"
 #include "ui/moves/counting.h"
+#include "gameplay/hud/fruit_cell.h"
+#include "gameplay/pickups/midway_pickups.h"
 
 namespace pw {
 namespace {
 
 constexpr int kKeySlots = 3;
 constexpr int kFirstLevelWithPhonePage = 4;
-constexpr float kGoldOfAPickup = 30;
 
 /// The number that the popup of this kind shows, or none for a landing.
 std::optional<float> PickupAmount(const LevelRun& run) {
     switch (run.AddScoreType) {
-        case rewardType::Gold: return kGoldOfAPickup;
+        case rewardType::Gold: return kMidwayGold;
         case rewardType::Fruit:
         case rewardType::RaffleCard: return 1;
         case rewardType::mony: return run.LevelAddMony;
@@ -99,7 +100,7 @@ void GamePlayForm::Show() {
     const PlayerData& player = PlayerData::Intance();
     scoreNum->SetText(std::to_string(player.NowMyScore()));
     monyText->SetText(std::to_string(player.GoldNumber()));
-    ShowFruitKinds();
+    FruitText->SetText(FruitTally());
     ShowBestText();
     AddStrengthTime::Instance().CheckCountdown();
     Log::Info(fmt::format("IsBuyUser: {}", PlayerDataManger::Instance().IsBuyUser));
@@ -142,12 +143,7 @@ void GamePlayForm::RaffleCardNumberChange() {
 
 void GamePlayForm::MonyChange() {
     CountLabelTo(monyText, PlayerData::Intance().GoldNumber());
-    ShowFruitKinds();
-}
-
-void GamePlayForm::ShowFruitKinds() {
-    FruitText->SetText(
-        fmt::format("{}/{}", PlayerData::Intance().HadFruitShow(), PlayerData::AllFruitName.size()));
+    FruitText->SetText(FruitTally());
 }
 
 void GamePlayForm::AddMoneyAniCallbacke() {

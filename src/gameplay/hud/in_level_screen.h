@@ -59,7 +59,6 @@ private:
     void FindWidgets();
     void BindButtons();
     void Show();
-    void ShowFruitKinds();
     void RaffleCardNumberChange();
     void MonyChange();  // gold and fruit; the energy and cash bars look after themselves
     void AddScore(const Notification& notification);

@@ -41,8 +41,9 @@ void LevelProgress::Show() {
 
 void LevelProgress::ShowLevelNumbers() {
     const int level = PlayerData::Intance().GameLevel();
-    Child<Label>("Level")->SetText(std::to_string(level));
-    Child<Label>("nextLevel")->SetText(std::to_string(level + 1));
+    const Ref<Label> LeveleText = Child<Label>("Level"), nextLevel = Child<Label>("nextLevel");
+    LeveleText->SetText(std::to_string(level));
+    nextLevel->SetText(std::to_string(level + 1));
 }
 
 void LevelProgress::ShowMarkers() {

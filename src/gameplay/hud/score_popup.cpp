@@ -6,15 +6,15 @@
 
 #include "engine/platform/screen.h"
 #include "engine/scene/node.h"
-#include "engine/tween/ui_tweens.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "state/player/player_data.h"
+#include "ui/moves/swelling.h"
 
 namespace pw {
 namespace {
 
-constexpr float kSwell = 1.3f, kSwellSeconds = 0.3f;
-constexpr float kRise = 50, kRiseSeconds = 1;
+constexpr float kRise = 50;
 
 std::string IconOf(rewardType reward) {
     switch (reward) {
@@ -41,14 +41,7 @@ void AddScoreItem::Init(Vec3 rectPo, float addScore, rewardType reward) {
     const float unitsPerPixel = GetNode().Parent()->Rect().Size().x / static_cast<float>(Screen::Width());
     GetNode().Rect().SetAnchoredPosition(Vec2(rectPo) * unitsPerPixel);
 
-    const Ref<Node> AddScoreNumberRect = AddScoreNumber->GetNode();
-    AddScoreNumberRect->Rect().SetAnchoredPosition({0, 0});
-    AddScoreNumberRect->SetLocalScale(1);
-    Tweens::Slide(AddScoreNumberRect, Axis::Y, kRise, kRiseSeconds);
-    Sequence(this)
-        .Append(Tweens::Scale(AddScoreNumberRect, kSwell, kSwellSeconds))
-        .Append(Tweens::Scale(AddScoreNumberRect, 1, kSwellSeconds))
-        .Call({this, &AddScoreItem::DestroyGo});
+    SwellAndRise(AddScoreNumber->GetNode(), kRise).Then({this, &AddScoreItem::DestroyGo});
 }
 
 void AddScoreItem::ShowIcon(rewardType reward) {

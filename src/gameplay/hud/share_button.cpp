@@ -18,6 +18,7 @@ PW_COMPONENT(ShareButton);
 void ShareButton::Describe(Fields& fields) { fields("remark", remark_); }
 
 void ShareButton::OnCreate() {
+    shareFinger = Child("ShareFinger");
     BindClick(GetNode(), &ShareButton::Share);
     if (Stored<int>(KeyName::ShareClick).Get() == 0) {
         Listen(KeyName::ShareClick, &ShareButton::ShowHint);
@@ -28,7 +29,7 @@ void ShareButton::OnCreate() {
 
 void ShareButton::ShowHint() {
     const bool due = Stored<bool>(KeyName::CashGuideEnd).Get();
-    Child("ShareFinger")->SetActive(due && !Stored<bool>(KeyName::ShareFingerClicked).Get());
+    shareFinger->SetActive(due && !Stored<bool>(KeyName::ShareFingerClicked).Get());
 }
 
 void ShareButton::Share() {

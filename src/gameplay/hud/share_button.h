@@ -16,6 +16,7 @@ private:
     void OnCreate() override;
     void Share();
 
+    Ref<Node> shareFinger;
     std::string remark_;  // tells the statistics which screen it is on
 };
 

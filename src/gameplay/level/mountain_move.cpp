@@ -57,9 +57,9 @@ bool MountainMove::Advance(Ref<Node> edge, Ref<Node> target) {
     if (!edge || !target) return true;
     const Vec3 goal = OnGround(target->Position());
     if (glm::distance(OnGround(edge->Position()), goal) <= kTurningDistance) return false;
-    Node& self = mountainCtrl->GetNode();
-    const Vec3 from = self.Position();
-    self.SetPosition(MoveTowards(from, {goal.x, from.y, goal.z}, speet * Time::Delta()));
+    Node& selfTransform = mountainCtrl->GetNode();
+    const Vec3 from = selfTransform.Position();
+    selfTransform.SetPosition(MoveTowards(from, {goal.x, from.y, goal.z}, speet * Time::Delta()));
     return true;
 }
 

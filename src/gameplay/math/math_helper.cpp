@@ -64,11 +64,11 @@ Ref<SkinnedMeshRenderer> GetSkinnedMeshRendererInChildren(Node& go) {
     return go.GetInTree<SkinnedMeshRenderer>();
 }
 
-Ref<Node> FindSubObject(const Node& target, std::string_view nameOrPath) {
-    Ref<Node> found = target.Find(nameOrPath);
-    if (nameOrPath.find('/') != nameOrPath.npos) return found;
-    for (int i = 0; !found && i < target.ChildCount(); ++i)
-        found = FindSubObject(target.ChildAt(i), nameOrPath);
+Ref<Node> FindSubObject(const Node& _targetObject, std::string_view _subObjectNamePath) {
+    Ref<Node> found = _targetObject.Find(_subObjectNamePath);
+    if (_subObjectNamePath.find('/') != _subObjectNamePath.npos) return found;
+    for (int i = 0; !found && i < _targetObject.ChildCount(); ++i)
+        found = FindSubObject(_targetObject.ChildAt(i), _subObjectNamePath);
     return found;
 }
 

@@ -55,7 +55,7 @@ Ref<MeshRenderer> GetMeshRendererInChildren(Node& go);
 Ref<SkinnedMeshRenderer> GetSkinnedMeshRendererInChildren(Node& go);
 
 /// A path is looked up as it is; a plain name also deeper in the tree, where no child has it.
-Ref<Node> FindSubObject(const Node& target, std::string_view nameOrPath);
+Ref<Node> FindSubObject(const Node& _targetObject, std::string_view _subObjectNamePath);
 
 /// Shifts the view sideways: at 1 all of it lies left of the camera's axis, at -1 right of it.
 void SetOffsetX(Camera& camera, float offsetX);

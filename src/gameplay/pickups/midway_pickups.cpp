@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kFirstFruitLevel = 2;
 constexpr int kFruitChance = 25;
-constexpr int kGoldReward = 30;
 constexpr int kGoldHolders = 3;
 constexpr int kTooMuchGold = 900'000;
 
@@ -70,7 +69,7 @@ void CenterItemRoot::GetReward() {
         LoadConigDataMrg::GetRewardSucess(rewardConfigDTO);
     } else if (myRewardType == MidwayReward::Gold) {
         AnnounceScore(rewardType::Gold, GetNode());
-        data.SetGoldNumber(data.GoldNumber() + kGoldReward);
+        data.SetGoldNumber(data.GoldNumber() + kMidwayGold);
     }
     GetNode().SetActive(false);
 }

@@ -10,6 +10,8 @@ namespace pw {
 class MeshRenderer;
 class MountainCtrl;
 
+inline constexpr int kMidwayGold = 30;
+
 /// What a midway holder shows. `Drawn` is one that has been chosen and is about to be filled.
 enum class MidwayReward { Nothing, Gold, Fruit, Drawn = 100 };
 

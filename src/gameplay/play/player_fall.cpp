@@ -72,9 +72,10 @@ void PlayerCtrl::TipOver() {
     const Vec3 nose = carTou->Position();
     const bool tilts = mountain->nextGo && glm::distance(nose, mountain->nextGo->Position()) > kNoseClearance;
 
+    const float rotaY = mountain->Heading();
     const auto tip = [=](float pitch) {
         mountain->plank->SetPitch(pitch);
-        if (tilts && car) car->SetLocalEuler({pitch, mountain->Heading(), 0});
+        if (tilts && car) car->SetLocalEuler({pitch, rotaY, 0});
     };
     const auto vanish = [=] {
         mountain->plank->Stretch(0);

@@ -1,10 +1,8 @@
-#include <fmt/format.h>
-
 #include "assets/texts/res_manager.h"
 #include "engine/ui/label.h"
-#include "state/player/player_data.h"
 #include "ui/forms/base_form.h"
 #include "ui/forms/phone_opener.h"
+#include "gameplay/hud/fruit_cell.h"
 
 namespace pw {
 namespace {
@@ -21,7 +19,7 @@ public:
                   [] { UIBase::Instance().ShowToast(ResManager::GetFernhollowStringById(kRedeemText)); });
         Child<Label>("Mask/Bg/fruitText")
             ->SetText(
-                fmt::format("{}/{}", PlayerData::Intance().HadFruitShow(), PlayerData::AllFruitName.size()));
+                FruitTally());
     }
 };
 

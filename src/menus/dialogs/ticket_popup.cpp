@@ -1,12 +1,11 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/tween/tweens.h"
+#include "ui/moves/swelling.h"
 
 namespace pw {
 namespace {
 
-constexpr float kPeakScale = 1.3f, kScaleSeconds = 0.3f;
-constexpr float kRise = 100, kRiseSeconds = 1;
+constexpr float kRise = 100;
 
 /// Each time its node is shown, swells and lifts a label, and then hides the node again.
 class AddLotteryItem final : public Component {
@@ -16,14 +15,7 @@ public:
 private:
     void OnEnable() override {
         if (!AddScoreNumberRect) AddScoreNumberRect = GetNode();
-        Tweens::KillOn(AddScoreNumberRect);  // the last rise outlasts the popup
-        AddScoreNumberRect->Rect().SetAnchoredPosition(Vec2(0));
-        AddScoreNumberRect->SetLocalScale(1);
-        Sequence(AddScoreNumberRect)
-            .Append(Tweens::Scale(AddScoreNumberRect, kPeakScale, kScaleSeconds))
-            .Append(Tweens::Scale(AddScoreNumberRect, 1, kScaleSeconds))
-            .Call({this, &AddLotteryItem::Hide});
-        Tweens::Slide(AddScoreNumberRect, Axis::Y, kRise, kRiseSeconds);
+        SwellAndRise(AddScoreNumberRect, kRise).Then({this, &AddLotteryItem::Hide});
     }
 
     void Hide() {

@@ -1,5 +1,3 @@
-#include <fmt/format.h>
-
 #include <functional>
 #include <utility>
 
@@ -24,6 +22,7 @@
 #include "ui/forms/form_manager.h"
 #include "ui/forms/form_paths.h"
 #include "ui/moves/timers.h"
+#include "gameplay/hud/fruit_cell.h"
 
 namespace pw {
 namespace {
@@ -162,7 +161,7 @@ void mainFormCtrl::Show() {
 void mainFormCtrl::ShowGoldAndFruit() {
     const PlayerData& player = PlayerData::Intance();
     Mony->SetText(std::to_string(player.GoldNumber()));
-    hadFruitCount->SetText(fmt::format("{}/{}", player.HadFruitShow(), PlayerData::AllFruitName.size()));
+    hadFruitCount->SetText(FruitTally());
 }
 
 void mainFormCtrl::ShowPhoneButton() {

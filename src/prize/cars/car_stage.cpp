@@ -2,14 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 #include "engine/content/templates.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
 #include "gameplay/math/math_helper.h"
-#include "ui/forms/form_manager.h"
 
 namespace pw {
 namespace {
@@ -35,16 +32,6 @@ void CarStage::OnCreate() {
     CarPrent = Child("Pos/CarPrent");
     camera = Child<Camera>("Pos/Camera");
     Effect = Child("Pos/Camera/Effect");
-    designFieldOfView_ = camera->fieldOfView;
-}
-
-// On a tall screen the forms keep their width and grow in height; the view must do the same.
-void CarStage::OnLateFrame() {
-    if (!CarPos->Active()) return;
-    const float designAspect = CUIManager::s_resolution.x / CUIManager::s_resolution.y;
-    const float growth = std::max(1.f, designAspect / camera->Aspect());
-    camera->fieldOfView =
-        2 * glm::degrees(std::atan(growth * std::tan(glm::radians(designFieldOfView_ / 2))));
 }
 
 void CarStage::Reveal(int car, Action arrived) {

@@ -33,7 +33,6 @@ private:
     };
 
     void OnCreate() override;
-    void OnLateFrame() override;
 
     void Open(const Shot& shot);
     void KeepTurning();
@@ -42,7 +41,6 @@ private:
     Ref<Node> CarPrent;  // holds the turntable, and after it the car
     Ref<Camera> camera;
     Ref<Node> Effect;
-    float designFieldOfView_ = 0;
     std::optional<int> shownCar_;
 };
 

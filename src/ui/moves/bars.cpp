@@ -42,7 +42,7 @@ void BalanceBar::Describe(Fields& fields) { fields("counts", counts_); }
 
 void BalanceBar::OnCreate() {
     coins_ = Child<Label>("Image/Text");
-    money_ = Child<Label>("localMoney/Text");
+    localMoneyText = Child<Label>("localMoney/Text");
     Listen(CashOutEventName::BonusChange, &BalanceBar::BonusChange);
     Listen(KeyName::BonusShow, &BalanceBar::ShowLocalMoney);
     Show();
@@ -66,11 +66,11 @@ void BalanceBar::BonusChange() {
 
 void BalanceBar::ShowLocalMoney() {
     const CashOutData& cash = CashOutData::Instance();
-    money_->SetText(
+    localMoneyText->SetText(
         fmt::format("≈ {0} {1}", cash.CurrencySymbol(), FormatBalanceBar(cash.Bonus() / cash.exchangeRate)));
-    const Ref<Node> badge = money_->GetNode().Parent();
-    badge->SetActive(PlayerDataManger::Instance().IsBuyUser);
-    if (const auto fitter = badge->Get<LocalMneyautoRect>()) fitter->AutoRect();
+    const Ref<Node> localMoneyGo = localMoneyText->GetNode().Parent();
+    localMoneyGo->SetActive(PlayerDataManger::Instance().IsBuyUser);
+    if (const auto fitter = localMoneyGo->Get<LocalMneyautoRect>()) fitter->AutoRect();
 }
 
 }  // namespace pw

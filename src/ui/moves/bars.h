@@ -35,7 +35,7 @@ private:
 
     bool counts_ = true;  // a change is counted up rather than shown at once
     Decimal lastBonus;    // where the last count ended; the first starts from nothing
-    Ref<Label> coins_, money_;
+    Ref<Label> coins_, localMoneyText;
 };
 
 }  // namespace pw

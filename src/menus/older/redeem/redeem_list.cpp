@@ -1,7 +1,5 @@
 #include "menus/older/redeem/redeem_list.h"
 
-#include <fmt/format.h>
-
 #include <optional>
 
 #include "assets/texts/res_manager.h"
@@ -10,6 +8,7 @@
 #include "menus/older/float_balance.h"
 #include "state/player/player_data.h"
 #include "ui/forms/phone_opener.h"
+#include "gameplay/hud/fruit_cell.h"
 
 namespace pw {
 namespace {
@@ -23,7 +22,7 @@ std::optional<std::string> AmountOf(int kind) {
         case RedeemItem::kCashCard: return TwoDecimals(player.Mony());
         case RedeemItem::kGold: return std::to_string(player.GoldNumber());
         case RedeemItem::kFruit:
-            return fmt::format("{}/{}", player.HadFruitShow(), PlayerData::AllFruitName.size());
+            return FruitTally();
         default: return std::nullopt;
     }
 }
