@@ -4,7 +4,7 @@
 #include "engine/bridge/java.h"
 #include "engine/tween/ui_tweens.h"
 #include "gameplay/guide/cash_out_guide.h"
-#include "gameplay/hud/fly_move.h"
+#include "gameplay/hud/effects/fly_move.h"
 #include "gameplay/hud/level_progress.h"
 #include "gameplay/level/mountain.h"
 #include "state/cashout/cash_out_data.h"

@@ -1,4 +1,4 @@
-#include "gameplay/guide/tutorial.h"
+#include "gameplay/guide/tutorial/tutorial.h"
 
 #include "engine/graphics/camera.h"
 #include "gameplay/level/mountain.h"

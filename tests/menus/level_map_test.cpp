@@ -1,7 +1,7 @@
 #include "menus/home/home_screen.h"
+#include "menus/map/landscape/map_stroke.h"
 #include "menus/map/level_node.h"
 #include "menus/map/map_page.h"
-#include "menus/map/map_stroke.h"
 #include "support/game/home_test.h"
 
 namespace pw {

@@ -7,11 +7,13 @@
 #include "core/log.h"
 #include "engine/tween/tweens.h"
 #include "gameplay/guide/cash_out_guide.h"
-#include "gameplay/guide/tutorial.h"
+#include "gameplay/guide/tutorial/tutorial.h"
 #include "gameplay/hud/car_entrance.h"
+#include "gameplay/hud/effects/score_popup.h"
+#include "gameplay/hud/fruit_cell.h"
 #include "gameplay/hud/level_progress.h"
-#include "gameplay/hud/score_popup.h"
 #include "gameplay/level/mountain.h"
+#include "gameplay/pickups/midway_pickups.h"
 #include "prize/phone/page_entrance.h"
 #include "state/cashout/cash_out_data.h"
 #include "state/cashout/cash_out_keys.h"
@@ -23,8 +25,6 @@
 #include "ui/forms/form_manager.h"
 #include "ui/forms/form_paths.h"
 #include "ui/moves/counting.h"
-#include "gameplay/hud/fruit_cell.h"
-#include "gameplay/pickups/midway_pickups.h"
 
 namespace pw {
 namespace {

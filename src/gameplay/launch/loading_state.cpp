@@ -9,7 +9,7 @@
 #include "engine/base/time.h"
 #include "engine/content/templates.h"
 #include "engine/platform/application.h"
-#include "gameplay/guide/tutorial.h"
+#include "gameplay/guide/tutorial/tutorial.h"
 #include "gameplay/level/game_manage.h"
 #include "gameplay/play/player_ctrl.h"
 #include "state/cashout/cash_out_data.h"

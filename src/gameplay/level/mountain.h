@@ -2,8 +2,8 @@
 
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
-#include "gameplay/level/mountain_move.h"
-#include "gameplay/level/mountain_scale.h"
+#include "gameplay/level/motion/mountain_move.h"
+#include "gameplay/level/motion/mountain_scale.h"
 
 namespace pw {
 

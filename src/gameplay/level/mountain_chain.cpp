@@ -8,7 +8,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/world/mesh_renderer.h"
 #include "gameplay/decor/finish_scenery.h"
-#include "gameplay/guide/tutorial.h"
+#include "gameplay/guide/tutorial/tutorial.h"
 #include "gameplay/level/layout_rules.h"
 #include "gameplay/level/mountain.h"
 #include "gameplay/pickups/midway_pickups.h"

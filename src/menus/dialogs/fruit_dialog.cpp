@@ -1,8 +1,8 @@
 #include "assets/texts/res_manager.h"
 #include "engine/ui/label.h"
+#include "gameplay/hud/fruit_cell.h"
 #include "ui/forms/base_form.h"
 #include "ui/forms/phone_opener.h"
-#include "gameplay/hud/fruit_cell.h"
 
 namespace pw {
 namespace {
@@ -17,9 +17,7 @@ public:
         BindClick("Mask/Bg/Close", &FruitForm::CloseSelf);
         BindClick("Mask/Bg/redeemBtn",
                   [] { UIBase::Instance().ShowToast(ResManager::GetFernhollowStringById(kRedeemText)); });
-        Child<Label>("Mask/Bg/fruitText")
-            ->SetText(
-                FruitTally());
+        Child<Label>("Mask/Bg/fruitText")->SetText(FruitTally());
     }
 };
 

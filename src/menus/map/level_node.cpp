@@ -9,7 +9,7 @@
 #include "engine/scene/fields.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/label.h"
-#include "gameplay/hud/fly_move.h"
+#include "gameplay/hud/effects/fly_move.h"
 #include "menus/chest/cash_chest.h"
 #include "menus/home/home_screen.h"
 #include "menus/map/map_page.h"

@@ -3,8 +3,8 @@
 #include "engine/content/templates.h"
 #include "engine/scene/fields.h"
 #include "engine/tween/tweens.h"
+#include "menus/map/landscape/map_stroke.h"
 #include "menus/map/level_node.h"
-#include "menus/map/map_stroke.h"
 #include "state/player/player_data.h"
 
 namespace pw {

@@ -4,7 +4,8 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/label.h"
 #include "gameplay/guide/older/guide_steps.h"
-#include "gameplay/hud/fly_move.h"
+#include "gameplay/hud/effects/fly_move.h"
+#include "gameplay/hud/fruit_cell.h"
 #include "gameplay/hud/level_progress.h"
 #include "gameplay/play/player_ctrl.h"
 #include "menus/curtain/way_onward.h"
@@ -22,7 +23,6 @@
 #include "ui/forms/form_manager.h"
 #include "ui/forms/form_paths.h"
 #include "ui/moves/timers.h"
-#include "gameplay/hud/fruit_cell.h"
 
 namespace pw {
 namespace {

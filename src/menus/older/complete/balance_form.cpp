@@ -2,7 +2,7 @@
 
 #include "assets/texts/res_manager.h"
 #include "engine/ui/label.h"
-#include "gameplay/hud/fly_move.h"
+#include "gameplay/hud/effects/fly_move.h"
 #include "gameplay/hud/in_level_screen.h"
 #include "gameplay/play/camera_ctrl.h"
 #include "gameplay/play/player_ctrl.h"

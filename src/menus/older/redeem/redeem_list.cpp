@@ -5,10 +5,10 @@
 #include "assets/texts/res_manager.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/label.h"
+#include "gameplay/hud/fruit_cell.h"
 #include "menus/older/float_balance.h"
 #include "state/player/player_data.h"
 #include "ui/forms/phone_opener.h"
-#include "gameplay/hud/fruit_cell.h"
 
 namespace pw {
 namespace {
@@ -21,8 +21,7 @@ std::optional<std::string> AmountOf(int kind) {
         case RedeemItem::kCash:
         case RedeemItem::kCashCard: return TwoDecimals(player.Mony());
         case RedeemItem::kGold: return std::to_string(player.GoldNumber());
-        case RedeemItem::kFruit:
-            return FruitTally();
+        case RedeemItem::kFruit: return FruitTally();
         default: return std::nullopt;
     }
 }

@@ -1,4 +1,4 @@
-#include "gameplay/hud/fly_move.h"
+#include "gameplay/hud/effects/fly_move.h"
 
 #include "engine/tween/ui_tweens.h"
 

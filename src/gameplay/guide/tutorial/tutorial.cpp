@@ -1,10 +1,10 @@
-#include "gameplay/guide/tutorial.h"
+#include "gameplay/guide/tutorial/tutorial.h"
 
 #include "engine/content/templates.h"
 #include "engine/scene/fields.h"
 #include "engine/tween/tweens.h"
-#include "gameplay/guide/guide_character.h"
-#include "gameplay/guide/tutorial_form.h"
+#include "gameplay/guide/tutorial/guide_character.h"
+#include "gameplay/guide/tutorial/tutorial_form.h"
 #include "gameplay/hud/car_entrance.h"
 #include "gameplay/hud/in_level_screen.h"
 #include "gameplay/level/mountain.h"

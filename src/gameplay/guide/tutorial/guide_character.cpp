@@ -1,9 +1,9 @@
-#include "gameplay/guide/guide_character.h"
+#include "gameplay/guide/tutorial/guide_character.h"
 
 #include "engine/animation/animator.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tweens.h"
-#include "gameplay/guide/tutorial_form.h"
+#include "gameplay/guide/tutorial/tutorial_form.h"
 
 namespace pw {
 namespace {

@@ -1,4 +1,4 @@
-#include "gameplay/level/mountain_scale.h"
+#include "gameplay/level/motion/mountain_scale.h"
 
 #include "engine/scene/node.h"
 #include "engine/tween/tweens.h"

@@ -1,4 +1,4 @@
-#include "menus/map/map_stroke.h"
+#include "menus/map/landscape/map_stroke.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "gameplay/level/mountain_move.h"
+#include "gameplay/level/motion/mountain_move.h"
 
 #include "engine/base/time.h"
 #include "engine/scene/node.h"

@@ -1,9 +1,9 @@
-#include "gameplay/guide/tutorial_form.h"
+#include "gameplay/guide/tutorial/tutorial_form.h"
 
 #include "assets/texts/res_manager.h"
 #include "engine/tween/ui_tweens.h"
 #include "engine/ui/label.h"
-#include "gameplay/guide/tutorial.h"
+#include "gameplay/guide/tutorial/tutorial.h"
 #include "state/main_object.h"
 #include "ui/forms/form_manager.h"
 #include "ui/forms/form_paths.h"

@@ -1,4 +1,4 @@
-#include "gameplay/hud/score_popup.h"
+#include "gameplay/hud/effects/score_popup.h"
 
 #include <fmt/format.h>
 

@@ -7,8 +7,8 @@
 #include "engine/graphics/sprite.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/graphic.h"
+#include "menus/map/landscape/map_stroke.h"
 #include "menus/map/map_page.h"
-#include "menus/map/map_stroke.h"
 
 namespace pw {
 namespace {
