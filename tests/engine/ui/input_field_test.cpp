@@ -95,6 +95,18 @@ TEST_F(InputFields, CutTabAndPasteObeyTheNextFieldsRules) {
     EXPECT_THAT(heard, ElementsAre("a1b2c345", "", "ended "));
 }
 
+TEST_F(InputFields, KeysAndPressesOfOneFrameKeepTheirOrder) {
+    account->Focus();
+    Input::PostText("first");
+    Input::PostPress(ScreenSpace::BoundsOf(code->GetNode()).Center());
+    Input::PostRelease();
+    Input::PostText("89");
+    Input::PostPress({0, 0});
+    Type("0");
+    EXPECT_EQ(account->Text(), "first");
+    EXPECT_EQ(code->Text(), "789");
+}
+
 TEST_F(InputFields, LongTextIsNoFaultAndHidingEndsTheEdit) {
     account->Focus();
     Type(std::string(100, 'w'));

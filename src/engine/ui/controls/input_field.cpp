@@ -4,7 +4,6 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/base/per_run.h"
 #include "engine/base/time.h"
 #include "engine/platform/input.h"
 #include "engine/scene/fields.h"
@@ -26,9 +25,6 @@ constexpr Color kCaretColor = Color::FromHex(0x6E7DFF);
 constexpr Color kSelectionColor = kCaretColor.WithAlpha(0.3f);
 constexpr double kBlinkSeconds = 1;
 constexpr double kDoubleClickSeconds = 0.35;
-
-/// A frame's keys go to one field, even if they move the focus to another.
-RunValue<int64_t> keysTakenInFrame(-1);
 
 }  // namespace
 
@@ -136,20 +132,17 @@ void InputField::PointAt(Vec2 screenPoint, bool select) {
 }
 
 void InputField::OnFrame() {
-    if (!focused_) return;
-    if (!Interactable()) return Unfocus();
-    if (std::exchange(*keysTakenInFrame, Time::FrameCount()) == Time::FrameCount()) return;
-    for (const InputEvent& input : Input::Events()) {
-        if (!focused_) break;
-        if (input.kind == InputEvent::Kind::Text)
-            editor_.Insert(input.text);
-        else if (input.kind == InputEvent::Kind::KeyDown)
-            HandleKey(input);
-        else
-            continue;
-        lastClick_ = -1;
-        Commit();
-    }
+    if (focused_ && !Interactable()) Unfocus();
+}
+
+void InputField::OnKeyboard(const InputEvent& input) {
+    if (!focused_ || !Interactable()) return;
+    if (input.kind == InputEvent::Kind::Text)
+        editor_.Insert(input.text);
+    else
+        HandleKey(input);
+    lastClick_ = -1;
+    Commit();
 }
 
 void InputField::HandleKey(const InputEvent& input) {

@@ -9,7 +9,6 @@ namespace pw {
 
 class DrawList;
 class Label;
-struct InputEvent;
 
 /// One line of text that the player edits. It shows it in the label of its child "Text", and while it is
 /// empty shows the label of its child "Placeholder", if it has one.
@@ -45,6 +44,7 @@ public:
     bool WantsClicks() const override { return Interactable(); }
     void OnSelect() override;
     void OnDeselect() override;
+    void OnKeyboard(const InputEvent& input) override;
     void Describe(Fields& fields) override;
 
 protected:

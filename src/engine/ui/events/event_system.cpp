@@ -79,7 +79,8 @@ void EventSystem::ProcessInput() {
             case Kind::KeyDown:
                 if (input.key == Key::Enter && !input.repeat && Current())
                     CallHandlers(Selected(), &SelectHandler::OnSubmit);
-                break;
+                [[fallthrough]];
+            case Kind::Text: CallHandlers(Selected(), &SelectHandler::OnKeyboard, input); break;
             default: break;
         }
     }

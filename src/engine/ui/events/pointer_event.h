@@ -5,6 +5,8 @@
 
 namespace pw {
 
+struct InputEvent;
+
 class HitTester;
 class Node;
 
@@ -83,6 +85,9 @@ struct SelectHandler {
 
     /// Enter was pressed while it is selected.
     virtual void OnSubmit() {}
+
+    /// A key went down, or text was typed, while it is selected.
+    virtual void OnKeyboard(const InputEvent&) {}
 };
 
 }  // namespace pw
