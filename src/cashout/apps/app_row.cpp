@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "cashout/common/screen_moves.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/graphics/picture_size.h"
@@ -19,9 +18,6 @@ namespace {
 constexpr size_t kLargestIconBytes = 2 << 20;
 constexpr int kLargestIconSide = 1024;
 constexpr int kKeptIconSide = 256;  // icons stay for the run, so large ones are reduced
-
-// What fits the row, in characters.
-constexpr size_t kLongestName = 32, kLongestDescription = 90;
 
 bool IsWebAddress(std::string_view url) {
     const std::string lower = LowerCased(url);
@@ -69,8 +65,8 @@ void AppRecommendItemCtrl::Init(const AppRecommendItemDTO& app) {
     else if (IsWebAddress(app.icon_url))
         StartRoutine(DownloadIcon());
 
-    appNameText->SetText(Shortened(app.app_name, kLongestName));
-    appDescText->SetText(Shortened(app.app_desc, kLongestDescription));
+    appNameText->SetText(app.app_name);
+    appDescText->SetText(app.app_desc);
     redDot->SetActive(app.id > cash.MaxAppRecommendId());
     BindClick(playBtn, &AppRecommendItemCtrl::Play);
 }

@@ -1,8 +1,7 @@
 #include "cashout/common/screen_moves.h"
 
-#include <algorithm>
+#include <fmt/format.h>
 
-#include "engine/text/unicode.h"
 #include "engine/ui/image.h"
 #include "ui/common/toasts.h"
 
@@ -10,16 +9,8 @@ namespace pw {
 
 void ShowToast(CashOutText text) { ToastManager::Instance().ShowToast(TextOf(text)); }
 
-std::string Shortened(std::string_view text, size_t characters) {
-    std::u32string line = Unicode::ToUtf32(text);
-    if (line.size() > characters) line.replace(characters - 1, line.npos, U"…");
-    std::replace_if(line.begin(), line.end(), Unicode::IsControl, U' ');
-    return Unicode::ToUtf8(line);
-}
-
 std::string MoneyText(std::string_view currency, std::string_view amount) {
-    constexpr size_t kLongestCurrency = 5, kLongestAmount = 14;
-    return Shortened(currency, kLongestCurrency) + " " + Shortened(amount, kLongestAmount);
+    return fmt::format("{0} {1}", currency, amount);
 }
 
 void ShowBadge(Image& image, PayType method) {

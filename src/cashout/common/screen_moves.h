@@ -59,10 +59,6 @@ std::string TextOf(CashOutText text, const Args&... arguments) {
 
 void ShowToast(CashOutText text);
 
-/// A text from the server or the player on one line, cut short with an ellipsis to so many characters.
-std::string Shortened(std::string_view text, size_t characters);
-
-/// A currency symbol and an amount, of a length that a label can hold.
 std::string MoneyText(std::string_view currency, std::string_view amount);
 
 void ShowBadge(Image& image, PayType method);

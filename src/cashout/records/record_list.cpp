@@ -12,8 +12,6 @@ namespace {
 
 enum PaymentStatus { kApplied = 1, kPaid = 2, kFailed = 3 };
 
-constexpr size_t kLongestTime = 26;
-
 void ShowStatus(Label& label, int status) {
     const auto show = [&](CashOutText text, uint32_t color) {
         label.SetText(TextOf(text));
@@ -34,7 +32,7 @@ PW_COMPONENT(MyRecordFormCtrl);
 
 void MyRecordFormItem::Init(int index) {
     const WithdrawRecordDTO& record = CashOutData::Instance().withdrawRecordDTOList.value().at(index);
-    Child<Label>("TimeText")->SetText(Shortened(record.payTime, kLongestTime));
+    Child<Label>("TimeText")->SetText(record.payTime);
     Child<Label>("RpText")->SetText(MoneyText(record.currency, record.localMoney));
     ShowStatus(*Child<Label>("GameObject/AppliedText"), record.paymentStatus);
     if (record.paymentStatus != kFailed) return;

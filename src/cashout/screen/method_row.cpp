@@ -17,7 +17,6 @@ constexpr int kColumns = 3;
 constexpr float kColumnStep = 236, kLineStep = 112;
 constexpr float kOneLineHeight = 150, kTipHeight = 109;
 constexpr float kTipX = 256, kPointerY = 53;
-constexpr size_t kLongestName = 12;
 
 }  // namespace
 
@@ -34,7 +33,7 @@ void BankItemCtrl::Init(int index, Ref<BankRctCtrl> row) {
     paytype_ = ParseEnum<PayType>(account.type);
     Child("bankName")->SetActive(paytype_.has_value());
     Child("Unknown")->SetActive(!paytype_);
-    if (!paytype_) return Child<Label>("Unknown/Text")->SetText(Shortened(account.type, kLongestName));
+    if (!paytype_) return Child<Label>("Unknown/Text")->SetText(account.type);
     ShowBadge(*Child<Image>("bankName/sprite"), *paytype_);
     BindClick(GetNode(), &BankItemCtrl::ItemBtnOn);
 }

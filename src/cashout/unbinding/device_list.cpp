@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kRowHeight = 100, kFrameHeight = 452;
 constexpr int kRowsThatFit = 7;
-constexpr size_t kLongestAmount = 18;
 
 }  // namespace
 
@@ -39,7 +38,7 @@ void UnbindDeviceItemCtrl::Init(const BoundDevice& device, Decimal price) {
     unbindConsume = price;
     deviceId4Show = MaskedDeviceId(device.mobileId);
     textDeviceId->SetText(deviceId4Show);
-    textWithdrawedMoney->SetText(Shortened(device.withdrawaledMoney, kLongestAmount));
+    textWithdrawedMoney->SetText(device.withdrawaledMoney);
     BindClick(btnUnbind, &UnbindDeviceItemCtrl::OnUnbindBtnClick);
 }
 

@@ -19,7 +19,6 @@ namespace pw {
 namespace {
 
 constexpr float kHeightWithName = 710;
-constexpr size_t kLongestValue = 64;
 
 /// Takes one off the tier's count wherever it is kept, unless a newer offer has done so.
 void UseUpOnce(const Bracket& sent) {
@@ -59,11 +58,9 @@ void WithdrawalFormCtrl::ShowListText() {
     if (AccountRules::NeedsName(method_)) {
         SetHeight(*Child("Bg"), kHeightWithName);
         list->Child("Name")->SetActive(true);
-        list->Child<Label>("Name/NameValue")
-            ->SetText(Shortened(data.GetCashoutPayName(method_), kLongestValue));
+        list->Child<Label>("Name/NameValue")->SetText(data.GetCashoutPayName(method_));
     }
-    list->Child<Label>("Account/AccountValue")
-        ->SetText(Shortened(data.GetCashoutAccount(method_), kLongestValue));
+    list->Child<Label>("Account/AccountValue")->SetText(data.GetCashoutAccount(method_));
     list->Child<Label>("Amount/AmountValue")
         ->SetText(MoneyText(tier_.currency, (tier_.balance / CashOutData::exchangeRate).ToString()));
     ShowBadge(*list->Child<Image>("Method/MethodValue"), method_);

@@ -9,6 +9,7 @@
 #include "engine/base/per_run.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
+#include "engine/text/ellipsis.h"
 #include "engine/text/language.h"
 #include "engine/text/text_mesh.h"
 #include "engine/text/typesetter.h"
@@ -89,7 +90,8 @@ void Label::Invalidate() {
 Label::Work& Label::Typeset() {
     const std::string& language = TextLanguage::Tag();
     if (!work_ || work_->languageTag != language)
-        work_.reset(new Work{language, Typesetter(text_, format_, language)});
+        work_.reset(
+            new Work{language, Typesetter(ellipsis_ ? StartWorthSetting(text_) : text_, format_, language)});
     return *work_;
 }
 
@@ -104,6 +106,8 @@ const TextLayout& Label::LaidOut() {
     Work& work = Typeset();
     if (const Vec2 box = GetNode().Rect().Size(); work.box != box) {
         work.layout = work.typesetter.Set(box);
+        if (ellipsis_ && work.layout.overflows)
+            work.layout = SetWithEllipsis(text_, format_, work.languageTag, box);
         work.box = box;
         work.checked = false;
         work.mesh.Invalidate();
@@ -169,6 +173,7 @@ void Label::Describe(Fields& fields) {
     fields("wrap", format_.wrap);
     fields("shrink", format_.shrink);
     fields("overflow", mayOverflow_);
+    fields("ellipsis", ellipsis_);
     fields("outline", outline_);
     fields("outlineColor", outlineColor_);
     fields("shadow", shadow_);

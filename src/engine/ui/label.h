@@ -88,6 +88,7 @@ private:
     Vec2 shadow_;
     Color shadowColor_;
     bool mayOverflow_ = false;
+    bool ellipsis_ = false;
     Callback<void(DrawList&)> painter_;
     std::unique_ptr<Work> work_;
 };

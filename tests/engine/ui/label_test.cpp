@@ -53,6 +53,18 @@ TEST_F(Labels, ReportOverflowAndMissingGlyphsWhileOnScreen) {
     ExpectFault("U+10FFFD");
 }
 
+TEST_F(Labels, WithAnEllipsisKeepTheirTextAndDrawWhatFits) {
+    const Ref<Label> label = Make("rich='false' wrap='false' ellipsis='true' text='fits'");
+    EXPECT_EQ(label->LaidOut().glyphs.back().character, 3);
+
+    const std::string endless(100'000, 'w');
+    label->SetText(endless);
+    Label::CheckAll();
+    EXPECT_EQ(label->Text(), endless);
+    EXPECT_THAT(label->LaidOut().bounds.width, testing::AllOf(testing::Gt(180), testing::Le(200.1)));
+    EXPECT_NE(label->LaidOut().glyphs.back().index, label->LaidOut().glyphs.front().index);
+}
+
 TEST_F(Labels, GrowWithTheirTextUnderAFitter) {
     const Ref<Label> label = Make("text='one'", "<SizeFitter fit='height'/>");
     RunFrames(1);
