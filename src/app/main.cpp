@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "app/game.h"
+#include "app/standins.h"
 #include "engine/audio/audio.h"
 #include "engine/platform/application.h"
 #include "engine/platform/main_loop.h"

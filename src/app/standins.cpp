@@ -19,6 +19,8 @@ struct Running {
     std::optional<StandinServer> server;
 };
 
+// The protocol tells a server the level only at launch. Ours checks a tier's level itself, so it reads
+// the current one in the device record; the game's own code knows nothing of that.
 int PassedLevel() { return Preferences::GetInt(CashOutPPKey::PassLevel); }
 
 }  // namespace

@@ -1,8 +1,15 @@
 #pragma once
 
+#include "engine/settings.h"
+
 namespace pw {
 
 class StandinSdk;
+
+namespace Settings {
+/// Has the SDK answer that the money features are not shown.
+inline constexpr Setting kNoCashMode{"no-cash-mode", "", "", "play without the cash balance"};
+}  // namespace Settings
 
 /// This run's stand-ins for the Java side and the cash-out server.
 namespace Standins {

@@ -41,7 +41,6 @@ namespace Settings {
 inline constexpr Setting kSaveDir{"save-dir", "", "DIR", "where the game is saved"};
 inline constexpr Setting kLanguage{"lang", "", "TAG", "the language, such as en, pt-BR or zh-TW"};
 inline constexpr Setting kSize{"size", "", "WIDTHxHEIGHT", "the window's size in pixels"};
-inline constexpr Setting kNoCashMode{"no-cash-mode", "", "", "play without the cash balance"};
 inline constexpr Setting kDevelopment{"development", "", "", "run as a development build"};
 
 using Options = std::initializer_list<const Setting*>;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/standins.h"
 #include "engine/engine.h"
 #include "engine/robot/robot.h"
 #include "engine/settings.h"
