@@ -1,6 +1,7 @@
 #include "core/game_framework.h"
 
 #include "core/device/game_settings.h"
+#include "engine/bridge/java.h"
 #include "engine/platform/application.h"
 
 namespace pw {
@@ -12,6 +13,12 @@ void GameFramework::SetLockFPS(bool lock) {
 
 void GameFramework::setTargetFrameRate() {
     Application::Settings().targetFrameRate = GameSettings::c_renderFPS;
+}
+
+void GameFramework::Init() {
+    GetNode().KeepAcrossScenes();
+    Java::Receive(GetNode().Name(), "OnAndroidApplicationWillEnterForeground",
+                  {this, &GameFramework::OnAndroidApplicationWillEnterForeground});
 }
 
 void GameFramework::OnStart() {

@@ -16,7 +16,7 @@ public:
     static void setTargetFrameRate();
 
     /// A named message from the Java side, which needs no answer.
-    void OnAndroidApplicationWillEnterForeground(std::string_view /*msg*/) {}
+    void OnAndroidApplicationWillEnterForeground(const std::string& /*msg*/) {}
 
 protected:
     virtual void PrepareGameSystem() = 0;
@@ -25,7 +25,7 @@ protected:
     virtual void OnUpdate() = 0;
     virtual void OnLateUpdate() = 0;
 
-    void Init() override { GetNode().KeepAcrossScenes(); }
+    void Init() override;
 
     bool m_isSystemPrepared = false;
 

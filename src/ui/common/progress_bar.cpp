@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/utility/numbers.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/image.h"
 
@@ -24,7 +25,8 @@ void ProgressBar::SetValue(float value) {
 
     const Vec2 size = GetNode().Rect().Size();
     RectTransform& bar = ProgressBarImage->GetNode().Rect();
-    bar.SetOffsets(bar.OffsetMin(), {m_fValue * (size.x - HorizontalPadding), size.y / 2 - VerticalPadding});
+    const float width = Utils::RangeToRange(m_fValue, 0, 1, 0, size.x - HorizontalPadding);
+    bar.SetOffsets(bar.OffsetMin(), {width, size.y / 2 - VerticalPadding});
 }
 
 }  // namespace pw

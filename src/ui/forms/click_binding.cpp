@@ -1,5 +1,7 @@
 #include "ui/forms/click_binding.h"
 
+#include "core/utility/scene_objects.h"
+
 namespace pw::UIEventTriggerBase {
 
 PW_COMPONENT(UIEventTrigger);
@@ -24,7 +26,7 @@ using namespace UIEventTriggerBase;
 
 PointerLists& ListsOf(Ref<Node> go) {
     if (const auto invisible = go->Get<UIEventTrigger_WithoutGraphic>()) return *invisible;
-    if (hasGraphic(*go)) return *go->GetOrAdd<UIEventTrigger>();
+    if (hasGraphic(*go)) return *Utils::AddMissingComponent<UIEventTrigger>(go);
     return *go->Add<UIEventTrigger_WithoutGraphic>();
 }
 
