@@ -65,6 +65,7 @@ TEST_F(Save, KeepsValuesAndTheirTypesForItsOwnerAlone) {
     EXPECT_EQ(Preferences::GetString("digits"), "007");
     EXPECT_EQ(Preferences::GetString("text"), text);
     EXPECT_EQ(Preferences::GetInt("cash", 9), 9);
+    EXPECT_EQ(Preferences::GetFloat("level"), -3.f);
     EXPECT_FALSE(Preferences::HasKey("gone"));
 
     Preferences::DeleteAll();

@@ -46,7 +46,12 @@ T GetOr(std::string_view key, T fallback) {
 }  // namespace
 
 int Preferences::GetInt(std::string_view key, int fallback) { return GetOr(key, fallback); }
-float Preferences::GetFloat(std::string_view key, float fallback) { return GetOr(key, fallback); }
+
+// JSON does not tell 50 from 50.0, so a float that was set through the driver may be stored as an int.
+float Preferences::GetFloat(std::string_view key, float fallback) {
+    const int* whole = std::get_if<int>(Find(key));
+    return whole ? static_cast<float>(*whole) : GetOr(key, fallback);
+}
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
     return GetOr(key, std::string(fallback));

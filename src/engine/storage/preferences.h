@@ -10,8 +10,8 @@ namespace pw {
 
 using Preference = std::variant<int, float, std::string>;
 
-/// The player's stored values. Reads come from memory; one of another type gives the fallback.
-/// Main thread only.
+/// The player's stored values. Reads come from memory; one of another type gives the fallback,
+/// except that an int serves as a float. Main thread only.
 namespace Preferences {
 
 int GetInt(std::string_view key, int fallback = 0);
