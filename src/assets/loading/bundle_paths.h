@@ -21,6 +21,7 @@ struct AbUtility {
 
     enLoadType loadType = enLoadType::eWeb;
     std::string abUri;  // what every address on the bundle server starts with
+    std::string resVersion;  // goes into the query of each bundle's address
 };
 
 }  // namespace pw

@@ -1,8 +1,8 @@
 #include "ui/forms/form_manager.h"
 
 #include <algorithm>
-#include <filesystem>
 
+#include "core/files/file_manager.h"
 #include "engine/base/faults.h"
 #include "engine/base/strings.h"
 #include "engine/graphics/camera.h"
@@ -197,7 +197,7 @@ int CUIManager::GetMaxSortingOrder(bool containOverlay) const {
 }
 
 std::string CUIManager::GetFormName(std::string_view formPath) {
-    return std::filesystem::path(formPath).stem();
+    return CFileManager::EraseExtension(CFileManager::GetFullName(formPath));
 }
 
 void CUIManager::Update() {
