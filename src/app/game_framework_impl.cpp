@@ -4,6 +4,7 @@
 #include "assets/atlases/atlas_manager.h"
 #include "assets/game_data.h"
 #include "assets/instances/instance_pool.h"
+#include "assets/scenes/scene_manager.h"
 #include "cashout/store/purchase_record_manager.h"
 #include "core/events/event_router.h"
 #include "core/states/game_state_manager.h"
@@ -29,6 +30,7 @@ void GameFrameworkImpl::Initialize() {
     CUIManager::CreateInstance();
     CGameStateMgr::CreateInstance();
     CInstancePool::CreateInstance();
+    PortalSceneMgr::CreateInstance();
     GameDataMgr::CreateInstance();
     PurchaseRecordManager::CreateInstance();
 }
@@ -47,6 +49,7 @@ void GameFrameworkImpl::TearDown() {
     CGameStateMgr::DestroyInstance();
     CUIManager::DestroyInstance();
     CInstancePool::DestroyInstance();
+    PortalSceneMgr::DestroyInstance();
     GameDataMgr::DestroyInstance();
     CTextManager::DestroyInstance();
 }

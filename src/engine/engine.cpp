@@ -13,6 +13,7 @@
 #include "engine/physics/physics.h"
 #include "engine/platform/input.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_loading.h"
 #include "engine/scene/scheduler.h"
 #include "engine/storage/preferences.h"
 #include "engine/tween/tween_runner.h"
@@ -65,6 +66,7 @@ void Engine::RunFrame(double realSeconds, const Action& draw) {
     Scheduler& scheduler = PerRun<Scheduler>();
 
     Time::BeginFrame(realSeconds);
+    SceneLoading::Update();
     Input::BeginFrame();
     Canvas::FitAll();
     EventSystem::ProcessInput();

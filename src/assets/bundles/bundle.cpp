@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "assets/loading/asset_system.h"
 #include "core/pools/class_pool.h"

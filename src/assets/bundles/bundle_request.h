@@ -4,6 +4,7 @@
 #include <future>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/content/zip.h"
 #include "engine/net/http.h"

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "assets/bundles/bundle.h"
 #include "assets/loading/asset_system.h"
 #include "assets/loading/work_context.h"
 
@@ -16,13 +17,24 @@ bool CAsset::IsDone(bool) const { return mIsDone || !strError.empty() || resObje
 float CAsset::Progress(bool) const {
     if (isLoadImme_) return !strError.empty() || resObject_.has_value() ? 1 : 0;
     if (IsDone()) return 1;
-    return loader ? loader->GetProgress() : 0;
+    if (!loader) return 0;
+    return bundle_ ? (loader->GetProgress() + bundle()->Progress()) / 2 : loader->GetProgress();
+}
+
+// One that was released and is wanted again takes its bundle back too.
+void CAsset::Retain(const Referrer& referrer) {
+    mReferenceSet.insert(referrer);
+    if (bundle_) bundle()->Retain(key_);
 }
 
 void CAsset::Release(const Referrer& referrer, bool) {
     mReferenceSet.erase(referrer);
-    if (woker && mReferenceSet.empty()) woker->removeAssetKeys.push_back(key_);
+    if (!woker || !mReferenceSet.empty()) return;
+    woker->removeAssetKeys.push_back(key_);
+    if (bundle_) bundle()->Release(key_);
 }
+
+CBundle* CAsset::bundle() const { return bundle_.handle(); }
 
 void CAsset::DoneInvoke() { std::exchange(onDoneCallback, {})(this); }
 
@@ -49,12 +61,20 @@ Ref<Node> CAsset::Instantiate(Vec3 position, Quat rotation) const {
     return instance;
 }
 
-void CAsset::InitAsset(std::string key, enResType kind, std::string path, AbWork& work) {
+void CAsset::InitAsset(std::string key, enResType kind, std::string path, AbWork& work, CBundle* bundle, const AbResItem* item) {
     key_ = std::move(key);
     m_resType = kind;
     assetName_ = std::move(path);
     woker = &work;
-    loader = std::make_unique<AssetLoader_Resources>();
+    bundle_ = bundle;
+    if (bundle) {
+        abConfig = work.resConfig;
+        abConfigItem = item;
+        bundle->Retain(key_);
+        loader = std::make_unique<AssetLoader_AB>(*this);
+    } else {
+        loader = std::make_unique<AssetLoader_Resources>();
+    }
     work.assetCache[key_] = std::static_pointer_cast<CAsset>(shared_from_this());
 }
 
@@ -85,6 +105,7 @@ void CAsset::Clear() {
     mIsDisposed = false;
     assetName_.clear();
     key_.clear();
+    bundle_.Release();
     loader.reset();
     mReferenceSet.clear();
     onDoneCallback.Clear();

@@ -18,6 +18,8 @@
 
 namespace pw {
 
+class CBundle;
+
 /// The pooled, reference-counted handle of one asset. Keep it in a `PoolItemHandle`, and retain it for
 /// as long as it is needed: once released by all, it is reused for another asset.
 class CAsset final : public AbTask {
@@ -28,7 +30,7 @@ public:
     bool Advance() override;
     bool IsDone(bool recursively = true) const override;
     float Progress(bool recursively = true) const override;
-    void Retain(const Referrer& referrer) override { mReferenceSet.insert(referrer); }
+    void Retain(const Referrer& referrer) override;
     void Release(const Referrer& referrer, bool recursively = true) override;
     void DoneInvoke() override;
 
@@ -45,6 +47,10 @@ public:
     const std::string& assetName() const { return assetName_; }
     enResType resType() const { return m_resType; }
     bool IsLoadImme() const { return isLoadImme_; }
+    bool isAbRes() const { return abConfigItem != nullptr; }
+
+    /// Null for a built-in resource.
+    CBundle* bundle() const;
     std::string ToString() const;
 
     // The object, and views of it that are empty where it is of another kind.
@@ -87,7 +93,7 @@ private:
         return view;
     }
 
-    void InitAsset(std::string key, enResType kind, std::string path, AbWork& work);
+    void InitAsset(std::string key, enResType kind, std::string path, AbWork& work, CBundle* bundle, const AbResItem* item);
     void InitImmeAsset();
     void InitAsyncAsset();
     bool AskLoader();
@@ -100,6 +106,7 @@ private:
     bool mIsDisposed = false;
     std::string assetName_;  // the lower-cased path
     std::string key_;
+    PoolItemHandle<CBundle> bundle_;
     std::unique_ptr<AssetLoader> loader;  // until it has delivered
     std::set<Referrer> mReferenceSet;
     Signal<CAsset*> onDoneCallback;

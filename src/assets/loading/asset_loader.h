@@ -8,6 +8,8 @@
 
 namespace pw {
 
+class CAsset;
+
 /// Fetches the object of one asset handle.
 class AssetLoader {
 public:
@@ -29,6 +31,18 @@ private:
     bool RequestIsDone() const;
 
     std::optional<int64_t> requestFrame_;
+};
+
+/// Takes the object from the handle's bundle once that is done. A failure becomes the handle's error text.
+class AssetLoader_AB final : public AssetLoader {
+public:
+    explicit AssetLoader_AB(CAsset& handle) : asset(handle) {}
+
+    float GetProgress() const override { return 0; }
+    bool Load(enResType kind, std::string_view assetName, bool isAsync, AssetObject& object) override;
+
+private:
+    CAsset& asset;
 };
 
 }  // namespace pw

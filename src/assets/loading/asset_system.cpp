@@ -3,6 +3,7 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "assets/bundles/bundle.h"
 #include "core/device/game_utility.h"
 #include "core/pools/class_pool.h"
 #include "engine/base/per_run.h"
@@ -45,6 +46,7 @@ void ABMgr::ClearAssetTag(std::string_view tag) {
 }
 
 void ABMgr::OnCreate() {
+    ClassPool<CBundle>::Retain("ABManager");
     ClassPool<CAsset>::Retain("ABManager");
     *instance = this;
     GetNode().KeepAcrossScenes();

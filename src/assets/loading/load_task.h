@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,8 @@
 
 namespace pw {
 
+class AbResConfig;
+class AbResItem;
 class AbWork;
 
 /// Whoever holds on to an asset: an object, known by its address, or a name.
@@ -57,6 +60,8 @@ public:
 
 protected:
     virtual void Clear() {
+        abConfig.reset();
+        abConfigItem = nullptr;
         woker = nullptr;
         strError.clear();
         mIsDone = false;
@@ -64,6 +69,10 @@ protected:
 
     AbWork* woker = nullptr;  // the work context that caches it
     bool mIsDone = false;
+
+    // Of what comes from a bundle. The task keeps its configuration when the context installs another.
+    std::shared_ptr<const AbResConfig> abConfig;
+    const AbResItem* abConfigItem = nullptr;
 
 private:
     void OnActive() override {}

@@ -35,16 +35,20 @@ public:
     virtual CAsset* LoadAsync(std::string_view refTag, enResType resType, std::string_view path,
                               CAsset::DoneCallback finishFunc, bool isAbRes = true);
 
-    /// Returns to their pool the finished handles that were released and are still unreferenced.
+    /// Returns to their pool the finished handles and bundles that were released and are still unreferenced.
     void UnloadPass();
 
     const std::string& rootPath() const { return rootPath_; }
 
+    std::shared_ptr<AbResConfig> resConfig;  // null until one is installed
     std::map<std::string, std::shared_ptr<CAsset>> assetCache;
-    std::vector<std::string> removeAssetKeys;
+    std::map<std::string, std::shared_ptr<CBundle>> bundleCache;  // by hashed file name
+    std::vector<std::string> removeAssetKeys, removeBundleKeys;
 
 private:
     CAsset* Load(std::string_view refTag, enResType resType, std::string_view path, bool immediate);
+    const AbResItem* FindBundleItem(const std::string& assetName, bool immediate) const;
+    void UnloadBundles();
 
     std::string rootPath_;
 };

@@ -62,7 +62,7 @@ int CheckSelfPermission(std::string_view strPermissions) {
 
 void RequestPermissions(int reqPerCode, std::string strPermissions) {
     Init();
-    EventRouter::Instance().BroadCastEvent<int, std::string, int>(CEventID::ON_ANDROID_PERMISSION_REQ,
+    EventRouter::Instance().BroadCastEvent<int, std::string, int>(Framework::CEventID::ON_ANDROID_PERMISSION_REQ,
                                                                   reqPerCode, std::move(strPermissions), 0);
 }
 

@@ -68,6 +68,8 @@ AudioClip AudioClip::Find(std::string_view path) {
     return clip;
 }
 
+void AudioClip::Unload(std::string_view path) { PerRun<LoadedClips>().byFile.erase(FileOf(path)); }
+
 void ParseField(std::string_view text, AudioClip& clip) {
     clip = AudioClip::Find(text);
     if (!clip && !text.empty()) ThrowBadField(text, "a sound that exists");

@@ -17,6 +17,9 @@ public:
     /// As Load, without a fault for a missing one.
     static AudioClip Find(std::string_view path);
 
+    /// The next load reads the file again. Handles to the clip keep the old sound.
+    static void Unload(std::string_view path);
+
     explicit operator bool() const { return data_ != nullptr; }
     bool operator==(const AudioClip&) const = default;
 

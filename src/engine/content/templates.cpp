@@ -45,7 +45,7 @@ const Node& Prototype(std::string_view path, std::vector<std::string> users) {
         throw ContentError(fmt::format("{} uses itself", path));
 
     users.push_back(key);
-    const XmlElement root = XmlElement::Load(FileOf(path));
+    const XmlElement root = Document(path);
     TemplateReader reader([&](std::string_view used) -> const Node& { return Prototype(used, users); });
     const auto prototype = prototypes[key] = reader.Read(root, PathOf(Content::Spelling(FileOf(path))));
     LoadedObjects::Note(prototype,
@@ -56,6 +56,8 @@ const Node& Prototype(std::string_view path, std::vector<std::string> users) {
 }  // namespace
 
 bool Exists(std::string_view path) { return Content::Exists(FileOf(path)); }
+
+XmlElement Document(std::string_view path) { return XmlElement::Load(FileOf(path)); }
 
 Ref<Node> Load(std::string_view path) {
     try {

@@ -6,10 +6,17 @@
 
 #include "engine/scene/node.h"
 
+namespace pw {
+struct XmlElement;
+}
+
 /// Screens and scene objects as data; docs/templates.md has the format.
 namespace pw::Templates {
 
 bool Exists(std::string_view path);
+
+/// The template as it is written. Throws ContentError.
+XmlElement Document(std::string_view path);
 
 /// The template's prototype: a tree outside the scene, on which no hook runs, for Node::Clone.
 /// A missing or bad template is a fault and gives none.

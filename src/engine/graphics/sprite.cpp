@@ -45,11 +45,14 @@ Vec2 SizeOf(std::string_view png) {
 class Library {
 public:
     Library() {
-        for (const std::string& index : Content::List("borders")) {
-            const std::string text = Content::Read(index).value_or("");
-            for (const std::string_view line : Split(text, '\n')) Guarded(line, [&] { ReadBorder(line); });
-        }
+        for (const std::string& index : Content::List("borders")) AddBorders("", Content::Read(index).value_or(""));
     }
+
+    void AddBorders(std::string_view folder, std::string_view list) {
+        for (const std::string_view line : Split(list, '\n')) Guarded(line, [&] { ReadBorder(folder, line); });
+    }
+
+    void Forget(std::string_view path) { sprites_.erase(LowerCased(path)); }
 
     std::shared_ptr<Sprite::Data> Find(std::string_view path) {
         const std::string key = LowerCased(path);
@@ -67,12 +70,12 @@ public:
     }
 
 private:
-    void ReadBorder(std::string_view line) {
+    void ReadBorder(std::string_view folder, std::string_view line) {
         const size_t colon = line.rfind(':');
         if (colon == line.npos) return;
         Vec4 sides;
         ParseField(line.substr(colon + 1), sides);
-        borders_[LowerCased(line.substr(0, colon))] = {sides.x, sides.y, sides.z, sides.w};
+        borders_[LowerCased(folder) + LowerCased(line.substr(0, colon))] = {sides.x, sides.y, sides.z, sides.w};
     }
 
     std::map<std::string, std::shared_ptr<Sprite::Data>> sprites_;
@@ -103,6 +106,10 @@ std::vector<Sprite> Sprite::Sheet(std::string_view folder) {
             sprites.push_back(Load(NameOf(file)));
     return sprites;
 }
+
+void Sprite::Unload(std::string_view path) { PerRun<Library>().Forget(path); }
+
+void Sprite::AddBorders(std::string_view folder, std::string_view list) { PerRun<Library>().AddBorders(folder, list); }
 
 Sprite Sprite::FromTexture(TexturePtr texture) {
     if (!texture) return {};

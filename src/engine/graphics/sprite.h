@@ -32,6 +32,12 @@ public:
     /// The sprites directly in a folder of art, ordered by name.
     static std::vector<Sprite> Sheet(std::string_view folder);
 
+    /// The next load reads the file again. Handles to the sprite keep the old picture.
+    static void Unload(std::string_view path);
+
+    /// Takes in a list of borders as the build writes them, whose paths lie under `folder`.
+    static void AddBorders(std::string_view folder, std::string_view list);
+
     /// The whole texture, one texel to a unit.
     static Sprite FromTexture(TexturePtr texture);
 

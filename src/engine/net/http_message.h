@@ -17,6 +17,9 @@ struct HttpReply {
     /// A whole reply with a status from 200 to 299.
     bool Ok() const { return error.empty() && status >= 200 && status < 300; }
 
+    /// Why it is not `Ok`.
+    std::string Failure() const { return error.empty() ? "HTTP " + std::to_string(status) : error; }
+
     /// The header's value, whatever the letter case of its name.
     std::optional<std::string> Header(std::string_view name) const;
 };

@@ -6,7 +6,6 @@
 namespace pw {
 namespace {
 
-constexpr long kMaxRedirects = 5;
 constexpr size_t kMaxHeaders = 200;
 
 bool IsLoopback(const std::string& url) {
@@ -60,7 +59,7 @@ CURL* HttpTransfer::Begin() {
     set(CURLOPT_PROTOCOLS_STR, "http,https");
     set(CURLOPT_REDIR_PROTOCOLS_STR, LowerCased(request.url).starts_with("https:") ? "https" : "http,https");
     set(CURLOPT_FOLLOWLOCATION, 1L);
-    set(CURLOPT_MAXREDIRS, kMaxRedirects);
+    set(CURLOPT_MAXREDIRS, static_cast<long>(request.maxRedirects));
     set(CURLOPT_SSL_VERIFYPEER, 1L);
     set(CURLOPT_SSL_VERIFYHOST, 2L);
     set(CURLOPT_NOSIGNAL, 1L);

@@ -23,22 +23,28 @@ struct ThirdPartyReturnInfo {
 };
 
 struct AccountLoginInfo {
-    int64_t UserId = 0, Due = 0;
-    std::string Token, IP;
+    int64_t UserId = 0;
+    std::string Token;
+    int64_t Due = 0;
+    std::string IP;
     int Port = 0, Snode = 0;
     PW_JSON(UserId, Token, Due, IP, Port, Snode);
 };
 
 struct AccountValue {
-    int64_t account = 0, due = 0;
-    std::string channel, token;
+    int64_t account = 0;
+    std::string channel;
+    int64_t due = 0;
+    std::string token;
     int snode = 0;
     PW_JSON(account, channel, due, token, snode);
 };
 
 struct SignInMsg {
-    int Id = 0, Diamond = 0, Key = 0, AddKeyTime = 0;
-    std::string Name, Link;
+    int Id = 0;
+    std::string Name;
+    int Diamond = 0, Key = 0, AddKeyTime = 0;
+    std::string Link;
     PW_JSON(Id, Name, Diamond, Key, AddKeyTime, Link);
 };
 
@@ -49,22 +55,37 @@ struct LoginData {
 struct UserDTO {
     int64_t userId = 0;
     std::string mobileId, userToken;
-    int goldCoin = 0, phoneFragment = 0, giftFragment = 0;
-    float bonus = 0, redPacketMoney = 0;
+    int goldCoin = 0;
+    float bonus = 0;
+    int phoneFragment = 0, giftFragment = 0;
+    float redPacketMoney = 0;
     PW_JSON(userId, mobileId, userToken, goldCoin, bonus, phoneFragment, giftFragment, redPacketMoney);
 };
 
 struct UserData {
-    std::string UserID, IdToken, UserName, PushId, bookNickName;
-    int KeyNum = 0, DiamondNum = 0, CurSelectBookID = 0, BgMusicIsOn = 1, TonesIsOn = 1, IsFirstEnter = 0, IsFirstLogin = 0, IsSelectFirstBook = 0, IsStartReadBook = 0, PlatformType = 0, TicketNum = 0;
+    std::string UserID;
+    int KeyNum = 0, DiamondNum = 0, CurSelectBookID = 0, BgMusicIsOn = 1, TonesIsOn = 1, IsFirstEnter = 0, IsFirstLogin = 0, IsSelectFirstBook = 0, IsStartReadBook = 0;
+    std::string IdToken, UserName;
+    int PlatformType = 0;
+    std::string PushId;
+    int TicketNum = 0;
     std::vector<int> bookList;
+    std::string bookNickName;
     PW_JSON(UserID, KeyNum, DiamondNum, CurSelectBookID, BgMusicIsOn, TonesIsOn, IsFirstEnter, IsFirstLogin, IsSelectFirstBook, IsStartReadBook, IdToken, UserName, PlatformType, PushId, TicketNum, bookList, bookNickName);
 };
 
 struct UserInfo {
-    std::string uid, lastLoginTime, email, nickname, current_time, end_time, paybkeytotal, paydiamondtotal;
-    int diamond = 0, bkey = 0, firstbkey = 0, type = 0, status = 0, faceicon = 0, firstplay = 0, unreadmsgcount = 0, newpackage_status = 0, is_receive = 0, is_vip = 0, ispay = 0, facecircle = 0, background = 0, yardid = 0, isscreenad = 0;
+    std::string uid;
+    int diamond = 0, bkey = 0, firstbkey = 0, type = 0, status = 0;
+    std::string lastLoginTime, email, nickname;
+    int faceicon = 0, firstplay = 0, unreadmsgcount = 0, newpackage_status = 0;
+    std::string current_time;
+    int is_receive = 0;
+    std::string end_time;
+    int is_vip = 0, ispay = 0, facecircle = 0, background = 0;
+    std::string paybkeytotal, paydiamondtotal;
     std::vector<int> booklist;
+    int yardid = 0, isscreenad = 0;
     float ad_nexttime = 0;
     PW_JSON(uid, diamond, bkey, firstbkey, type, status, lastLoginTime, email, nickname, faceicon, firstplay, unreadmsgcount, newpackage_status, current_time, is_receive, end_time, is_vip, ispay, facecircle, background, paybkeytotal, paydiamondtotal, booklist, yardid, isscreenad, ad_nexttime);
 };
@@ -75,14 +96,20 @@ struct Userinfo {
 };
 
 struct HwUserInfo {
-    std::string displayName, gameAuthSign, playerId, ts;
-    int isAuth = 0, playerLevel = 0, type = 0;
+    std::string displayName, gameAuthSign;
+    int isAuth = 0;
+    std::string playerId;
+    int playerLevel = 0;
+    std::string ts;
+    int type = 0;
     PW_JSON(displayName, gameAuthSign, isAuth, playerId, playerLevel, ts, type);
 };
 
 struct GameVersionInfo {
-    std::string versionid, remark, updtime, app_rul;
-    int qdtype = 0, isold = 0;
+    std::string versionid;
+    int qdtype = 0;
+    std::string remark, updtime, app_rul;
+    int isold = 0;
     PW_JSON(versionid, qdtype, remark, updtime, app_rul, isold);
 };
 
@@ -112,8 +139,9 @@ struct WSBindInfo {
 };
 
 struct WSChatRecordItemInfo {
-    int uid = 0, touid = 0, is_read = 0;
+    int uid = 0, touid = 0;
     std::string text, ctime;
+    int is_read = 0;
     PW_JSON(uid, touid, text, ctime, is_read);
 };
 
@@ -124,8 +152,10 @@ struct WSChatRecorList {
 };
 
 struct WSReceiveMsgInfo {
-    int status = 0, type = 0, msg = 0, uid = 0, sex = 0;
-    std::string senderinfo, nickname, face;
+    int status = 0, type = 0, msg = 0;
+    std::string senderinfo;
+    int uid = 0, sex = 0;
+    std::string nickname, face;
     PW_JSON(status, type, msg, senderinfo, uid, sex, nickname, face);
 };
 
@@ -141,8 +171,9 @@ struct ProfileBaseInfo {
 };
 
 struct ProfileDetailInfo {
-    int option_num = 0, mature = 0, rigorous = 0, reasonable = 0, curious = 0, tsundere = 0, refresh_count = 0;
+    int option_num = 0, mature = 0, rigorous = 0, reasonable = 0, curious = 0, tsundere = 0;
     std::string trait_type, trait_value;
+    int refresh_count = 0;
     PW_JSON(option_num, mature, rigorous, reasonable, curious, tsundere, trait_type, trait_value, refresh_count);
 };
 
@@ -154,8 +185,9 @@ struct ProfileData {
 };
 
 struct ProfileRefreshData {
-    int option_num = 0, mature = 0, rigorous = 0, reasonable = 0, curious = 0, tsundere = 0, refresh_count = 0, diamond = 0, bkey = 0;
+    int option_num = 0, mature = 0, rigorous = 0, reasonable = 0, curious = 0, tsundere = 0;
     std::string trait_type, trait_value;
+    int refresh_count = 0, diamond = 0, bkey = 0;
     PW_JSON(option_num, mature, rigorous, reasonable, curious, tsundere, trait_type, trait_value, refresh_count, diamond, bkey);
 };
 

@@ -41,14 +41,16 @@ struct BookServerData {
 };
 
 struct BookShelfItemInfo {
-    int bookid = 0, bookshelfid = 0, bookicon = 0, booktype = 0, chapteropen = 0, isgaybook = 0, subscribe_num = 0, is_subscribe = 0;
+    int bookid = 0;
     std::string bookname;
+    int bookshelfid = 0, bookicon = 0, booktype = 0, chapteropen = 0, isgaybook = 0, subscribe_num = 0, is_subscribe = 0;
     PW_JSON(bookid, bookname, bookshelfid, bookicon, booktype, chapteropen, isgaybook, subscribe_num, is_subscribe);
 };
 
 struct SelfBookShelfItemInfo {
-    int bookid = 0, chapterid = 0, bookicon = 0, ChapterCount = 0, dialogid = 0, type = 0, isfav = 0;
+    int bookid = 0, chapterid = 0;
     std::string BookName;
+    int bookicon = 0, ChapterCount = 0, dialogid = 0, type = 0, isfav = 0;
     PW_JSON(bookid, chapterid, BookName, bookicon, ChapterCount, dialogid, type, isfav);
 };
 
@@ -63,21 +65,28 @@ struct BookBuyRoleItemInfo {
 };
 
 struct BookNpcInfo {
-    int npc_id = 0, npc_sex = 0;
+    int npc_id = 0;
     std::string npc_name;
+    int npc_sex = 0;
     PW_JSON(npc_id, npc_name, npc_sex);
 };
 
 struct BookUserLogInfo {
-    int bookid = 0, roleid = 0, clothid = 0, phonesceneid = 0, phoneroleid = 0, chapterid = 0, dialogid = 0, option = 0, isfav = 0;
+    int bookid = 0, roleid = 0, clothid = 0;
     std::string role_name;
+    int phonesceneid = 0, phoneroleid = 0, chapterid = 0, dialogid = 0, option = 0, isfav = 0;
     std::vector<BookNpcInfo> npc_detail;
     PW_JSON(bookid, roleid, clothid, role_name, phonesceneid, phoneroleid, chapterid, dialogid, option, isfav, npc_detail);
 };
 
 struct BookDetailItemInfo {
-    int bookid = 0, bookicon = 0, booktype = 0, chaptercount = 0, isopen = 0, DialogFrameHeight = 0;
-    std::string bookname, chapterdiscription, opentime, endtime, chapterprice, descriptioncolor, dialogcolor, enternamecolor, selectioncolor;
+    int bookid = 0;
+    std::string bookname;
+    int bookicon = 0, booktype = 0;
+    std::string chapterdiscription;
+    int chaptercount = 0, isopen = 0;
+    std::string opentime, endtime, chapterprice, descriptioncolor, dialogcolor, enternamecolor, selectioncolor;
+    int DialogFrameHeight = 0;
     PW_JSON(bookid, bookname, bookicon, booktype, chapterdiscription, chaptercount, isopen, opentime, endtime, chapterprice, descriptioncolor, dialogcolor, enternamecolor, selectioncolor, DialogFrameHeight);
 };
 
@@ -91,8 +100,9 @@ struct BookDetailInfo {
 };
 
 struct BookChapterInfo {
-    int bookid = 0, chapter = 0, open = 0, chapterPay = 0, payType = 0, payAmount = 0, rewardType = 0, rewardAmount = 0;
+    int bookid = 0, chapter = 0;
     std::string chapterName, dsc;
+    int open = 0, chapterPay = 0, payType = 0, payAmount = 0, rewardType = 0, rewardAmount = 0;
     PW_JSON(bookid, chapter, chapterName, dsc, open, chapterPay, payType, payAmount, rewardType, rewardAmount);
 };
 
@@ -117,8 +127,10 @@ struct EmojiMsgListInfo {
 };
 
 struct RecommandbookInfo {
-    int bookid = 0, bookshelfid = 0, bookicon = 0, booktype = 0, isopen = 0;
-    std::string bookname, opentime, endtime;
+    int bookid = 0;
+    std::string bookname;
+    int bookshelfid = 0, bookicon = 0, booktype = 0, isopen = 0;
+    std::string opentime, endtime;
     PW_JSON(bookid, bookname, bookshelfid, bookicon, booktype, isopen, opentime, endtime);
 };
 
@@ -150,8 +162,9 @@ struct booklist {
 };
 
 struct giftlist {
-    int giftid = 0, original_bkey = 0, original_diamond = 0, bkey_qty = 0, diamond_qty = 0, creamsort = 0, begintime = 0, endtime = 0;
+    int giftid = 0;
     std::string title, thumb, content;
+    int original_bkey = 0, original_diamond = 0, bkey_qty = 0, diamond_qty = 0, creamsort = 0, begintime = 0, endtime = 0;
     std::vector<pw::booklist> booklist;
     PW_JSON(giftid, title, thumb, content, original_bkey, original_diamond, bkey_qty, diamond_qty, creamsort, begintime, endtime, booklist);
 };

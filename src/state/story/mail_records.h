@@ -16,15 +16,17 @@ struct replyarrInfo {
 };
 
 struct ChapterCommentItemInfo {
-    int discussid = 0, bestests = 0, noagree = 0, discusstype = 0;
+    int discussid = 0;
     std::string nickname, createtime, content;
+    int bestests = 0, noagree = 0, discusstype = 0;
     std::vector<replyarrInfo> replyarr;
     PW_JSON(discussid, nickname, createtime, content, bestests, noagree, discusstype, replyarr);
 };
 
 struct CommentBackInfo {
-    int replyid = 0, bestests = 0, noagree = 0, discusstype = 0;
+    int replyid = 0;
     std::string nickname, createtime, content;
+    int bestests = 0, noagree = 0, discusstype = 0;
     PW_JSON(replyid, nickname, createtime, content, bestests, noagree, discusstype);
 };
 
@@ -39,14 +41,19 @@ struct SendCommentResultCont {
 };
 
 struct replay {
-    int replyid = 0, commentid = 0, uid = 0, to_uid = 0;
-    std::string username, face, to_username, to_face, content;
+    int replyid = 0, commentid = 0, uid = 0;
+    std::string username, face;
+    int to_uid = 0;
+    std::string to_username, to_face, content;
     PW_JSON(replyid, commentid, uid, username, face, to_uid, to_username, to_face, content);
 };
 
 struct commentlist {
-    int commentid = 0, uid = 0, bestests = 0, replies = 0, is_praise = 0, is_vip = 0;
-    std::string username, face, content, ctime;
+    int commentid = 0, uid = 0;
+    std::string username, face, content;
+    int bestests = 0, replies = 0;
+    std::string ctime;
+    int is_praise = 0, is_vip = 0;
     std::optional<pw::replay> replay;
     PW_JSON(commentid, uid, username, face, content, bestests, replies, ctime, is_praise, is_vip, replay);
 };
@@ -58,8 +65,13 @@ struct Getcomment {
 };
 
 struct commentlists {
-    int replyid = 0, commentid = 0, uid = 0, to_uid = 0, bestests = 0, is_praise = 0;
-    std::string username, face, to_username, to_face, content, ctime;
+    int replyid = 0, commentid = 0, uid = 0;
+    std::string username, face;
+    int to_uid = 0;
+    std::string to_username, to_face, content;
+    int bestests = 0;
+    std::string ctime;
+    int is_praise = 0;
     PW_JSON(replyid, commentid, uid, username, face, to_uid, to_username, to_face, content, bestests, ctime, is_praise);
 };
 
@@ -70,8 +82,10 @@ struct Getcommentreplay {
 };
 
 struct EmailItemInfo {
-    int msgid = 0, status = 0, msg_type = 0, isprice = 0, price_bkey = 0, price_diamond = 0, price_ticket = 0, price_status = 0;
-    std::string title, content, createtime, email_pic, email_url;
+    int msgid = 0;
+    std::string title, content, createtime;
+    int status = 0, msg_type = 0, isprice = 0, price_bkey = 0, price_diamond = 0, price_ticket = 0, price_status = 0;
+    std::string email_pic, email_url;
     PW_JSON(msgid, title, content, createtime, status, msg_type, isprice, price_bkey, price_diamond, price_ticket, price_status, email_pic, email_url);
 };
 
@@ -82,8 +96,10 @@ struct EmailListCont {
 };
 
 struct ReadEmaillList {
-    int msgid = 0, status = 0, msg_type = 0, isprice = 0, price_bkey = 0, price_diamond = 0, price_ticket = 0, price_status = 0;
-    std::string title, content, createtime, email_pic, email_url, sign_name, sign_url, button_name;
+    int msgid = 0;
+    std::string title, content, createtime;
+    int status = 0, msg_type = 0, isprice = 0, price_bkey = 0, price_diamond = 0, price_ticket = 0, price_status = 0;
+    std::string email_pic, email_url, sign_name, sign_url, button_name;
     PW_JSON(msgid, title, content, createtime, status, msg_type, isprice, price_bkey, price_diamond, price_ticket, price_status, email_pic, email_url, sign_name, sign_url, button_name);
 };
 
@@ -93,8 +109,13 @@ struct EmailGetAwardInfo {
 };
 
 struct NewInfoList {
-    int newid = 0, story_type = 0, articletype = 0, is_read = 0, is_bestests = 0, com_total = 0;
-    std::string title, thumb, thumb_details, content, author, createtime, story_value, sign_name, sign_url, button_name;
+    int newid = 0;
+    std::string title, thumb, thumb_details, content, author, createtime;
+    int story_type = 0;
+    std::string story_value;
+    int articletype = 0, is_read = 0, is_bestests = 0;
+    std::string sign_name, sign_url, button_name;
+    int com_total = 0;
     PW_JSON(newid, title, thumb, thumb_details, content, author, createtime, story_type, story_value, articletype, is_read, is_bestests, sign_name, sign_url, button_name, com_total);
 };
 

@@ -10,14 +10,18 @@
 namespace pw {
 
 struct packarr {
-    int id = 0, pay_type = 0, link_id = 0, shop_id = 0, count = 0, weight = 0;
-    std::string place, remark;
+    int id = 0, pay_type = 0, link_id = 0, shop_id = 0, count = 0;
+    std::string place;
+    int weight = 0;
+    std::string remark;
     PW_JSON(id, pay_type, link_id, shop_id, count, place, weight, remark);
 };
 
 struct firstpetarr {
-    int pid = 0, shop_id = 0, decorations_id = 0, food_id = 0;
-    std::string place, create_time, plan_time;
+    int pid = 0, shop_id = 0;
+    std::string place;
+    int decorations_id = 0, food_id = 0;
+    std::string create_time, plan_time;
     PW_JSON(pid, shop_id, place, decorations_id, food_id, create_time, plan_time);
 };
 
@@ -57,14 +61,18 @@ struct CatServerData {
 };
 
 struct yard_data {
-    int id = 0, diamond_qty = 0, max_pet = 0;
-    std::string yard_name, remark;
+    int id = 0;
+    std::string yard_name;
+    int diamond_qty = 0, max_pet = 0;
+    std::string remark;
     PW_JSON(id, yard_name, diamond_qty, max_pet, remark);
 };
 
 struct yard_next_data {
-    int id = 0, diamond_qty = 0, space_qty = 0, pet_qty = 0;
-    std::string yard_name, remark;
+    int id = 0;
+    std::string yard_name;
+    int diamond_qty = 0, space_qty = 0, pet_qty = 0;
+    std::string remark;
     PW_JSON(id, yard_name, diamond_qty, space_qty, pet_qty, remark);
 };
 
@@ -75,8 +83,11 @@ struct YardInfo {
 };
 
 struct Getadoptpetpetarr {
-    int id = 0, level = 0, intimacy = 0, headres = 0, adopt_status = 0, end_time = 0, stay_time = 0, fid = 0, love = 0, diamond = 0;
-    std::string pet_name, personality, appearance, remark;
+    int id = 0;
+    std::string pet_name, personality, appearance;
+    int level = 0, intimacy = 0, headres = 0;
+    std::string remark;
+    int adopt_status = 0, end_time = 0, stay_time = 0, fid = 0, love = 0, diamond = 0;
     PW_JSON(id, pet_name, personality, appearance, level, intimacy, headres, remark, adopt_status, end_time, stay_time, fid, love, diamond);
 };
 
@@ -88,8 +99,13 @@ struct Getadoptpet {
 };
 
 struct petarr {
-    int id = 0, level = 0, diamond_qty = 0, headres = 0, lockstatus = 0, isfit = 0, nofitseason = 0;
-    std::string pet_name, personality, remark, lasttime;
+    int id = 0;
+    std::string pet_name, personality;
+    int level = 0, diamond_qty = 0, headres = 0;
+    std::string remark;
+    int lockstatus = 0;
+    std::string lasttime;
+    int isfit = 0, nofitseason = 0;
     PW_JSON(id, pet_name, personality, level, diamond_qty, headres, remark, lockstatus, lasttime, isfit, nofitseason);
 };
 
@@ -100,8 +116,11 @@ struct Getpetinfo {
 };
 
 struct feedback {
-    int id = 0, love_qty = 0, diamond_qty = 0, pid = 0, shop_id = 0, isprice = 0, decorations_id = 0;
-    std::string pet_name, plan_time, remark;
+    int id = 0;
+    std::string pet_name;
+    int love_qty = 0, diamond_qty = 0;
+    std::string plan_time, remark;
+    int pid = 0, shop_id = 0, isprice = 0, decorations_id = 0;
     PW_JSON(id, pet_name, love_qty, diamond_qty, plan_time, remark, pid, shop_id, isprice, decorations_id);
 };
 
@@ -112,8 +131,10 @@ struct Getpetgiftinfo {
 };
 
 struct shoparr {
-    int id = 0, pay_type = 0, love_qty = 0, diamond_qty = 0, product_type = 0;
-    std::string product_name, res, remark;
+    int id = 0;
+    std::string product_name;
+    int pay_type = 0, love_qty = 0, diamond_qty = 0, product_type = 0;
+    std::string res, remark;
     PW_JSON(id, product_name, pay_type, love_qty, diamond_qty, product_type, res, remark);
 };
 
@@ -129,8 +150,9 @@ struct Getpetmsg {
 };
 
 struct storypetarr {
-    int id = 0, pid = 0, storys_isused = 0, storys = 0, max_story = 0;
+    int id = 0, pid = 0;
     std::string pet_name;
+    int storys_isused = 0, storys = 0, max_story = 0;
     PW_JSON(id, pid, pet_name, storys_isused, storys, max_story);
 };
 
@@ -140,8 +162,11 @@ struct Getpetstory {
 };
 
 struct homepetpetarr {
-    int id = 0, adoptid = 0, level = 0, diamond_qty = 0, dif_level = 0, isadopt = 0, isfullpet = 0, intimacy = 0, storys_isused = 0, storys = 0, max_story = 0, visits = 0, visit_min = 0, isfit = 0, nofitseason = 0;
-    std::string pet_name, personality, appearance, petlimit, headres, remark;
+    int id = 0, adoptid = 0;
+    std::string pet_name, personality, appearance, petlimit;
+    int level = 0, diamond_qty = 0;
+    std::string headres, remark;
+    int dif_level = 0, isadopt = 0, isfullpet = 0, intimacy = 0, storys_isused = 0, storys = 0, max_story = 0, visits = 0, visit_min = 0, isfit = 0, nofitseason = 0;
     PW_JSON(id, adoptid, pet_name, personality, appearance, petlimit, level, diamond_qty, headres, remark, dif_level, isadopt, isfullpet, intimacy, storys_isused, storys, max_story, visits, visit_min, isfit, nofitseason);
 };
 

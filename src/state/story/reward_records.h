@@ -65,8 +65,11 @@ struct OldUserRewardInfo {
 };
 
 struct taskarr {
-    int id = 0, bkey_qty = 0, diamond_qty = 0, star_qty = 0, gold = 0, finished_times = 0, task_status = 0;
-    std::string task_name, remark;
+    int id = 0;
+    std::string task_name;
+    int bkey_qty = 0, diamond_qty = 0, star_qty = 0;
+    std::string remark;
+    int gold = 0, finished_times = 0, task_status = 0;
     PW_JSON(id, task_name, bkey_qty, diamond_qty, star_qty, remark, gold, finished_times, task_status);
 };
 
@@ -105,8 +108,9 @@ struct InviteUserInfo {
 };
 
 struct InviteItemInfo {
-    int invite_id = 0, type = 0, rewarddiamonds = 0, rewardkey = 0, rewardweek = 0, param = 0, icon = 0, is_receive = 0, sort = 0;
+    int invite_id = 0, type = 0, rewarddiamonds = 0, rewardkey = 0, rewardweek = 0, param = 0, icon = 0, is_receive = 0;
     std::string taskddescribe;
+    int sort = 0;
     PW_JSON(invite_id, type, rewarddiamonds, rewardkey, rewardweek, param, icon, is_receive, taskddescribe, sort);
 };
 

@@ -11,14 +11,20 @@
 namespace pw {
 
 struct ShopItemInfo {
-    int id = 0, count = 0, pricetype = 0, IconID = 0;
-    std::string price, productName, GamePriceName, DiscountName;
+    int id = 0;
+    std::string price;
+    int count = 0, pricetype = 0;
+    std::string productName, GamePriceName, DiscountName;
+    int IconID = 0;
     PW_JSON(id, price, count, pricetype, productName, GamePriceName, DiscountName, IconID);
 };
 
 struct PackageItemInfo {
-    int id = 0, bkey_qty = 0, diamond_qty = 0, ticket_qty = 0, pricetype = 0, IconID = 0;
-    std::string price, productName, GamePriceName, DiscountName;
+    int id = 0;
+    std::string price;
+    int bkey_qty = 0, diamond_qty = 0, ticket_qty = 0, pricetype = 0;
+    std::string productName, GamePriceName, DiscountName;
+    int IconID = 0;
     PW_JSON(id, price, bkey_qty, diamond_qty, ticket_qty, pricetype, productName, GamePriceName, DiscountName, IconID);
 };
 
@@ -29,8 +35,12 @@ struct ShopListCont {
 };
 
 struct package {
-    int id = 0, bkey_qty = 0, diamond_qty = 0, tickey_qty = 0, pricetype = 0, IconID = 0;
-    std::string price, old_price, productName, GamePriceName, DiscountName, activity_start, activity_end;
+    int id = 0;
+    std::string price, old_price;
+    int bkey_qty = 0, diamond_qty = 0, tickey_qty = 0, pricetype = 0;
+    std::string productName, GamePriceName, DiscountName;
+    int IconID = 0;
+    std::string activity_start, activity_end;
     PW_JSON(id, price, old_price, bkey_qty, diamond_qty, tickey_qty, pricetype, productName, GamePriceName, DiscountName, IconID, activity_start, activity_end);
 };
 
@@ -45,8 +55,10 @@ struct Getuserpaymallid {
 };
 
 struct OrderFormInfo {
-    int paytype = 0, paycount = 0;
-    std::string account, payment_name, recharge_no, notify_url, sign;
+    int paytype = 0;
+    std::string account;
+    int paycount = 0;
+    std::string payment_name, recharge_no, notify_url, sign;
     PW_JSON(paytype, account, paycount, payment_name, recharge_no, notify_url, sign);
 };
 
@@ -72,14 +84,20 @@ struct GoodsInfo {
 };
 
 struct FoodBagItem {
-    int id = 0, link_id = 0, count = 0, weight = 0, isUsed = 0, shop_id = 0;
-    std::string option_name, remark;
+    int id = 0, link_id = 0;
+    std::string option_name;
+    int count = 0, weight = 0, isUsed = 0;
+    std::string remark;
+    int shop_id = 0;
     PW_JSON(id, link_id, option_name, count, weight, isUsed, remark, shop_id);
 };
 
 struct DecorationBagItem {
-    int id = 0, link_id = 0, isUsed = 0, shop_id = 0;
-    std::string option_name, remark, place;
+    int id = 0, link_id = 0;
+    std::string option_name;
+    int isUsed = 0;
+    std::string remark, place;
+    int shop_id = 0;
     PW_JSON(id, link_id, option_name, isUsed, remark, place, shop_id);
 };
 
@@ -91,8 +109,9 @@ struct BagInfo {
 };
 
 struct TicketItemInfo {
-    int pid = 0, price_type = 0, price_count = 0;
+    int pid = 0;
     std::string pname;
+    int price_type = 0, price_count = 0;
     PW_JSON(pid, pname, price_type, price_count);
 };
 
@@ -102,8 +121,9 @@ struct GetUserTickInfo {
 };
 
 struct vipinfo {
-    int get_bkey_qty = 0, get_diamond_qty = 0, day_bkey_qty = 0, day_diamond_qty = 0, mallid = 0, add_rate = 0, day = 0;
+    int get_bkey_qty = 0, get_diamond_qty = 0, day_bkey_qty = 0, day_diamond_qty = 0, mallid = 0;
     std::string account, original_account;
+    int add_rate = 0, day = 0;
     PW_JSON(get_bkey_qty, get_diamond_qty, day_bkey_qty, day_diamond_qty, mallid, account, original_account, add_rate, day);
 };
 
