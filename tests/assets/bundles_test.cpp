@@ -29,11 +29,13 @@ protected:
         Source("art/art/Badge.png", Texture::White()->EncodePng());
         Source("art/borders/art.txt", "Badge:1 2 3 4\n");
         Source("frames/dependencies.txt", "art");
-        Source("frames/templates/Frame.xml", R"(<Node size="90 90"><Image sprite="assets/bundle/Badge"/></Node>)");
+        Source("frames/templates/Frame.xml",
+               R"(<Node size="90 90"><Image sprite="assets/bundle/Badge"/></Node>)");
         Source("shop/dependencies.txt", "frames");
         Source("shop/templates/Shop/Form.xml",
                R"(<Node use="UI/Kit/Form"><Node name="Frame" use="assets/bundle/Frame"/></Node>)");
-        Source("shop/templates/Scenes/Shop.xml", R"(<Node><Node name="Stall" use="assets/bundle/Frame"/></Node>)");
+        Source("shop/templates/Scenes/Shop.xml",
+               R"(<Node><Node name="Stall" use="assets/bundle/Frame"/></Node>)");
         Pack();
         AbUtility::Current().abUri = web.Url() + "/";
     }
@@ -69,6 +71,7 @@ protected:
         return *loaded;
     }
     void UnloadAll() {
+        robot.RunFrames(2);  // a bundle leaves the load list a step after it is done
         ABMgr::Instance().ClearAssetTag(AbTag::Game);
         Ui().UnloadPass();
     }
@@ -190,7 +193,8 @@ TEST_F(Bundles, ABadConfigurationIsNotInstalled) {
     }
     EXPECT_FALSE(Ui().bundle.resConfig);
     EXPECT_EQ(Requests(AbResConfig::kBundleName), 5 * std::ssize(cases));
-    CFileManager::WriteFile(served / "ui" / AbResConfig::kBundleName, listing(R"({"filename": "a", "fileHashName": "a"})"));
+    CFileManager::WriteFile(served / "ui" / AbResConfig::kBundleName,
+                            listing(R"({"filename": "a", "fileHashName": "a"})"));
     EXPECT_TRUE(Configure());
 }
 
@@ -237,7 +241,8 @@ TEST(Archives, HostileOnesAreRefused) {
     EXPECT_THROW(Unzip(good, {.files = 1}), ZipError);
     for (const char* path : {"../b", "/a/b", "a\\/b", "c:/b"})
         EXPECT_THROW(Unzip(ReplaceAll(good, "aa/b", path)), ZipError) << path;
-    for (size_t length = 0; length < good.size(); ++length) EXPECT_THROW(Unzip(good.substr(0, length)), ZipError);
+    for (size_t length = 0; length < good.size(); ++length)
+        EXPECT_THROW(Unzip(good.substr(0, length)), ZipError);
 
     const std::string statedSize("\xE8\x03\0\0", 4), smaller("\x08\0\0\0", 4);
     EXPECT_THROW(Unzip(ReplaceAll(good, statedSize, smaller)), ZipError);

@@ -31,7 +31,8 @@ protected:
         const std::string root = folder.Path();
         Utility::WriteFile(root + "/view.svg",
                            R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="96">)"
-                           R"(<image width="64" height="96" href=")" + file + R"("/></svg>)");
+                           R"(<image width="64" height="96" href=")" +
+                               file + R"("/></svg>)");
         EXPECT_EQ(std::system(fmt::format("rsvg-convert -o '{0}/view.png' '{0}/view.svg'", root).c_str()), 0);
         return Texture::Decode(Utility::ReadFile(root + "/view.png").value_or(""));
     }

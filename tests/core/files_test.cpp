@@ -35,8 +35,8 @@ class Files : public EngineTest {
 protected:
     Files() {
         Settings::kSaveDir.Set(folder.Path());
-        s_delegateOnOperateFileFail() = [this](const std::string&, const std::string& message, enFileOperation,
-                                               std::exception_ptr failure) {
+        s_delegateOnOperateFileFail() = [this](const std::string&, const std::string& message,
+                                               enFileOperation, std::exception_ptr failure) {
             reports.push_back(message + (failure ? "!" : ""));
         };
     }
@@ -80,8 +80,8 @@ TEST(ByteBuffer, IsLittleEndianAndBounded) {
     WriteLong(-2, data, at);
     EXPECT_THROW(WriteString("seven..", data, at), std::out_of_range);
     WriteDateTime({.year = 2000}, data, at);  // 630822816000000000 ticks
-    EXPECT_THAT(data, ElementsAre(2, 0, 'a', 'b', 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x40, 0xE4,
-                                  0x47, 0x02, 0x22, 0xC1, 0x08));
+    EXPECT_THAT(data, ElementsAre(2, 0, 'a', 'b', 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x40,
+                                  0xE4, 0x47, 0x02, 0x22, 0xC1, 0x08));
     at = 0;
     EXPECT_EQ(ReadString(data, at), "ab");
     EXPECT_THROW(ReadString(data, at), std::out_of_range);

@@ -15,7 +15,8 @@ namespace {
 using OrcDemo = EngineTest;
 
 TEST_F(OrcDemo, RunsOnAKeyAndReturnsFromAnAttack) {
-    Content::Add("animations/Orc.xml", R"(<Animations><Clip name="Idle" loop="true"/><Clip name="Run" loop="true"/>
+    Content::Add("animations/Orc.xml",
+                 R"(<Animations><Clip name="Idle" loop="true"/><Clip name="Run" loop="true"/>
         <Rule to="Run" when="StateIndex=4"/></Animations>)");
     const Ref<Node> orc = Build(R"(<Node><Animator clips="Orc"/><OrcCtrl/></Node>)");
     const auto state = [&] { return orc->Get<Animator>()->Number("StateIndex"); };
@@ -39,8 +40,9 @@ protected:
         queries.push_back(request.query);
         std::string message = R"({"Ids": [3, 4], "Link": "a&b=c"})";
         if (request.path == "/account")
-            message = R"({"UserId": 5000000000, "Token": "t t", "Due": 9, "Snode": 2, "IP": "127.0.0.1", "Port": )" +
-                      story.Url().substr(story.Url().rfind(':') + 1) + "}";
+            message =
+                R"({"UserId": 5000000000, "Token": "t t", "Due": 9, "Snode": 2, "IP": "127.0.0.1", "Port": )" +
+                story.Url().substr(story.Url().rfind(':') + 1) + "}";
         return {.status = 200, .body = R"({"ErrorCode": 0, "Msg": )" + message + "}"};
     }
 
@@ -65,10 +67,21 @@ TEST_F(StoryServer, ThePanelLogsInSignsInAndSendsEveryRequestEscaped) {
     robot.RunFrames(2);
     EXPECT_TRUE(PressButton(1).empty());
 
-    const std::pair<std::string, std::string> link{"link", "a&b=c"}, book{"bookcid", "1"}, chapter{"chaptercid", "1"};
+    const std::pair<std::string, std::string> link{"link", "a&b=c"}, book{"bookcid", "1"},
+        chapter{"chaptercid", "1"};
     const std::pair<float, Query> presses[] = {
-        {8, {{"account", "a"}, {"token", "0cc175b9c0f1b6a831c399e269772661"}, {"channel", ""}, {"platform", ""}}},
-        {0, {{"func", "SigninPlayer"}, {"account", "5000000000"}, {"channel", ""}, {"due", "9"}, {"token", "t t"}, {"snode", "2"}}},
+        {8,
+         {{"account", "a"},
+          {"token", "0cc175b9c0f1b6a831c399e269772661"},
+          {"channel", ""},
+          {"platform", ""}}},
+        {0,
+         {{"func", "SigninPlayer"},
+          {"account", "5000000000"},
+          {"channel", ""},
+          {"due", "9"},
+          {"token", "t t"},
+          {"snode", "2"}}},
         {1, {{"func", "GetBooks"}, link}},
         {2, {{"func", "GetChapters"}, book, link}},
         {3, {{"func", "GetDialogs"}, book, chapter, link}},

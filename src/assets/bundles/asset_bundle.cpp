@@ -38,7 +38,8 @@ constexpr Folder kFolders[] = {{"templates/", ".prefab", ePrefab, Templates::Unl
                                {kBorders}};
 
 const Folder* FolderOf(std::string_view file) {
-    const auto found = std::ranges::find_if(kFolders, [&](const Folder& f) { return file.starts_with(f.name); });
+    const auto found =
+        std::ranges::find_if(kFolders, [&](const Folder& f) { return file.starts_with(f.name); });
     return found == std::end(kFolders) ? nullptr : found;
 }
 

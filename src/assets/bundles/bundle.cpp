@@ -26,7 +26,8 @@ bool CBundle::Advance() {
     if (isLoadImme_ || IsDone()) return false;
 
     // A template is read together with those that it uses, so the whole chain must be there.
-    if (AdvanceLoader() && std::ranges::all_of(Dependencies(), [](CBundle* needed) { return needed->IsDone(); })) {
+    if (AdvanceLoader() &&
+        std::ranges::all_of(Dependencies(), [](CBundle* needed) { return needed->IsDone(); })) {
         assetbundle_ = std::exchange(loader, nullptr)->GetAssetBundle(strError);
         mIsDone = true;
     }

@@ -46,8 +46,8 @@ const AbResItem* FindOrLog(const Map& items, std::string_view name, std::string_
 const std::string& AbResItem::abFilePath() const {
     const AbUtility& server = AbUtility::Current();
     if (_abFilePath.empty())
-        _abFilePath = fmt::format("{}{}{}?{}{}", server.abUri, config->bundleContext->rootPath(), fileHashName,
-                                  UrlEscaped(server.resVersion), crc);
+        _abFilePath = fmt::format("{}{}{}?{}{}", server.abUri, config->bundleContext->rootPath(),
+                                  fileHashName, UrlEscaped(server.resVersion), crc);
     return _abFilePath;
 }
 
@@ -73,8 +73,9 @@ void AbResConfig::Init() {
     std::set<std::string_view> hashedNames;
     for (AbResItem& item : abConfItems) {
         RequirePlain(item);
-        Require(AbFileMap.emplace(item.filename, &item).second && hashedNames.insert(item.fileHashName).second,
-                item.filename, "shares its name with another bundle");
+        Require(
+            AbFileMap.emplace(item.filename, &item).second && hashedNames.insert(item.fileHashName).second,
+            item.filename, "shares its name with another bundle");
         for (const std::string& name : item.assetNames)
             Require(AbConfigItemMap.emplace(name, &item).second, name, "is there twice");
         item.config = this;

@@ -19,7 +19,8 @@ HttpReply ReadLocal(const std::string& path) {
     if (CFileManager::GetFileLength(path) > static_cast<int64_t>(AbResConfig::kLargestArchive))
         return {.error = "the file is too large"};
     std::optional<std::string> bytes = CFileManager::ReadFile(path);
-    return bytes ? HttpReply{.status = 200, .body = std::move(*bytes)} : HttpReply{.error = "there is no such file"};
+    return bytes ? HttpReply{.status = 200, .body = std::move(*bytes)}
+                 : HttpReply{.error = "there is no such file"};
 }
 
 Routine Fetch(std::string address, HttpReply& reply) {

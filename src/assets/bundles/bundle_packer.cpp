@@ -41,12 +41,14 @@ std::string PackFolder(const fs::path& folder, AbResItem& item) {
 
     ZipFiles files = ReadFolder(folder);
     if (const auto list = files.extract(kDependencyFile))
-        for (const std::string_view name : Words(list.mapped())) item.dependencyList.push_back(FileNameOf(name));
+        for (const std::string_view name : Words(list.mapped()))
+            item.dependencyList.push_back(FileNameOf(name));
     for (const auto& [file, bytes] : files)
         if (const auto name = AssetBundle::AssetNameOf(file)) item.assetNames.push_back(*name);
 
     const std::string archive = Zip(files);
-    if (archive.size() > AssetBundle::kLargestArchive) throw std::runtime_error(item.filename + " is too large");
+    if (archive.size() > AssetBundle::kLargestArchive)
+        throw std::runtime_error(item.filename + " is too large");
     item.crc = Crc32(archive);
     AssetBundle::Unpack(archive, item.crc);
     return archive;
@@ -71,14 +73,17 @@ void PackBundles(const fs::path& source, const fs::path& output) {
     config.fileHashName = AbResConfig::kBundleName;
 
     std::vector<std::string> archives;
-    for (const fs::path& folder : std::set<fs::path>(fs::directory_iterator(source), fs::directory_iterator()))
-        if (fs::is_directory(folder)) archives.push_back(PackFolder(folder, config.abConfItems.emplace_back()));
+    for (const fs::path& folder :
+         std::set<fs::path>(fs::directory_iterator(source), fs::directory_iterator()))
+        if (fs::is_directory(folder))
+            archives.push_back(PackFolder(folder, config.abConfItems.emplace_back()));
     config.Init();
     RequireDependencies(config);
 
     // The configuration goes last, so that it never names a bundle that is not there.
     fs::create_directories(output);
-    for (size_t i = 0; i < archives.size(); ++i) Write(output / config.abConfItems[i].fileHashName, archives[i]);
+    for (size_t i = 0; i < archives.size(); ++i)
+        Write(output / config.abConfItems[i].fileHashName, archives[i]);
     Write(output / config.fileHashName, config.Pack());
 }
 

@@ -23,7 +23,9 @@ std::string BundleRequest::FileAt(const std::string& address) {
     return address.substr(0, address.rfind('?')).substr(address.starts_with(header) ? header.size() : 0);
 }
 
-BundleRequest::BundleRequest(const std::string& address, uint32_t crc) : crc_(crc) { ReadFile(FileAt(address)); }
+BundleRequest::BundleRequest(const std::string& address, uint32_t crc) : crc_(crc) {
+    ReadFile(FileAt(address));
+}
 
 BundleRequest::BundleRequest(std::string address, uint32_t crc, std::string cachedCopy)
     : address_(std::move(address)), cachedCopy_(std::move(cachedCopy)), crc_(crc) {

@@ -61,7 +61,8 @@ Ref<Node> CAsset::Instantiate(Vec3 position, Quat rotation) const {
     return instance;
 }
 
-void CAsset::InitAsset(std::string key, enResType kind, std::string path, AbWork& work, CBundle* bundle, const AbResItem* item) {
+void CAsset::InitAsset(std::string key, enResType kind, std::string path, AbWork& work, CBundle* bundle,
+                       const AbResItem* item) {
     key_ = std::move(key);
     m_resType = kind;
     assetName_ = std::move(path);

@@ -93,7 +93,8 @@ private:
         return view;
     }
 
-    void InitAsset(std::string key, enResType kind, std::string path, AbWork& work, CBundle* bundle, const AbResItem* item);
+    void InitAsset(std::string key, enResType kind, std::string path, AbWork& work, CBundle* bundle,
+                   const AbResItem* item);
     void InitImmeAsset();
     void InitAsyncAsset();
     bool AskLoader();

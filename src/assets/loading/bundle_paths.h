@@ -20,7 +20,7 @@ struct AbUtility {
     static std::string NormalizerDir(std::string_view dir);
 
     enLoadType loadType = enLoadType::eWeb;
-    std::string abUri;  // what every address on the bundle server starts with
+    std::string abUri;       // what every address on the bundle server starts with
     std::string resVersion;  // goes into the query of each bundle's address
 };
 

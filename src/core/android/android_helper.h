@@ -9,7 +9,8 @@
 namespace pw::AndroidHelper {
 
 /// In an editor it calls nothing and gives null.
-JavaValue CallStaticMethod(std::string_view className, std::string_view methodName, const JavaArgs& args = {});
+JavaValue CallStaticMethod(std::string_view className, std::string_view methodName,
+                           const JavaArgs& args = {});
 
 template <class T>
 T CallStaticMethod(std::string_view className, std::string_view methodName, const JavaArgs& args = {}) {

@@ -62,8 +62,8 @@ int CheckSelfPermission(std::string_view strPermissions) {
 
 void RequestPermissions(int reqPerCode, std::string strPermissions) {
     Init();
-    EventRouter::Instance().BroadCastEvent<int, std::string, int>(Framework::CEventID::ON_ANDROID_PERMISSION_REQ,
-                                                                  reqPerCode, std::move(strPermissions), 0);
+    EventRouter::Instance().BroadCastEvent<int, std::string, int>(
+        Framework::CEventID::ON_ANDROID_PERMISSION_REQ, reqPerCode, std::move(strPermissions), 0);
 }
 
 void SaveImageToGallery(std::string_view fileName, std::string_view description,

@@ -47,11 +47,12 @@ bool Retry(const std::string& path, Operation operation, std::string_view call,
 std::optional<std::string> ReadAtMost(const std::string& path, size_t limit) {
     std::optional<std::string> bytes;
     const bool read = IsFileExist(path) && Retry(path, Operation::ReadFile, "File.ReadAllBytes", [&] {
-        bytes = Utility::ReadFile(path);
-        if (!bytes) throw std::runtime_error("cannot read " + path);
-        if (bytes->size() > limit) throw std::length_error(path + " is longer than the buffer");
-        return !bytes->empty();
-    });
+                          bytes = Utility::ReadFile(path);
+                          if (!bytes) throw std::runtime_error("cannot read " + path);
+                          if (bytes->size() > limit)
+                              throw std::length_error(path + " is longer than the buffer");
+                          return !bytes->empty();
+                      });
     return read ? bytes : std::nullopt;
 }
 
@@ -109,10 +110,11 @@ bool CreateDirectory(const std::string& directory) {
 }
 
 bool DeleteDirectory(const std::string& directory) {
-    return !IsDirectoryExist(directory) || Retry(directory, Operation::DeleteDirectory, "Directory.Delete", [&] {
-        fs::remove_all(directory);
-        return true;
-    });
+    return !IsDirectoryExist(directory) ||
+           Retry(directory, Operation::DeleteDirectory, "Directory.Delete", [&] {
+               fs::remove_all(directory);
+               return true;
+           });
 }
 
 bool DeleteFile(const std::string& filePath) {
@@ -131,7 +133,8 @@ size_t ReadFile(const std::string& filePath, std::span<uint8_t> buffer) {
 }
 
 bool WriteFile(const std::string& filePath, std::string_view data) {
-    return Retry(filePath, Operation::WriteFile, "File.WriteAllBytes", [&] { return Replace(filePath, data); });
+    return Retry(filePath, Operation::WriteFile, "File.WriteAllBytes",
+                 [&] { return Replace(filePath, data); });
 }
 
 bool WriteFile(const std::string& filePath, std::string_view data, size_t offset, size_t length) {
@@ -146,7 +149,8 @@ int64_t GetFileLength(const std::string& filePath) {
     if (!IsFileExist(filePath)) return 0;
     std::error_code error;
     for (int i = 0; i < kAttempts; ++i)
-        if (const uintmax_t length = fs::file_size(filePath, error); !error) return static_cast<int64_t>(length);
+        if (const uintmax_t length = fs::file_size(filePath, error); !error)
+            return static_cast<int64_t>(length);
     EngineLog::Info(fmt::format("Get FileLength of {} Error! Exception = {}", filePath, error.message()));
     return 0;
 }

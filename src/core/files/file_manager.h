@@ -19,8 +19,8 @@ inline constexpr size_t c_fileBufferSize = 4 << 20;
 enum class enFileOperation { ReadFile, WriteFile, DeleteFile, CreateDirectory, DeleteDirectory };
 
 /// The exception is that of the last attempt, and null where a file was merely empty.
-using DelegateOnOperateFileFail = Callback<void(const std::string& path, const std::string& message,
-                                                enFileOperation, std::exception_ptr)>;
+using DelegateOnOperateFileFail =
+    Callback<void(const std::string& path, const std::string& message, enFileOperation, std::exception_ptr)>;
 
 /// This run's failure handler; at first there is none.
 DelegateOnOperateFileFail& s_delegateOnOperateFileFail();

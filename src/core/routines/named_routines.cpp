@@ -27,7 +27,8 @@ void StartRoutineTool::WaitToDo(Action delegateEvent, float time, const std::str
     RunRoutine(DoRoutine(WaitThenDo(std::move(delegateEvent), time), methodName), methodName);
 }
 
-void StartRoutineTool::RepeatDo(Action delegateEvent, int times, float interval, const std::string& methodName) {
+void StartRoutineTool::RepeatDo(Action delegateEvent, int times, float interval,
+                                const std::string& methodName) {
     RunRoutine(DoRoutine(Repeat(std::move(delegateEvent), times, interval), methodName), methodName);
 }
 

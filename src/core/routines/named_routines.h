@@ -26,7 +26,8 @@ public:
         WaitToDo([=] { delegateEvent(parm1); }, time, methodName);
     }
     template <class T>
-    void RepeatDo(ActionOf<T> delegateEvent, int times, float interval, T parm1, const std::string& methodName) {
+    void RepeatDo(ActionOf<T> delegateEvent, int times, float interval, T parm1,
+                  const std::string& methodName) {
         RepeatDo([=] { delegateEvent(parm1); }, times, interval, methodName);
     }
 

@@ -22,10 +22,12 @@ PW_COMPONENT(HttpTest);
 
 template <class T>
 ReplyHandler HttpTest::Into(Slot<T>& slot) {
-    return {this, [&slot](const std::string& reply) { slot = JsonHelper::JsonToObject<ResInfoReturn<T>>(reply); }};
+    return {this,
+            [&slot](const std::string& reply) { slot = JsonHelper::JsonToObject<ResInfoReturn<T>>(reply); }};
 }
 
-void HttpTest::AccountLogin(const std::string& account, const std::string& channel, const std::string& platform) {
+void HttpTest::AccountLogin(const std::string& account, const std::string& channel,
+                            const std::string& platform) {
     Send(fmt::format("{}/account?account={}&token={}&channel={}&platform={}", kTestAccountServer.Get(),
                      UrlEscaped(account), ToHex(Md5(account + channel + platform)), UrlEscaped(channel),
                      UrlEscaped(platform)),
@@ -54,7 +56,9 @@ void HttpTest::SignIn(const std::string& channel) {
 
 void HttpTest::GetBook() { SendSignedIn("GetBooks", {}, Into(bookInfo)); }
 
-void HttpTest::GetChapters(int bookId) { SendSignedIn("GetChapters", {{"bookcid", bookId}}, Into(chapterInfo)); }
+void HttpTest::GetChapters(int bookId) {
+    SendSignedIn("GetChapters", {{"bookcid", bookId}}, Into(chapterInfo));
+}
 
 void HttpTest::GetDialog(int bookId, int chapterId) {
     SendSignedIn("GetDialogs", {{"bookcid", bookId}, {"chaptercid", chapterId}}, Into(dialogInfo));

@@ -87,7 +87,8 @@ ZipFiles Unzip(std::string_view bytes, ZipLimits limits) {
         Require(IsPlainPath(path), fmt::format("the path {:?} is refused", path));
         Require(entry.size <= limits.bytes, "the archive unpacks to too many bytes");
         limits.bytes -= entry.size;
-        Require(files.emplace(path, Extract(archive.get(), entry)).second, fmt::format("{} is there twice", path));
+        Require(files.emplace(path, Extract(archive.get(), entry)).second,
+                fmt::format("{} is there twice", path));
     }
     return files;
 }

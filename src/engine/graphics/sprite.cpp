@@ -45,11 +45,13 @@ Vec2 SizeOf(std::string_view png) {
 class Library {
 public:
     Library() {
-        for (const std::string& index : Content::List("borders")) AddBorders("", Content::Read(index).value_or(""));
+        for (const std::string& index : Content::List("borders"))
+            AddBorders("", Content::Read(index).value_or(""));
     }
 
     void AddBorders(std::string_view folder, std::string_view list) {
-        for (const std::string_view line : Split(list, '\n')) Guarded(line, [&] { ReadBorder(folder, line); });
+        for (const std::string_view line : Split(list, '\n'))
+            Guarded(line, [&] { ReadBorder(folder, line); });
     }
 
     void Forget(std::string_view path) { sprites_.erase(LowerCased(path)); }
@@ -75,7 +77,8 @@ private:
         if (colon == line.npos) return;
         Vec4 sides;
         ParseField(line.substr(colon + 1), sides);
-        borders_[LowerCased(folder) + LowerCased(line.substr(0, colon))] = {sides.x, sides.y, sides.z, sides.w};
+        borders_[LowerCased(folder) + LowerCased(line.substr(0, colon))] = {sides.x, sides.y, sides.z,
+                                                                            sides.w};
     }
 
     std::map<std::string, std::shared_ptr<Sprite::Data>> sprites_;
@@ -109,7 +112,9 @@ std::vector<Sprite> Sprite::Sheet(std::string_view folder) {
 
 void Sprite::Unload(std::string_view path) { PerRun<Library>().Forget(path); }
 
-void Sprite::AddBorders(std::string_view folder, std::string_view list) { PerRun<Library>().AddBorders(folder, list); }
+void Sprite::AddBorders(std::string_view folder, std::string_view list) {
+    PerRun<Library>().AddBorders(folder, list);
+}
 
 Sprite Sprite::FromTexture(TexturePtr texture) {
     if (!texture) return {};

@@ -64,14 +64,17 @@ struct UserDTO {
 
 struct UserData {
     std::string UserID;
-    int KeyNum = 0, DiamondNum = 0, CurSelectBookID = 0, BgMusicIsOn = 1, TonesIsOn = 1, IsFirstEnter = 0, IsFirstLogin = 0, IsSelectFirstBook = 0, IsStartReadBook = 0;
+    int KeyNum = 0, DiamondNum = 0, CurSelectBookID = 0, BgMusicIsOn = 1, TonesIsOn = 1, IsFirstEnter = 0,
+        IsFirstLogin = 0, IsSelectFirstBook = 0, IsStartReadBook = 0;
     std::string IdToken, UserName;
     int PlatformType = 0;
     std::string PushId;
     int TicketNum = 0;
     std::vector<int> bookList;
     std::string bookNickName;
-    PW_JSON(UserID, KeyNum, DiamondNum, CurSelectBookID, BgMusicIsOn, TonesIsOn, IsFirstEnter, IsFirstLogin, IsSelectFirstBook, IsStartReadBook, IdToken, UserName, PlatformType, PushId, TicketNum, bookList, bookNickName);
+    PW_JSON(UserID, KeyNum, DiamondNum, CurSelectBookID, BgMusicIsOn, TonesIsOn, IsFirstEnter, IsFirstLogin,
+            IsSelectFirstBook, IsStartReadBook, IdToken, UserName, PlatformType, PushId, TicketNum, bookList,
+            bookNickName);
 };
 
 struct UserInfo {
@@ -87,12 +90,16 @@ struct UserInfo {
     std::vector<int> booklist;
     int yardid = 0, isscreenad = 0;
     float ad_nexttime = 0;
-    PW_JSON(uid, diamond, bkey, firstbkey, type, status, lastLoginTime, email, nickname, faceicon, firstplay, unreadmsgcount, newpackage_status, current_time, is_receive, end_time, is_vip, ispay, facecircle, background, paybkeytotal, paydiamondtotal, booklist, yardid, isscreenad, ad_nexttime);
+    PW_JSON(uid, diamond, bkey, firstbkey, type, status, lastLoginTime, email, nickname, faceicon, firstplay,
+            unreadmsgcount, newpackage_status, current_time, is_receive, end_time, is_vip, ispay, facecircle,
+            background, paybkeytotal, paydiamondtotal, booklist, yardid, isscreenad, ad_nexttime);
 };
 
 struct Userinfo {
-    int isfreeticket = 0, unreadmsgcount = 0, unreceivemsgcount = 0, unreadnewscount = 0, shopadcount = 0, bookadcount = 0, activeadcount = 0, istaskprice = 0;
-    PW_JSON(isfreeticket, unreadmsgcount, unreceivemsgcount, unreadnewscount, shopadcount, bookadcount, activeadcount, istaskprice);
+    int isfreeticket = 0, unreadmsgcount = 0, unreceivemsgcount = 0, unreadnewscount = 0, shopadcount = 0,
+        bookadcount = 0, activeadcount = 0, istaskprice = 0;
+    PW_JSON(isfreeticket, unreadmsgcount, unreceivemsgcount, unreadnewscount, shopadcount, bookadcount,
+            activeadcount, istaskprice);
 };
 
 struct HwUserInfo {
@@ -174,7 +181,8 @@ struct ProfileDetailInfo {
     int option_num = 0, mature = 0, rigorous = 0, reasonable = 0, curious = 0, tsundere = 0;
     std::string trait_type, trait_value;
     int refresh_count = 0;
-    PW_JSON(option_num, mature, rigorous, reasonable, curious, tsundere, trait_type, trait_value, refresh_count);
+    PW_JSON(option_num, mature, rigorous, reasonable, curious, tsundere, trait_type, trait_value,
+            refresh_count);
 };
 
 struct ProfileData {
@@ -188,7 +196,8 @@ struct ProfileRefreshData {
     int option_num = 0, mature = 0, rigorous = 0, reasonable = 0, curious = 0, tsundere = 0;
     std::string trait_type, trait_value;
     int refresh_count = 0, diamond = 0, bkey = 0;
-    PW_JSON(option_num, mature, rigorous, reasonable, curious, tsundere, trait_type, trait_value, refresh_count, diamond, bkey);
+    PW_JSON(option_num, mature, rigorous, reasonable, curious, tsundere, trait_type, trait_value,
+            refresh_count, diamond, bkey);
 };
 
 struct ProfileItemInfo {

@@ -43,8 +43,10 @@ struct BookServerData {
 struct BookShelfItemInfo {
     int bookid = 0;
     std::string bookname;
-    int bookshelfid = 0, bookicon = 0, booktype = 0, chapteropen = 0, isgaybook = 0, subscribe_num = 0, is_subscribe = 0;
-    PW_JSON(bookid, bookname, bookshelfid, bookicon, booktype, chapteropen, isgaybook, subscribe_num, is_subscribe);
+    int bookshelfid = 0, bookicon = 0, booktype = 0, chapteropen = 0, isgaybook = 0, subscribe_num = 0,
+        is_subscribe = 0;
+    PW_JSON(bookid, bookname, bookshelfid, bookicon, booktype, chapteropen, isgaybook, subscribe_num,
+            is_subscribe);
 };
 
 struct SelfBookShelfItemInfo {
@@ -76,7 +78,8 @@ struct BookUserLogInfo {
     std::string role_name;
     int phonesceneid = 0, phoneroleid = 0, chapterid = 0, dialogid = 0, option = 0, isfav = 0;
     std::vector<BookNpcInfo> npc_detail;
-    PW_JSON(bookid, roleid, clothid, role_name, phonesceneid, phoneroleid, chapterid, dialogid, option, isfav, npc_detail);
+    PW_JSON(bookid, roleid, clothid, role_name, phonesceneid, phoneroleid, chapterid, dialogid, option, isfav,
+            npc_detail);
 };
 
 struct BookDetailItemInfo {
@@ -85,9 +88,11 @@ struct BookDetailItemInfo {
     int bookicon = 0, booktype = 0;
     std::string chapterdiscription;
     int chaptercount = 0, isopen = 0;
-    std::string opentime, endtime, chapterprice, descriptioncolor, dialogcolor, enternamecolor, selectioncolor;
+    std::string opentime, endtime, chapterprice, descriptioncolor, dialogcolor, enternamecolor,
+        selectioncolor;
     int DialogFrameHeight = 0;
-    PW_JSON(bookid, bookname, bookicon, booktype, chapterdiscription, chaptercount, isopen, opentime, endtime, chapterprice, descriptioncolor, dialogcolor, enternamecolor, selectioncolor, DialogFrameHeight);
+    PW_JSON(bookid, bookname, bookicon, booktype, chapterdiscription, chaptercount, isopen, opentime, endtime,
+            chapterprice, descriptioncolor, dialogcolor, enternamecolor, selectioncolor, DialogFrameHeight);
 };
 
 struct BookDetailInfo {
@@ -103,7 +108,8 @@ struct BookChapterInfo {
     int bookid = 0, chapter = 0;
     std::string chapterName, dsc;
     int open = 0, chapterPay = 0, payType = 0, payAmount = 0, rewardType = 0, rewardAmount = 0;
-    PW_JSON(bookid, chapter, chapterName, dsc, open, chapterPay, payType, payAmount, rewardType, rewardAmount);
+    PW_JSON(bookid, chapter, chapterName, dsc, open, chapterPay, payType, payAmount, rewardType,
+            rewardAmount);
 };
 
 struct BookCostChapterItemInfo {
@@ -164,9 +170,11 @@ struct booklist {
 struct giftlist {
     int giftid = 0;
     std::string title, thumb, content;
-    int original_bkey = 0, original_diamond = 0, bkey_qty = 0, diamond_qty = 0, creamsort = 0, begintime = 0, endtime = 0;
+    int original_bkey = 0, original_diamond = 0, bkey_qty = 0, diamond_qty = 0, creamsort = 0, begintime = 0,
+        endtime = 0;
     std::vector<pw::booklist> booklist;
-    PW_JSON(giftid, title, thumb, content, original_bkey, original_diamond, bkey_qty, diamond_qty, creamsort, begintime, endtime, booklist);
+    PW_JSON(giftid, title, thumb, content, original_bkey, original_diamond, bkey_qty, diamond_qty, creamsort,
+            begintime, endtime, booklist);
 };
 
 struct GetBookGiftBag {

@@ -72,7 +72,8 @@ struct commentlists {
     int bestests = 0;
     std::string ctime;
     int is_praise = 0;
-    PW_JSON(replyid, commentid, uid, username, face, to_uid, to_username, to_face, content, bestests, ctime, is_praise);
+    PW_JSON(replyid, commentid, uid, username, face, to_uid, to_username, to_face, content, bestests, ctime,
+            is_praise);
 };
 
 struct Getcommentreplay {
@@ -84,9 +85,11 @@ struct Getcommentreplay {
 struct EmailItemInfo {
     int msgid = 0;
     std::string title, content, createtime;
-    int status = 0, msg_type = 0, isprice = 0, price_bkey = 0, price_diamond = 0, price_ticket = 0, price_status = 0;
+    int status = 0, msg_type = 0, isprice = 0, price_bkey = 0, price_diamond = 0, price_ticket = 0,
+        price_status = 0;
     std::string email_pic, email_url;
-    PW_JSON(msgid, title, content, createtime, status, msg_type, isprice, price_bkey, price_diamond, price_ticket, price_status, email_pic, email_url);
+    PW_JSON(msgid, title, content, createtime, status, msg_type, isprice, price_bkey, price_diamond,
+            price_ticket, price_status, email_pic, email_url);
 };
 
 struct EmailListCont {
@@ -98,9 +101,11 @@ struct EmailListCont {
 struct ReadEmaillList {
     int msgid = 0;
     std::string title, content, createtime;
-    int status = 0, msg_type = 0, isprice = 0, price_bkey = 0, price_diamond = 0, price_ticket = 0, price_status = 0;
+    int status = 0, msg_type = 0, isprice = 0, price_bkey = 0, price_diamond = 0, price_ticket = 0,
+        price_status = 0;
     std::string email_pic, email_url, sign_name, sign_url, button_name;
-    PW_JSON(msgid, title, content, createtime, status, msg_type, isprice, price_bkey, price_diamond, price_ticket, price_status, email_pic, email_url, sign_name, sign_url, button_name);
+    PW_JSON(msgid, title, content, createtime, status, msg_type, isprice, price_bkey, price_diamond,
+            price_ticket, price_status, email_pic, email_url, sign_name, sign_url, button_name);
 };
 
 struct EmailGetAwardInfo {
@@ -116,7 +121,8 @@ struct NewInfoList {
     int articletype = 0, is_read = 0, is_bestests = 0;
     std::string sign_name, sign_url, button_name;
     int com_total = 0;
-    PW_JSON(newid, title, thumb, thumb_details, content, author, createtime, story_type, story_value, articletype, is_read, is_bestests, sign_name, sign_url, button_name, com_total);
+    PW_JSON(newid, title, thumb, thumb_details, content, author, createtime, story_type, story_value,
+            articletype, is_read, is_bestests, sign_name, sign_url, button_name, com_total);
 };
 
 struct NewInfoCont {

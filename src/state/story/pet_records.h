@@ -88,7 +88,8 @@ struct Getadoptpetpetarr {
     int level = 0, intimacy = 0, headres = 0;
     std::string remark;
     int adopt_status = 0, end_time = 0, stay_time = 0, fid = 0, love = 0, diamond = 0;
-    PW_JSON(id, pet_name, personality, appearance, level, intimacy, headres, remark, adopt_status, end_time, stay_time, fid, love, diamond);
+    PW_JSON(id, pet_name, personality, appearance, level, intimacy, headres, remark, adopt_status, end_time,
+            stay_time, fid, love, diamond);
 };
 
 struct Getadoptpet {
@@ -106,7 +107,8 @@ struct petarr {
     int lockstatus = 0;
     std::string lasttime;
     int isfit = 0, nofitseason = 0;
-    PW_JSON(id, pet_name, personality, level, diamond_qty, headres, remark, lockstatus, lasttime, isfit, nofitseason);
+    PW_JSON(id, pet_name, personality, level, diamond_qty, headres, remark, lockstatus, lasttime, isfit,
+            nofitseason);
 };
 
 struct Getpetinfo {
@@ -166,8 +168,11 @@ struct homepetpetarr {
     std::string pet_name, personality, appearance, petlimit;
     int level = 0, diamond_qty = 0;
     std::string headres, remark;
-    int dif_level = 0, isadopt = 0, isfullpet = 0, intimacy = 0, storys_isused = 0, storys = 0, max_story = 0, visits = 0, visit_min = 0, isfit = 0, nofitseason = 0;
-    PW_JSON(id, adoptid, pet_name, personality, appearance, petlimit, level, diamond_qty, headres, remark, dif_level, isadopt, isfullpet, intimacy, storys_isused, storys, max_story, visits, visit_min, isfit, nofitseason);
+    int dif_level = 0, isadopt = 0, isfullpet = 0, intimacy = 0, storys_isused = 0, storys = 0, max_story = 0,
+        visits = 0, visit_min = 0, isfit = 0, nofitseason = 0;
+    PW_JSON(id, adoptid, pet_name, personality, appearance, petlimit, level, diamond_qty, headres, remark,
+            dif_level, isadopt, isfullpet, intimacy, storys_isused, storys, max_story, visits, visit_min,
+            isfit, nofitseason);
 };
 
 struct Getuserhomepet {

@@ -108,10 +108,12 @@ struct InviteUserInfo {
 };
 
 struct InviteItemInfo {
-    int invite_id = 0, type = 0, rewarddiamonds = 0, rewardkey = 0, rewardweek = 0, param = 0, icon = 0, is_receive = 0;
+    int invite_id = 0, type = 0, rewarddiamonds = 0, rewardkey = 0, rewardweek = 0, param = 0, icon = 0,
+        is_receive = 0;
     std::string taskddescribe;
     int sort = 0;
-    PW_JSON(invite_id, type, rewarddiamonds, rewardkey, rewardweek, param, icon, is_receive, taskddescribe, sort);
+    PW_JSON(invite_id, type, rewarddiamonds, rewardkey, rewardweek, param, icon, is_receive, taskddescribe,
+            sort);
 };
 
 struct InviteListInfo {

@@ -25,7 +25,8 @@ struct PackageItemInfo {
     int bkey_qty = 0, diamond_qty = 0, ticket_qty = 0, pricetype = 0;
     std::string productName, GamePriceName, DiscountName;
     int IconID = 0;
-    PW_JSON(id, price, bkey_qty, diamond_qty, ticket_qty, pricetype, productName, GamePriceName, DiscountName, IconID);
+    PW_JSON(id, price, bkey_qty, diamond_qty, ticket_qty, pricetype, productName, GamePriceName, DiscountName,
+            IconID);
 };
 
 struct ShopListCont {
@@ -41,7 +42,8 @@ struct package {
     std::string productName, GamePriceName, DiscountName;
     int IconID = 0;
     std::string activity_start, activity_end;
-    PW_JSON(id, price, old_price, bkey_qty, diamond_qty, tickey_qty, pricetype, productName, GamePriceName, DiscountName, IconID, activity_start, activity_end);
+    PW_JSON(id, price, old_price, bkey_qty, diamond_qty, tickey_qty, pricetype, productName, GamePriceName,
+            DiscountName, IconID, activity_start, activity_end);
 };
 
 struct Getuserpackage {
@@ -124,7 +126,8 @@ struct vipinfo {
     int get_bkey_qty = 0, get_diamond_qty = 0, day_bkey_qty = 0, day_diamond_qty = 0, mallid = 0;
     std::string account, original_account;
     int add_rate = 0, day = 0;
-    PW_JSON(get_bkey_qty, get_diamond_qty, day_bkey_qty, day_diamond_qty, mallid, account, original_account, add_rate, day);
+    PW_JSON(get_bkey_qty, get_diamond_qty, day_bkey_qty, day_diamond_qty, mallid, account, original_account,
+            add_rate, day);
 };
 
 struct Getvipcardreceive {
