@@ -34,6 +34,12 @@ Ref<GamePlayForm> GuidingScreen() {
     return screen && GuideKey() != GuideStep::end ? screen : nullptr;
 }
 
+/// A dialog over the home screen takes that screen's input away, and need not cover the touch surface itself.
+bool IsHiddenByHomeScreen() {
+    const Ref<CUIForm> home = GetForm(UIFormName::MainForm);
+    return home && !home->GetNode().Query<StartsOnPress>();
+}
+
 void StartFromHomeScreen() {
     const Ref<CUIForm> home = GetForm(UIFormName::OlderMainForm);
     if (auto* starter = home ? home->GetNode().Query<StartsOnPress>() : nullptr)
@@ -83,7 +89,7 @@ bool PlayerCtrl::IsReady() const {
     const PlayerData& data = PlayerData::Intance();
     const Ref<MountainCtrl> stop = MountainCtrl::Stop();
     const bool inTurn = isCanDown || bridgeStart || needReset || data.CarIsMove;
-    return !inTurn && data.LeveSpwanComple && stop && stop->nextGo;
+    return !inTurn && data.LeveSpwanComple && stop && stop->nextGo && !IsHiddenByHomeScreen();
 }
 
 void PlayerCtrl::Press(const PointerEvent* eventData) {
