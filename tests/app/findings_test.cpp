@@ -19,5 +19,16 @@ TEST_F(Findings, APressThatADialogOverTheHomeScreenLetsThroughStartsNoPlank) {
     EXPECT_FALSE(Data().CarIsMove);
 }
 
+TEST_F(Findings, ADialogOpenedDuringAFallDoesNotOutlastTheLevel) {
+    StartAtLevel(5);
+    robot.DropPlank(0.04f);
+    robot.Tap(UIFormName::GamePlayForm, "Mask/SetBtn");
+    robot.AwaitCar();
+    robot.Wait(3.5);
+    robot.Tap(UIFormName::FailForm, "Mask/Bg/Close");
+    robot.Wait(3);
+    EXPECT_THAT(robot.Screens(), testing::ElementsAre(UIFormName::ToastForm, UIFormName::MainForm));
+}
+
 }  // namespace
 }  // namespace pw

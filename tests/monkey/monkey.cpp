@@ -22,6 +22,10 @@ constexpr int kFrameRates[] = {10, 15, 15, 20, 30, 60};
 constexpr const char* kSizes[] = {"750x1334", "750x1334", "1080x2400", "1536x2048", "450x800"};
 constexpr const char* kLanguages[] = {"en", "en", "en", "de", "ar", "ru", "ja", "th", "hi", "pt-BR", "zh-TW"};
 
+/// The level's own, and those that only pass by.
+constexpr std::string_view kScreensInPlay[] = {UIFormName::GamePlayForm, UIFormName::ToastForm,
+                                               "Prefab/Item_Toast", UIPathName::PhoneTost, "Standin/Copied"};
+
 }  // namespace
 
 Monkey::Monkey(uint64_t seed) : dice_(seed), server_(folder_.Path(), kServerKey.Get()) {
@@ -91,8 +95,12 @@ void Monkey::Check() {
                                        KeyNameSaverData::AllphoneFragment, KeyNameSaverData::AllgiftFragment})
         if (Preferences::GetInt(key) < 0) throw RobotError(fmt::format("{} is negative", key));
     if (CashOutData::Instance().Bonus() < 0 || Preferences::GetFloat(KeyName::HadMony) < 0 ||
-        server_.PlayerOf(robot_.Sdk().DeviceId()).balance < 0)
+        ServerBalance() < 0)
         throw RobotError("a balance is negative");
+
+    const int level = PlayerData::Intance().GameLevel(), before = std::exchange(level_, level);
+    if (before != 0 && level != before && level != before + 1)
+        throw RobotError(fmt::format("the level went from {} to {}", before, level));
 
     if (onScreen)
         for (const std::string& screen : robot_.Screens()) onScreen(screen);
@@ -107,15 +115,27 @@ void Monkey::ReturnToPlay() {
     robot_.RunFrames(1);
     robot_.ReachTurn();
 
-    if (!robot_.Sees(UIFormName::GamePlayForm) || robot_.Sees(UIFormName::MainForm) ||
-        !PlayerData::Intance().car)
-        throw RobotError("the level takes a press without its screen or its car");
+    CheckInPlay();
 
     // A press that is taken proves little: the plank must land and the car cross.
     robot_.Cross();
     Check();
     ++returns_;
 }
+
+void Monkey::CheckInPlay() {
+    if (!robot_.Sees(UIFormName::GamePlayForm) || !PlayerData::Intance().car)
+        throw RobotError("the level takes a press without its screen or its car");
+    for (const std::string& screen : robot_.Screens())
+        if (std::ranges::count(kScreensInPlay, screen) == 0) throw RobotError(screen + " was left behind");
+
+    const Decimal shown = CashOutData::Instance().Bonus(), held = ServerBalance();
+    if (shown > held && !replyMayBeLost_)
+        throw RobotError(
+            fmt::format("the game has {} coins, the server {}", shown.ToString(), held.ToString()));
+}
+
+Decimal Monkey::ServerBalance() { return server_.PlayerOf(robot_.Sdk().DeviceId()).balance; }
 
 void Monkey::Note(std::string what) {
     lastActions_.push_back(std::move(what));

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "app/driver/game_robot.h"
@@ -18,7 +19,7 @@ public:
     ~Monkey();
 
     /// Acts so many times, and now and then has the robot find its way back to play. Throws when it cannot,
-    /// and on a fault or a negative balance.
+    /// and on a fault or a state that cannot be right.
     void Play(int actions);
 
     /// Who the player is and what they did last, for the report of a finding.
@@ -36,8 +37,11 @@ private:
     void Act();
     void Check();
     void ReturnToPlay();
+    void CheckInPlay();
+    Decimal ServerBalance();
     void Note(std::string what);
     Vec2 AnyPoint();
+    std::optional<Robot::Target> PickButton();
     void Click(Vec2 point);
 
     // The actions.
@@ -66,7 +70,8 @@ private:
     std::string player_;
     std::deque<std::string> lastActions_;
     std::map<std::string, int> taps_;  // by button
-    int returns_ = 0;
+    int returns_ = 0, level_ = 0;
+    bool replyMayBeLost_ = false;  // the server may have paid out without the game hearing of it
 };
 
 }  // namespace pw

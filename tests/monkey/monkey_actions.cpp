@@ -3,7 +3,11 @@
 
 #include "engine/net/http.h"
 #include "engine/platform/screen.h"
+#include "engine/robot/aim.h"
+#include "engine/robot/node_path.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/controls/input_field.h"
+#include "engine/ui/events/hit_tester.h"
 #include "gameplay/level/mountain.h"
 #include "monkey/monkey.h"
 
@@ -22,6 +26,18 @@ constexpr AdMode kAdModes[] = {AdMode::Reward, AdMode::Skip, AdMode::Show};
 
 /// Waiting for a request that is known to be held would only waste real time.
 constexpr std::chrono::milliseconds kPatienceWithSilence{20};
+
+constexpr int kLuck = 1000;  // the grain of the draw among buttons
+
+/// From a screen point to the robot's window pixels.
+Vec2 Flipped(Vec2 point) { return {point.x, Screen::Height() - point.y}; }
+
+/// The entries of a list, such as the map's nodes, count as one button.
+std::string KindOf(const Node& button) {
+    std::string kind = button.Name() + button.GetInParents<HitTester>()->GetNode().Name();
+    std::erase_if(kind, [](char letter) { return letter >= '0' && letter <= '9'; });
+    return kind;
+}
 
 }  // namespace
 
@@ -58,29 +74,36 @@ void Monkey::Click(Vec2 point) {
     robot_.RunFrames(1);
 }
 
-void Monkey::TapButton() {
-    const auto targets = robot_.Targets();
-    if (targets.empty()) return Wait();
+// Mostly the least worn, which leads deeper than an even choice does. Aiming is dear, so it stops at the
+// first button that a tap reaches.
+std::optional<Robot::Target> Monkey::PickButton() {
+    std::multimap<int, Ref<Node>> buttons;
+    Scene::Current().Stage().ForEachInTree([&](Node& node) {
+        if (Aim::IsTarget(node)) buttons.emplace(dice_.Below(kLuck * (taps_[KindOf(node)] + 1)), node);
+    });
+    for (const auto& [rank, button] : buttons)
+        if (const auto point = Aim::At(*button)) {
+            ++taps_[KindOf(*button)];
+            return Robot::Target{NodePath::Of(*button), Flipped(*point)};
+        }
+    return std::nullopt;
+}
 
-    // The least worn of a few, which leads deeper than an even choice does.
-    Robot::Target target = dice_.Pick(targets);
-    for (int other = 0; other < 2; ++other)
-        if (const Robot::Target rival = dice_.Pick(targets); taps_[rival.path] < taps_[target.path])
-            target = rival;
-    ++taps_[target.path];
-    Note("tap " + target.path);
-    Click(target.point);
+void Monkey::TapButton() {
+    const auto button = PickButton();
+    if (!button) return Wait();
+    Note("tap " + button->path);
+    Click(button->point);
 }
 
 // Both taps reach one frame, before the first can have changed the screen.
 void Monkey::TapButtonTwice() {
-    const auto targets = robot_.Targets();
-    if (targets.empty()) return Wait();
-    const Robot::Target first = dice_.Pick(targets), second = dice_.OneIn(2) ? first : dice_.Pick(targets);
-    Note(fmt::format("tap {} and at once {}", first.path, second.path));
-    robot_.Press(first.point);
+    const auto first = PickButton(), second = dice_.OneIn(2) ? first : PickButton();
+    if (!first) return Wait();
+    Note(fmt::format("tap {} and at once {}", first->path, second->path));
+    robot_.Press(first->point);
     robot_.Release();
-    Click(second.point);
+    Click(second->point);
 }
 
 void Monkey::TapAnywhere() {
@@ -125,10 +148,12 @@ void Monkey::Back() {
 void Monkey::Type() {
     const std::string text = dice_.Pick(kTexts);
     Note("type " + text);
-    for (const Robot::Target& target : robot_.Targets())
-        if (const Ref<Node> node = robot_.Find(target.path);
-            node && node->Get<InputField>() && dice_.OneIn(2))
-            Click(target.point);
+    std::vector<Vec2> fields;
+    Scene::Current().Stage().ForEachInTree([&](Node& node) {
+        if (const auto point = node.Query<InputField>() ? Aim::At(node) : std::nullopt)
+            fields.push_back(Flipped(*point));
+    });
+    if (!fields.empty()) Click(dice_.Pick(fields));
     robot_.Type(text);
 }
 
@@ -165,6 +190,7 @@ void Monkey::UpsetServer() {
     const std::string operation = dice_.Pick(kOperations);
     Note(fmt::format("the server {} \"{}\"", trouble.name, operation));
     (server_.*trouble.start)(operation);
+    replyMayBeLost_ |= trouble.start == &StandinServer::Hold;
     if (trouble.silent && operation.empty()) Http::SetPatience(kPatienceWithSilence);
 }
 

@@ -9,6 +9,18 @@
 #include "ui/moves/timers.h"
 
 namespace pw {
+namespace {
+
+/// A dialog that was opened in the middle of a turn lies buried under the screens of the level's end. Left
+/// open, it would stand between the player and the next level.
+void CloseScreensUnder(const CUIForm& home) {
+    CUIManager& manager = CUIManager::Instance();
+    for (const Ref<CUIForm>& form : CUIManager::Forms(manager.GetForms()))
+        if (form && form->m_priority == home.m_priority && form->CompareTo(home) < 0)
+            manager.CloseForm(*form);
+}
+
+}  // namespace
 
 void GoHomeBehindCurtain(Action leave) {
     const auto home = OpenForm<NewMainFormCtrl>(UIFormName::MainForm);
@@ -16,6 +28,7 @@ void GoHomeBehindCurtain(Action leave) {
     SwitchBehindCurtain([home, leave] {
         if (home) home->CanvasGroup(false);
         leave();
+        if (const Ref<CUIForm> form = GetForm(UIFormName::MainForm)) CloseScreensUnder(*form);
     });
 }
 
