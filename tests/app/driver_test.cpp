@@ -3,8 +3,8 @@
 #include "engine/bridge/java.h"
 #include "engine/content/content.h"
 #include "support/game/game_test.h"
-#include "ui/forms/click_binding.h"
 #include "ui/forms/form_manager.h"
+#include "ui/input/click_binding.h"
 
 namespace pw {
 namespace {

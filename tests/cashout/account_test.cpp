@@ -2,7 +2,7 @@
 
 #include "cashout/account/account_rules.h"
 #include "cashout/cash_out_steps.h"
-#include "state/cashout/cash_out_texts.h"
+#include "state/cashout/display/cash_out_texts.h"
 
 namespace pw {
 namespace {

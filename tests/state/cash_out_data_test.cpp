@@ -3,8 +3,8 @@
 #include "engine/base/time.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/label.h"
+#include "state/calendar/net_time.h"
 #include "state/cashout/daily_task_upload.h"
-#include "state/net/net_time.h"
 #include "state/rewards/player_data_manager.h"
 #include "state/state_test.h"
 

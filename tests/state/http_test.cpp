@@ -6,8 +6,8 @@
 #include "engine/data/date_time.h"
 #include "engine/net/http.h"
 #include "engine/net/http_server.h"
+#include "state/calendar/net_time.h"
 #include "state/net/http_helper.h"
-#include "state/net/net_time.h"
 #include "state/service_settings.h"
 #include "state/state_test.h"
 

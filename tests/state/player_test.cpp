@@ -1,6 +1,6 @@
 #include "engine/base/time.h"
 #include "engine/storage/preferences.h"
-#include "state/player/day_change.h"
+#include "state/calendar/day_change.h"
 #include "state/player/energy_clock.h"
 #include "state/player/player_data.h"
 #include "state/rewards/player_data_manager.h"

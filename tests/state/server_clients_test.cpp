@@ -8,11 +8,11 @@
 #include "engine/storage/preferences.h"
 #include "state/cashout/cash_out_client.h"
 #include "state/cashout/cash_out_data.h"
+#include "state/device/device_record.h"
 #include "state/net/masking.h"
 #include "state/rewards/player_data_manager.h"
 #include "state/rewards/reward_client.h"
 #include "state/sdk/base_sdk.h"
-#include "state/sdk/device_record.h"
 #include "state/service_settings.h"
 #include "state/state_test.h"
 

@@ -3,8 +3,8 @@
 
 #include <fstream>
 
+#include "assets/tables/encoding/wire_format.h"
 #include "assets/tables/rows.h"
-#include "assets/tables/wire_format.h"
 #include "assets/texts/language.h"
 #include "engine/base/strings.h"
 #include "text_source.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/tables/columns.h"
+#include "assets/tables/encoding/columns.h"
 
 // The rows of tables that the game declares but does not ship.
 namespace pw::pb {

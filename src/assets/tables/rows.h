@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "assets/tables/columns.h"
+#include "assets/tables/encoding/columns.h"
 
 // The rows of the data tables. A column's position is its field number in content/texts/tables.proto.
 namespace pw::pb {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "assets/tables/wire_format.h"
+#include "assets/tables/encoding/wire_format.h"
 
 namespace pw::pb {
 

@@ -5,7 +5,7 @@
 
 #include "assets/texts/text_format.h"
 #include "engine/scene/node.h"
-#include "state/cashout/cash_out_texts.h"
+#include "state/cashout/display/cash_out_texts.h"
 #include "state/cashout/pay_type.h"
 
 // What the withdrawal screens all do.

@@ -3,7 +3,7 @@
 #include "cashout/common/screen_moves.h"
 #include "engine/ui/label.h"
 #include "state/cashout/cash_out_data.h"
-#include "state/cashout/number_format.h"
+#include "state/cashout/display/number_format.h"
 
 namespace pw {
 

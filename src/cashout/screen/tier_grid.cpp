@@ -9,7 +9,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/layout/layout.h"
 #include "state/cashout/cash_out_data.h"
-#include "state/cashout/number_format.h"
+#include "state/cashout/display/number_format.h"
 #include "ui/moves/timers.h"
 
 namespace pw {

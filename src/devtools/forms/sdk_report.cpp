@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/ui/label.h"
-#include "state/sdk/device_record.h"
+#include "state/device/device_record.h"
 #include "ui/forms/base_form.h"
 
 namespace pw {

@@ -6,7 +6,7 @@
 #include "gameplay/guide/cash_out_guide.h"
 #include "state/cashout/cash_out_client.h"
 #include "state/cashout/cash_out_data.h"
-#include "state/cashout/number_format.h"
+#include "state/cashout/display/number_format.h"
 #include "state/main_object.h"
 #include "state/sdk/base_sdk.h"
 #include "ui/forms/form_manager.h"

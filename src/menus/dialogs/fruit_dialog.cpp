@@ -1,8 +1,8 @@
 #include "assets/texts/res_manager.h"
 #include "engine/ui/label.h"
 #include "gameplay/hud/fruit_cell.h"
+#include "ui/common/phone_opener.h"
 #include "ui/forms/base_form.h"
-#include "ui/forms/phone_opener.h"
 
 namespace pw {
 namespace {

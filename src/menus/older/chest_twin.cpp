@@ -7,7 +7,7 @@
 #include "engine/ui/label.h"
 #include "menus/chest/chest_form.h"
 #include "state/cashout/cash_out_data.h"
-#include "state/cashout/cash_out_texts.h"
+#include "state/cashout/display/cash_out_texts.h"
 #include "state/sdk/statistics.h"
 #include "state/sdk/super_sdk.h"
 #include "ui/common/toasts.h"

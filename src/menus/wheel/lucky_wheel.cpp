@@ -8,7 +8,7 @@
 #include "engine/scene/node.h"
 #include "engine/tween/tweens.h"
 #include "menus/wheel/wheel_dialogs.h"
-#include "state/player/day_change.h"
+#include "state/calendar/day_change.h"
 #include "state/player/energy_clock.h"
 #include "state/player/player_data.h"
 #include "state/rewards/player_data_manager.h"

@@ -10,7 +10,7 @@
 #include "menus/older/float_balance.h"
 #include "prize/key_boxes/key_box_form.h"
 #include "state/player/player_data.h"
-#include "ui/forms/phone_opener.h"
+#include "ui/common/phone_opener.h"
 #include "ui/moves/timers.h"
 
 namespace pw {

@@ -2,8 +2,8 @@
 
 #include "state/main_object.h"
 #include "state/sdk/statistics.h"
+#include "ui/common/phone_opener.h"
 #include "ui/forms/form_paths.h"
-#include "ui/forms/phone_opener.h"
 
 namespace pw {
 

@@ -9,7 +9,7 @@
 #include "state/main_object.h"
 #include "state/player/phone_data.h"
 #include "state/sdk/statistics.h"
-#include "ui/forms/phone_opener.h"
+#include "ui/common/phone_opener.h"
 #include "ui/moves/advertisements.h"
 #include "ui/moves/timers.h"
 

@@ -12,7 +12,7 @@
 #include "gameplay/level/mountain.h"
 #include "prize/slot/slot_dialogs.h"
 #include "prize/slot/spin_button.h"
-#include "state/player/day_change.h"
+#include "state/calendar/day_change.h"
 #include "state/player/player_data.h"
 #include "state/rewards/player_data_manager.h"
 #include "state/sdk/statistics.h"

@@ -4,9 +4,9 @@
 #include "core/log.h"
 #include "engine/base/faults.h"
 #include "engine/base/strings.h"
+#include "state/calendar/day_change.h"
+#include "state/calendar/net_time.h"
 #include "state/cashout/cash_out_client.h"
-#include "state/net/net_time.h"
-#include "state/player/day_change.h"
 #include "state/sdk/base_sdk.h"
 #include "state/sdk/super_sdk.h"
 

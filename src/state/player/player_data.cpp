@@ -7,9 +7,9 @@
 #include "core/events/event_dispatcher.h"
 #include "engine/base/random.h"
 #include "engine/content/templates.h"
+#include "state/device/device_record.h"
 #include "state/player/energy_clock.h"
 #include "state/rewards/player_data_manager.h"
-#include "state/sdk/device_record.h"
 #include "state/service_settings.h"
 
 namespace pw {

@@ -2,8 +2,8 @@
 
 #include "engine/bridge/java.h"
 #include "engine/text/language.h"
+#include "state/device/language_match.h"
 #include "state/rewards/player_data_manager.h"
-#include "state/sdk/language_match.h"
 
 namespace pw::RizadUdevEza {
 namespace {

@@ -4,10 +4,10 @@
 #include "engine/bridge/java.h"
 #include "engine/scene/node.h"
 #include "state/cashout/cash_out_data.h"
+#include "state/device/device_record.h"
 #include "state/player/key_names.h"
 #include "state/rewards/player_data_manager.h"
 #include "state/sdk/base_sdk.h"
-#include "state/sdk/device_record.h"
 
 namespace pw {
 

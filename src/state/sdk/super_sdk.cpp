@@ -2,7 +2,7 @@
 
 #include "engine/base/time.h"
 #include "engine/bridge/java.h"
-#include "state/player/day_change.h"
+#include "state/calendar/day_change.h"
 #include "state/player/stored.h"
 #include "state/rewards/player_data_manager.h"
 

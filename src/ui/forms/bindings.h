@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/events/event_dispatcher.h"
-#include "ui/forms/click_binding.h"
+#include "ui/input/click_binding.h"
 
 namespace pw {
 

@@ -4,7 +4,7 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/events/hit_tester.h"
 #include "ui/forms/form_root.h"
-#include "ui/forms/tiled_hit_tester.h"
+#include "ui/hit_testers/tiled_hit_tester.h"
 
 namespace pw {
 namespace {

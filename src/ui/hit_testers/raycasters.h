@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/base/named_enum.h"
-#include "ui/forms/tiled_hit_tester.h"
 #include "ui/hit_testers/listed_hit_tester.h"
+#include "ui/hit_testers/tiled_hit_tester.h"
 
 namespace pw {
 

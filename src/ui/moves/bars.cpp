@@ -4,7 +4,7 @@
 
 #include "engine/scene/fields.h"
 #include "state/cashout/cash_out_data.h"
-#include "state/cashout/number_format.h"
+#include "state/cashout/display/number_format.h"
 #include "state/player/energy_clock.h"
 #include "state/player/key_names.h"
 #include "state/player/player_data.h"

@@ -9,8 +9,8 @@
 #include "state/player/stored.h"
 #include "state/rewards/player_data_manager.h"
 #include "support/game/game_test.h"
+#include "ui/common/phone_opener.h"
 #include "ui/forms/form_paths.h"
-#include "ui/forms/phone_opener.h"
 
 namespace pw {
 

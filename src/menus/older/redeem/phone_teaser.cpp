@@ -1,7 +1,7 @@
 #include "gameplay/play/camera_ctrl.h"
+#include "ui/common/phone_opener.h"
 #include "ui/forms/base_form.h"
 #include "ui/forms/form_paths.h"
-#include "ui/forms/phone_opener.h"
 
 namespace pw {
 namespace {

@@ -8,7 +8,7 @@
 #include "gameplay/hud/fruit_cell.h"
 #include "menus/older/float_balance.h"
 #include "state/player/player_data.h"
-#include "ui/forms/phone_opener.h"
+#include "ui/common/phone_opener.h"
 
 namespace pw {
 namespace {

@@ -5,8 +5,8 @@
 #include "engine/ui/image.h"
 #include "prize/phone/page_style.h"
 #include "prize/phone/phone_page.h"
+#include "ui/common/phone_opener.h"
 #include "ui/forms/form_paths.h"
-#include "ui/forms/phone_opener.h"
 
 namespace pw {
 

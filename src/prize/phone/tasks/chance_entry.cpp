@@ -8,7 +8,7 @@
 #include "state/main_object.h"
 #include "state/player/key_names.h"
 #include "state/sdk/statistics.h"
-#include "ui/forms/phone_opener.h"
+#include "ui/common/phone_opener.h"
 #include "ui/moves/advertisements.h"
 
 namespace pw {

@@ -5,7 +5,7 @@
 
 #include "engine/ui/image.h"
 #include "prize/phone/page_style.h"
-#include "state/player/day_change.h"
+#include "state/calendar/day_change.h"
 #include "state/player/phone_data.h"
 #include "state/rewards/player_data_manager.h"
 

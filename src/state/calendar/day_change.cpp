@@ -1,4 +1,4 @@
-#include "state/player/day_change.h"
+#include "state/calendar/day_change.h"
 
 #include "engine/data/date_time.h"
 #include "state/player/stored.h"

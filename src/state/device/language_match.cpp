@@ -1,4 +1,4 @@
-#include "state/sdk/language_match.h"
+#include "state/device/language_match.h"
 
 #include <algorithm>
 

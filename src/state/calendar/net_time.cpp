@@ -1,4 +1,4 @@
-#include "state/net/net_time.h"
+#include "state/calendar/net_time.h"
 
 #include <fmt/format.h>
 

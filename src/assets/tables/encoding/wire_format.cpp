@@ -1,4 +1,4 @@
-#include "assets/tables/wire_format.h"
+#include "assets/tables/encoding/wire_format.h"
 
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/io/zero_copy_stream_impl_lite.h>

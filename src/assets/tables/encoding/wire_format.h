@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "assets/tables/columns.h"
+#include "assets/tables/encoding/columns.h"
 
 // A table as one Protocol Buffers message: field 1 holds the rows, each a message of its own.
 namespace pw::pb {

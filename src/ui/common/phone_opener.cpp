@@ -1,4 +1,4 @@
-#include "ui/forms/phone_opener.h"
+#include "ui/common/phone_opener.h"
 
 #include "engine/base/per_run.h"
 #include "engine/content/templates.h"

@@ -1,4 +1,4 @@
-#include "state/cashout/number_format.h"
+#include "state/cashout/display/number_format.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "assets/tables/columns.h"
+#include "assets/tables/encoding/columns.h"
 
 #include "engine/base/strings.h"
 

@@ -1,4 +1,4 @@
-#include "state/cashout/cash_out_texts.h"
+#include "state/cashout/display/cash_out_texts.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "ui/forms/click_binding.h"
+#include "ui/input/click_binding.h"
 
 #include "core/utility/scene_objects.h"
 

@@ -1,4 +1,4 @@
-#include "state/sdk/device_record.h"
+#include "state/device/device_record.h"
 
 #include <fmt/format.h>
 
