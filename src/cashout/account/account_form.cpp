@@ -20,11 +20,18 @@ PW_COMPONENT(InformationFormCtrl);
 
 void InformationFormCtrl::OnOpen() {
     BaseUIForm::OnOpen();
-    accountField = Child<InputField>("Bg/AccountText/InputField");
-    nameInputField = Child<InputField>("Bg/NameText/InputField");
-    BindClick("Bg/CloseBtn", &InformationFormCtrl::CloseBtnOn);
-    BindClick("Bg/Submit", &InformationFormCtrl::SaveBtnOn);
+    Find();
+    CloseBtn = BindClick("Bg/CloseBtn", &InformationFormCtrl::CloseBtnOn);
+    SaveBtn = BindClick("Bg/Submit", &InformationFormCtrl::SaveBtnOn);
     Show();
+}
+
+void InformationFormCtrl::Find() {
+    payTypeImg = Child<Image>("Bg/WithdrawMethod/AccountType");
+    accountField = Child<InputField>("Bg/AccountText/InputField");
+    accountExampleText = Child<Label>("Bg/AccountText/ExampleText");
+    nameInputField = Child<InputField>("Bg/NameText/InputField");
+    nameExampleText = Child<Label>("Bg/NameText/ExampleText");
 }
 
 void InformationFormCtrl::Show() {
@@ -32,16 +39,14 @@ void InformationFormCtrl::Show() {
     using CashOutLanguageMgr::GetCashOutLocalizationStringById;
 
     payType = CashOutData::Instance().UsePayType;
-    ShowBadge(*Child<Image>("Bg/WithdrawMethod/AccountType"), payType);
+    ShowBadge(*payTypeImg, payType);
     accountField->SetContentType(GetContentType(payType));
-    Child<Label>("Bg/AccountText/ExampleText")
-        ->SetText(GetCashOutLocalizationStringById(GetAccountExampleStrId(payType)));
+    accountExampleText->SetText(GetCashOutLocalizationStringById(GetAccountExampleStrId(payType)));
     if (!NeedsName(payType)) return;
 
     SetHeight(*Child("Bg"), kHeightWithName);
     Child("Bg/NameText")->SetActive(true);
-    Child<Label>("Bg/NameText/ExampleText")
-        ->SetText(GetCashOutLocalizationStringById(GetNameExampleStrId(payType)));
+    nameExampleText->SetText(GetCashOutLocalizationStringById(GetNameExampleStrId(payType)));
     // Without an owner: the field would keep this script's memory, and this script the field's.
     nameInputField->SetFilter([this](const std::string& text, int index, char32_t added) {
         return NameValidateInput(text, index, added);

@@ -7,7 +7,9 @@
 
 namespace pw {
 
+class Image;
 class InputField;
+class Label;
 
 /// Asks for the account of the selected payout method, stores it, and goes on to the confirmation.
 class InformationFormCtrl final : public BaseUIForm {
@@ -21,11 +23,15 @@ public:
     char32_t NameValidateInput(const std::string& text, int charIndex, char32_t addedChar) const;
 
 private:
+    void Find();
     void Show();
     void SaveBtnOn();
     void CloseBtnOn();
 
+    Ref<Node> CloseBtn, SaveBtn;
+    Ref<Image> payTypeImg;
     Ref<InputField> accountField, nameInputField;
+    Ref<Label> accountExampleText, nameExampleText;
     PayType payType{};
     bool onlySave = false;
 };

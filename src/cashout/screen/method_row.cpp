@@ -44,6 +44,11 @@ void BankItemCtrl::ItemBtnOn() {
     bankRctCtrl->BankItemOn(itemIndex);
 }
 
+void BankItemCtrl::Clean() {
+    UndoBindings();
+    GetNode().Destroy();
+}
+
 void EditInfoCtrl::OnCreate() { BindClick("Bg/EditBtn", &EditInfoCtrl::EditBtnOn); }
 
 void EditInfoCtrl::EditBtnOn() {
@@ -54,6 +59,7 @@ void EditInfoCtrl::EditBtnOn() {
 void BankRctCtrl::Init(int itemCount) {
     bankItem = Child("bankItem");
     EditParte = Child("EditRoot/EditParte");
+    editInfoCtrl = EditParte->Get<EditInfoCtrl>();
     sanjiao = EditParte->Child("Bg/sanjiao");
     const Ref<Node> AllBankRoot = Child("AllBankRoot");
     for (int index = 0; index < itemCount; ++index) {
@@ -87,6 +93,12 @@ void BankRctCtrl::HideOtherBankType(PayType type) {
         if (item->paytype() == type) item->ItemBtnOn();
     }
     Arrange(std::nullopt);
+}
+
+void BankRctCtrl::Clean() {
+    for (const Ref<BankItemCtrl>& item : std::exchange(bankItemCtrlList, {})) item->Clean();
+    editInfoCtrl->Clean();
+    GetNode().Destroy();
 }
 
 void BankRctCtrl::Arrange(std::optional<int> tipUnder) {

@@ -15,6 +15,7 @@ class BankItemCtrl final : public Widget {
 public:
     void Init(int index, Ref<BankRctCtrl> row);
     void ItemBtnOn();
+    void Clean();
 
     /// Marks this item if it is the one at `index`.
     void ItemSecelShow(int index) { Xuanzhong->SetActive(index == itemIndex); }
@@ -30,6 +31,10 @@ private:
 
 /// The tip under a method whose account may still be edited.
 class EditInfoCtrl final : public Widget {
+public:
+    void Clean() { UndoBindings(); }
+
+private:
     void OnCreate() override;
     void EditBtnOn();
 };
@@ -45,7 +50,7 @@ public:
     /// A withdrawal fixes the method and its account.
     void HideOtherBankType(PayType type);
 
-    void Clean() { GetNode().Destroy(); }
+    void Clean();
 
 private:
     void SelectFirst();
@@ -54,6 +59,7 @@ private:
     void Arrange(std::optional<int> tipUnder);
 
     Ref<Node> bankItem, EditParte, sanjiao;  // the items' pattern, the edit tip and its pointer
+    Ref<EditInfoCtrl> editInfoCtrl;
     std::vector<Ref<BankItemCtrl>> bankItemCtrlList;
     std::optional<int> selectedIndex;
 };

@@ -39,6 +39,7 @@ public:
 
     /// Shows the conditions of the tier at `index`, and gives the panel's new height.
     int UpdateContent(int index);
+    void Clean() { GetNode().Destroy(); }
 
 private:
     Ref<Node> Bg, sanjiao;  // the card and its pointer

@@ -74,6 +74,11 @@ void DangweiItemCtrl::ItemBtnOn() {
     dangWeiRectCtrl->DangweiItemSelect(index, !IsNewcomerTier(bracket));
 }
 
+void DangweiItemCtrl::Clean() {
+    UndoBindings();
+    GetNode().Destroy();
+}
+
 void DangWeiRectCtrl::Init(int tixianDangweiNum) {
     const Ref<Node> Item = Child("Item"), RowParent = Child("RowParent");
     dangWeiPoint = Child("dangWeiPoint");
@@ -134,7 +139,8 @@ void DangWeiRectCtrl::RefreshItem() {
 }
 
 void DangWeiRectCtrl::Clean() {
-    dangweiItemCtrlList.clear();
+    for (const Ref<DangweiItemCtrl>& cell : std::exchange(dangweiItemCtrlList, {})) cell->Clean();
+    itemDetailCtrl->Clean();
     GetNode().Destroy();
 }
 

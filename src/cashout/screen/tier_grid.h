@@ -26,6 +26,7 @@ public:
     void CountDown(int seconds);
 
     void ItemBtnOn();
+    void Clean();
 
     /// Marks this cell if it is the selected one.
     void SelectShow(int selected) { xuanZhong->SetActive(selected == index); }

@@ -63,7 +63,8 @@ void CashOutTour::ShowMethods() {
 void CashOutTour::ScrollToTiers() {
     guideIndex = Step::Tiers;
     const float travel = HeightOf(sections_->Content()) - HeightOf(sections_->Viewport());
-    if (travel > 0) sections_->Bar(1)->SetValue(std::max(1 - HeightOf(Section<BankRctCtrl>()) / travel, 0.f));
+    const Ref<Scrollbar> ScrollbarV = sections_->Bar(1);
+    if (travel > 0) ScrollbarV->SetValue(std::max(1 - HeightOf(Section<BankRctCtrl>()) / travel, 0.f));
     AfterMillis(kScrollMillis, {this, &CashOutTour::ShowTiers});
 }
 

@@ -52,6 +52,9 @@ void UnbindDevicesFormCtrl::Describe(Fields& fields) { fields("row", row_); }
 void UnbindDevicesFormCtrl::OnOpen() {
     BaseUIForm::OnOpen();
     unbindDevicesTrans = Child("Bg/Devices");
+    currentBoundNum = Child<Label>("Bg/CurrenrBoundNum");
+    bindNumTips = Child<Label>("Bg/BindNumTips");
+    localDeviceId = Child<Label>("Bg/LocalDeviceId");
     BindClick("Bg/CloseBtn", &UnbindDevicesFormCtrl::CloseBtnOn);
     Report(CashOutStatEvent::account_unbind_show);
 }
@@ -65,9 +68,9 @@ void UnbindDevicesFormCtrl::Init(const std::vector<BoundDevice>& boundList, Deci
     SetHeight(*Child("Bg"), static_cast<float>(std::min(count, kRowsThatFit) * kRowHeight + kFrameHeight));
     if (count > kRowsThatFit) MakeRowsScroll();
 
-    Child<Label>("Bg/CurrenrBoundNum")->SetText(TextOf(CashOutText::BoundDevices, count, maxBindNum));
-    Child<Label>("Bg/BindNumTips")->SetText(TextOf(CashOutText::DeviceLimit, maxBindNum));
-    Child<Label>("Bg/LocalDeviceId")->SetText(TextOf(CashOutText::ThisDevice, GetLocalDeviceId4Show()));
+    currentBoundNum->SetText(TextOf(CashOutText::BoundDevices, count, maxBindNum));
+    bindNumTips->SetText(TextOf(CashOutText::DeviceLimit, maxBindNum));
+    localDeviceId->SetText(TextOf(CashOutText::ThisDevice, GetLocalDeviceId4Show()));
 }
 
 // A card that grew any further would push its close button off the screen.

@@ -45,6 +45,7 @@ private:
     void MakeRowsScroll();
 
     Ref<Node> row_, unbindDevicesTrans;
+    Ref<Label> currentBoundNum, bindNumTips, localDeviceId;
 };
 
 }  // namespace pw

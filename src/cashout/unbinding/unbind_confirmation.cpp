@@ -20,16 +20,18 @@ PW_COMPONENT(UnbindConfirmFormCtrl);
 
 void UnbindConfirmFormCtrl::OnOpen() {
     BaseUIForm::OnOpen();
-    BindClick("Bg/CancelBtn", &UnbindConfirmFormCtrl::OnCloseBtnClose);
-    BindClick("Bg/ConfirmBtn", &UnbindConfirmFormCtrl::OnConfirmBtnClose);
+    titleText = Child<Label>("Bg/Title");
+    consumeNumText = Child<Label>("Bg/ConsumeNum");
+    cancelBtn = BindClick("Bg/CancelBtn", &UnbindConfirmFormCtrl::OnCloseBtnClose);
+    confirmBtn = BindClick("Bg/ConfirmBtn", &UnbindConfirmFormCtrl::OnConfirmBtnClose);
 }
 
 void UnbindConfirmFormCtrl::Init(Decimal price, const std::string& deviceId4Show,
                                  const std::string& fullDeviceId) {
     consumeNum = price;
     deviceId = fullDeviceId;
-    Child<Label>("Bg/Title")->SetText(TextOf(CashOutText::UnbindQuestion, deviceId4Show));
-    Child<Label>("Bg/ConsumeNum")->SetText(price.ToString());
+    titleText->SetText(TextOf(CashOutText::UnbindQuestion, deviceId4Show));
+    consumeNumText->SetText(price.ToString());
 }
 
 void UnbindConfirmFormCtrl::OnConfirmBtnClose() {

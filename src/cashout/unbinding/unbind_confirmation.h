@@ -7,6 +7,8 @@
 
 namespace pw {
 
+class Label;
+
 /// Names the price of unbinding a device, and has the server do it.
 class UnbindConfirmFormCtrl final : public BaseUIForm {
 public:
@@ -19,6 +21,8 @@ private:
     void OnConfirmBtnClose();
     void Complete();
 
+    Ref<Label> titleText, consumeNumText;
+    Ref<Node> cancelBtn, confirmBtn;
     Decimal consumeNum;  // the price in coins
     std::string deviceId;
     BalanceChange payment_;

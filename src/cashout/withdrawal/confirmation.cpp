@@ -40,8 +40,18 @@ void WithdrawalFormCtrl::OnOpen() {
     BindClick("Bg/CloseBtn", &WithdrawalFormCtrl::CloseBtnOn);
     EditAgainBtn = BindClick("Bg/BtnsParent/EditAgainBtn", &WithdrawalFormCtrl::EditAgainBtnOn);
     ApplyBtn = BindClick("Bg/BtnsParent/ApplyBtn", &WithdrawalFormCtrl::ApplyBtnOn);
-    ApplyBtnImage = ApplyBtn->Get<Image>();
+    Find();
     Show();
+}
+
+void WithdrawalFormCtrl::Find() {
+    AmountValue = Child<Label>("Bg/ListRoot/Amount/AmountValue");
+    MethodImage = Child<Image>("Bg/ListRoot/Method/MethodValue");
+    AccountValue = Child<Label>("Bg/ListRoot/Account/AccountValue");
+    NameObject = Child("Bg/ListRoot/Name");
+    NameValue = Child<Label>("Bg/ListRoot/Name/NameValue");
+    ApplyBtnImage = ApplyBtn->Get<Image>();
+    ApplyText = ApplyBtn->Child<Label>("Text");
 }
 
 void WithdrawalFormCtrl::Show() {
@@ -54,16 +64,14 @@ void WithdrawalFormCtrl::Show() {
 
 void WithdrawalFormCtrl::ShowListText() {
     const CashOutData& data = CashOutData::Instance();
-    const Ref<Node> list = Child("Bg/ListRoot");
     if (AccountRules::NeedsName(method_)) {
         SetHeight(*Child("Bg"), kHeightWithName);
-        list->Child("Name")->SetActive(true);
-        list->Child<Label>("Name/NameValue")->SetText(data.GetCashoutPayName(method_));
+        NameObject->SetActive(true);
+        NameValue->SetText(data.GetCashoutPayName(method_));
     }
-    list->Child<Label>("Account/AccountValue")->SetText(data.GetCashoutAccount(method_));
-    list->Child<Label>("Amount/AmountValue")
-        ->SetText(MoneyText(tier_.currency, (tier_.balance / CashOutData::exchangeRate).ToString()));
-    ShowBadge(*list->Child<Image>("Method/MethodValue"), method_);
+    AccountValue->SetText(data.GetCashoutAccount(method_));
+    AmountValue->SetText(MoneyText(tier_.currency, (tier_.balance / CashOutData::exchangeRate).ToString()));
+    ShowBadge(*MethodImage, method_);
 }
 
 void WithdrawalFormCtrl::ShowButtons() {
@@ -77,7 +85,7 @@ void WithdrawalFormCtrl::ShowButtons() {
 
 void WithdrawalFormCtrl::ApplyTime() {
     ShowWithdrawSprite(*ApplyBtnImage, "btn_confirm_grey");
-    ApplyBtn->Child<Label>("Text")->SetText(fmt::format("{}({})", TextOf(CashOutText::Confirm), allTime));
+    ApplyText->SetText(fmt::format("{}({})", TextOf(CashOutText::Confirm), allTime));
 }
 
 void WithdrawalFormCtrl::CloseBtnOn() {

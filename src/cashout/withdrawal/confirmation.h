@@ -10,6 +10,7 @@
 namespace pw {
 
 class Image;
+class Label;
 
 /// Shows one withdrawal and sends it. What it shows is what is sent and settled, even if the selection
 /// changes or the form closes before the answer.
@@ -26,6 +27,7 @@ public:
     void WithdrawCallback(const std::string& reply);
 
 private:
+    void Find();
     void ShowListText();
     void ShowButtons();
     void CloseBtnOn();
@@ -36,8 +38,9 @@ private:
 
     static constexpr int allTime = 3;  // seconds
 
-    Ref<Node> EditAgainBtn, ApplyBtn;
-    Ref<Image> ApplyBtnImage;
+    Ref<Node> NameObject, EditAgainBtn, ApplyBtn;
+    Ref<Label> AmountValue, AccountValue, NameValue, ApplyText;
+    Ref<Image> MethodImage, ApplyBtnImage;
     bool btning = false;  // a request is in flight
 
     Bracket tier_;

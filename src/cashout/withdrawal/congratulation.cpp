@@ -10,7 +10,7 @@ PW_COMPONENT(CongratulationFormCtrl);
 
 void CongratulationFormCtrl::OnOpen() {
     BaseUIForm::OnOpen();
-    BindClick("Bg/OkBtn", &CongratulationFormCtrl::OkBtnOn);
+    okBtn = BindClick("Bg/OkBtn", &CongratulationFormCtrl::OkBtnOn);
     plainHeight_ = Child("Bg")->Rect().Size().y;
     ShowNoticeOf(CashOutData::Instance().UsePayType);
 }

@@ -16,6 +16,7 @@ public:
 private:
     void OkBtnOn() { CloseSelf(); }
 
+    Ref<Node> okBtn;
     float plainHeight_ = 0;
 };
 
