@@ -161,6 +161,14 @@ TEST_F(LuckyWheel, ADayOfGoldSpinsGrowsDearerAndTheNextStartsAfresh) {
         EXPECT_EQ(Count(key), 0) << key;
 }
 
+TEST_F(LuckyWheel, QuittingWhileItTurnsKeepsThePrize) {
+    robot.Store("HadMony", 1e9f);  // with cash at its cap, the day's first spin pays energy
+    Enter();
+    robot.Tap(kWheel, kGoldButton);
+    Relaunch();
+    EXPECT_THAT(Player().Strength(), testing::AllOf(testing::Ge(21), testing::Le(23)));
+}
+
 TEST_F(LuckyWheel, SixAdvertisementsSpinADay) {
     Enter();
     Spin(kGoldButton);

@@ -270,6 +270,14 @@ TEST_F(SlotMachine, TheWinDialogSpinsAgainForATicketOrAnAdvertisement) {
     }
 }
 
+TEST_F(SlotMachine, QuittingWhileTheReelsTurnKeepsThePrize) {
+    Stock({.goldCoin = 50});
+    Enter(1);
+    StartSureWin();
+    Relaunch();
+    EXPECT_EQ(Player().GoldNumber(), 50);
+}
+
 TEST_F(SlotMachine, ASpinThatWasPaidForPaysOnceThoughTheMachineIsClosed) {
     // With a ticket the reels are turning by then; after an advertisement they are about to.
     for (const int tickets : {1, 0}) {
@@ -280,8 +288,9 @@ TEST_F(SlotMachine, ASpinThatWasPaidForPaysOnceThoughTheMachineIsClosed) {
         Close(kSlot);
         EXPECT_EQ(Player().GoldNumber(), 50);
         robot.Wait(kSpinSeconds);
-        robot.Tap(kWin, "Mask/Bg/OkBtn");
+        robot.Tap(kWin, kStart);
         robot.Wait(0.1);
+        EXPECT_FALSE(robot.Sees(kWin)) << "no advertisement for a spin that cannot follow";
         EXPECT_EQ(Player().GoldNumber(), 50);
     }
 

@@ -62,6 +62,10 @@ void WheelFormCtrl::OnClose() {
     CancelTimer(introTimer_);
 }
 
+void WheelFormCtrl::OnQuit() {
+    if (std::exchange(isWheeling, false)) Credit();
+}
+
 void WheelFormCtrl::FindWidgets() {
     rotaRoot = Child("Mask/Bg/rotaRoot");
     goldeText = Child<Label>("Mask/Bg/GoldeBtn/Text");
@@ -130,15 +134,15 @@ void WheelFormCtrl::Leave() {
 
 void WheelFormCtrl::GetReward() {
     kSpins.Add(1);
-    const wheelRewardType outcome = GetRewardType();
-    const auto [from, end] = StopAngles(outcome);
+    outcome_ = GetRewardType();
+    const auto [from, end] = StopAngles(outcome_);
     const auto turn = static_cast<float>(Random::Int(from, end) + kFullTurnsDegrees);
 
     isWheeling = true;
     lamps_->Play(LampPattern::Chase);
     Tweens::SpinLocal(rotaRoot, {0, 0, -turn}, kSpinSeconds)
         .Eased(Ease::OutCubic)
-        .Then({this, [this, outcome] { rewardSuccess(outcome); }});
+        .Then({this, &WheelFormCtrl::rewardSuccess});
 }
 
 wheelRewardType WheelFormCtrl::GetRewardType() {
@@ -159,22 +163,25 @@ bool WheelFormCtrl::TakeCashTier() {
     return true;
 }
 
-void WheelFormCtrl::rewardSuccess(wheelRewardType outcome) {
-    PlayerData& player = PlayerData::Intance();
-    if (outcome == wheelRewardType::thank) {
-        kThanks.Add(1);
+void WheelFormCtrl::rewardSuccess() {
+    Credit();
+    const bool won = outcome_ != wheelRewardType::thank;
+    if (!won)
         OpenForm(UIFormName::GetThankWheelRewadForm);
-        lamps_->Play(LampPattern::Twinkle);
-    } else {
-        if (outcome == wheelRewardType::payPal)
-            player.SetMony(player.Mony() + needAddMoney);
-        else
-            player.SetStrength(player.Strength() + EnergyOf(outcome));
-        if (const auto dialog = OpenForm<GetWheelRewadFormCtrl>(UIFormName::GetWheelRewadForm))
-            dialog->Init(static_cast<int>(outcome), needAddMoney);
-        lamps_->Play(LampPattern::Flash);
-    }
+    else if (const auto dialog = OpenForm<GetWheelRewadFormCtrl>(UIFormName::GetWheelRewadForm))
+        dialog->Init(static_cast<int>(outcome_), needAddMoney);
+    lamps_->Play(won ? LampPattern::Flash : LampPattern::Twinkle);
     ShowBtn();
+}
+
+void WheelFormCtrl::Credit() const {
+    PlayerData& player = PlayerData::Intance();
+    if (outcome_ == wheelRewardType::thank)
+        kThanks.Add(1);
+    else if (outcome_ == wheelRewardType::payPal)
+        player.SetMony(player.Mony() + needAddMoney);
+    else
+        player.SetStrength(player.Strength() + EnergyOf(outcome_));
 }
 
 }  // namespace pw

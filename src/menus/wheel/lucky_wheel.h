@@ -17,6 +17,9 @@ public:
     void OnClose() override;
 
 private:
+    /// Quitting does not lose the spin that is running.
+    void OnQuit() override;
+
     void FindWidgets();
     void DadyHadGo();  // the daily reset
     void ShowTips();   // the first visit's intro
@@ -31,7 +34,8 @@ private:
     void GetReward();  // spins
     wheelRewardType GetRewardType();
     bool TakeCashTier();
-    void rewardSuccess(wheelRewardType outcome);
+    void rewardSuccess();
+    void Credit() const;
 
     Ref<Node> rotaRoot, GoldeBtn, ADSBtn, CloseBtn;
     Ref<Label> goldeText, ADSText;
@@ -40,6 +44,7 @@ private:
     std::vector<Ref<Node>> thankMarks_;
 
     int needGold = 0;
+    wheelRewardType outcome_ = wheelRewardType::thank;
     float needAddMoney = 0;
     bool isWheeling = false;
     bool isBtning = false;  // from a tap on either spin button until its prize

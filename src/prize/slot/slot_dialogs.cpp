@@ -8,9 +8,7 @@
 #include "engine/ui/label.h"
 #include "prize/slot/slot_machine.h"
 #include "prize/slot/spin_button.h"
-#include "state/player/player_data.h"
 #include "state/rewards/player_data_manager.h"
-#include "state/rewards/reward_loader.h"
 #include "state/sdk/statistics.h"
 #include "ui/forms/form_manager.h"
 #include "ui/forms/form_paths.h"
@@ -42,7 +40,6 @@ void SlotDialog::OnOpen() {
 void SlotDialog::ShowCloseBtn() { Close->SetActive(true); }
 
 void SlotDialog::StartOnce() {
-    if (!Machine()) return CloseSelf();
     if (!adPending_) Start();
 }
 
@@ -68,34 +65,28 @@ void SlotDialog::Leave() {
 void LotteryRewardForm::OnOpen() {
     SlotDialog::OnOpen();
     StartBtnText = StartBtn->Child("Text");
-    ShowSpinPrice(*StartBtn, *watch, *StartBtnText, kAgainCaption);
+    ShowSpinPrice(*StartBtn, *watch, *StartBtnText, kAgainCaption, !HasTicket());
     AudioManager::Instance().PlayEffect(AudioClip::Load("Effects/prize"));
 }
 
 void LotteryRewardForm::Init(SlotOutcome type, const RewardTier& tier) {
-    PlayerData& player = PlayerData::Intance();
     switch (type) {
-        case SlotOutcome::Cash:
-            player.SetMony(player.Mony() + tier->bonus);
-            ShowPrize("+$" + Decimal::FromFloat(tier->bonus).ToFixed(2), "UI/qian");
-            break;
-        case SlotOutcome::Gold:
-            player.SetGoldNumber(player.GoldNumber() + tier->goldCoin);
-            ShowPrize(fmt::format("+{}", tier->goldCoin), "UI/coins");
-            break;
-        case SlotOutcome::Fruit:
-            player.SetFruit(tier->fruit, 1);
-            ShowPrize("+1", "fruitUI/" + tier->fruit);
-            break;
+        case SlotOutcome::Cash: ShowPrize("+$" + Decimal::FromFloat(tier->bonus).ToFixed(2), "UI/qian"); break;
+        case SlotOutcome::Gold: ShowPrize(fmt::format("+{}", tier->goldCoin), "UI/coins"); break;
+        case SlotOutcome::Fruit: ShowPrize("+1", "fruitUI/" + tier->fruit); break;
         default: return;
     }
-    LoadConigDataMrg::GetRewardSucess(tier);
+    SlotRules::Credit(type, tier);
     Child("Mask/Bg/PlayMoney")->SetActive(type == SlotOutcome::Cash);
+    if (!Machine()) OfferNoSpin();
+}
 
-    if (Machine()) return;
-    // The machine was closed while its reels turned, so there is no spin to offer.
-    StartBtn->SetActive(false);
-    BindClick("Mask/Bg/OkBtn", &BaseUIForm::CloseSelf)->SetActive(true);
+// The machine was closed while its reels turned.
+void LotteryRewardForm::OfferNoSpin() {
+    offersSpin_ = false;
+    ShowSpinPrice(*StartBtn, *watch, *StartBtnText, kAgainCaption, /*needsAd=*/false);
+    StartBtnText->SetActive(false);
+    StartBtn->Child("OkText")->SetActive(true);
 }
 
 void LotteryRewardForm::ShowPrize(std::string amount, std::string_view sprite) {
@@ -109,8 +100,9 @@ void LotteryRewardForm::ShowPrize(std::string amount, std::string_view sprite) {
 }
 
 void LotteryRewardForm::Start() {
+    if (!offersSpin_) return CloseSelf();
     if (HasTicket()) {
-        Machine()->StartBtnOnclicke();
+        if (const auto machine = Machine()) machine->StartBtnOnclicke();
         CloseSelf();
         return Report(APIstatEvent::click_slot_start);
     }

@@ -45,8 +45,10 @@ private:
     void Start() override;
     void SpinAfterAd() override;
     void ShowPrize(std::string amount, std::string_view sprite);
+    void OfferNoSpin();
 
     Ref<Node> StartBtnText;
+    bool offersSpin_ = true;
 };
 
 /// After a miss, offers a sure win for an advertisement.

@@ -39,7 +39,6 @@ void LotteryFormcCtrl::OnOpen() {
     BaseUIForm::OnOpen();
     startBtn = BindClick("Mask/Bg/StartBtn", &LotteryFormcCtrl::StartBtnOnclicke);
     Close = BindClick("Mask/Bg/Close", &BaseUIForm::CloseSelf);
-    BindClick("Mask/Bg/Lever", &LotteryFormcCtrl::StartBtnOnclicke);
     FindWidgets();
     Show();
 }
@@ -48,10 +47,14 @@ void LotteryFormcCtrl::OnClose() {
     BaseUIForm::OnClose();
     if (IsCallPending(&LotteryFormcCtrl::WathInvoke)) WathInvoke();
     if (lastReel_) {
-        lastReel_.Kill();
+        std::exchange(lastReel_, {}).Kill();
         Pay();
     }
     if (mountainCtrl) mountainCtrl->GetLastMCtrlReward();
+}
+
+void LotteryFormcCtrl::OnQuit() {
+    if (std::exchange(lastReel_, {})) Credit(rewardType, rewardConfigDTO);
 }
 
 void LotteryFormcCtrl::GetLastRewardInit(Ref<MountainCtrl> mountain) { mountainCtrl = mountain; }
@@ -69,7 +72,7 @@ void LotteryFormcCtrl::FindWidgets() {
 
 void LotteryFormcCtrl::Show() {
     ShowTickets();
-    ShowSpinPrice(*startBtn, *watch, *startBtnText, kCaption);
+    ShowSpinPrice(*startBtn, *watch, *startBtnText, kCaption, !HasTicket());
     if (DayChanged("lastDayNumber")) PlayerData::Intance().SetHadUseWillBeInNumber(0);
     Report(APIstatEvent::show_slot_pop);
 }
@@ -148,7 +151,7 @@ void LotteryFormcCtrl::GetReward() {
 void LotteryFormcCtrl::Pay() {
     if (IsMiss(rewardType)) return;
     if (rewardType == SlotOutcome::TicketBack) {
-        AddTickets(1);
+        Credit(rewardType, rewardConfigDTO);
         AudioManager::Instance().PlayTones(AudioTones::key_collected);
         AddLottery->SetActive(false);  // so that it pops in every time
         AddLottery->SetActive(true);

@@ -33,6 +33,9 @@ private:
     static constexpr float time = 3;       // seconds that a reel turns
     static constexpr int ringNumber = 10;  // its whole turns
 
+    /// Quitting does not lose the spin that is running.
+    void OnQuit() override;
+
     void FindWidgets();
     void Show();
     void ShowTickets();

@@ -1,6 +1,9 @@
 #include "prize/slot/slot_rules.h"
 
 #include "engine/base/random.h"
+#include "prize/slot/spin_button.h"
+#include "state/player/player_data.h"
+#include "state/rewards/reward_loader.h"
 
 namespace pw::SlotRules {
 namespace {
@@ -23,6 +26,18 @@ SlotOutcome OutcomeOf(const RewardTier& tier) {
 }
 
 bool IsMiss(SlotOutcome outcome) { return outcome == SlotOutcome::Miss || outcome == SlotOutcome::EmptyTier; }
+
+void Credit(SlotOutcome outcome, const RewardTier& tier) {
+    PlayerData& player = PlayerData::Intance();
+    switch (outcome) {
+        case SlotOutcome::Cash: player.SetMony(player.Mony() + tier->bonus); break;
+        case SlotOutcome::Gold: player.SetGoldNumber(player.GoldNumber() + tier->goldCoin); break;
+        case SlotOutcome::Fruit: player.SetFruit(tier->fruit, 1); break;
+        case SlotOutcome::TicketBack: return AddTickets(1);
+        default: return;
+    }
+    LoadConigDataMrg::GetRewardSucess(tier);
+}
 
 std::array<int, 3> DrawSymbols(SlotOutcome outcome) {
     if (const int symbol = static_cast<int>(outcome); !IsMiss(outcome)) return {symbol, symbol, symbol};

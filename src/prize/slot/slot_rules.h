@@ -26,6 +26,9 @@ SlotOutcome OutcomeOf(const RewardTier& tier);
 
 bool IsMiss(SlotOutcome outcome);
 
+/// Gives the player what the spin won. Cash, gold and fruit consume their tier.
+void Credit(SlotOutcome outcome, const RewardTier& tier);
+
 /// The symbols to stop on, from 1 to 5: three alike for a prize, and never for a miss.
 std::array<int, 3> DrawSymbols(SlotOutcome outcome);
 

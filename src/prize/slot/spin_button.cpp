@@ -13,8 +13,7 @@ void AddTickets(int count) {
     player.SetRaffleCardNumber(player.RaffleCardNumber() + count);
 }
 
-void ShowSpinPrice(Node& button, Node& videoMark, Node& caption, const CaptionPlaces& places) {
-    const bool needsAd = !HasTicket();
+void ShowSpinPrice(Node& button, Node& videoMark, Node& caption, const CaptionPlaces& places, bool needsAd) {
     button.Get<Image>()->SetSprite(Sprite::Load(needsAd ? "UI/Kit/button_video" : "UI/Kit/button_go"));
     videoMark.SetActive(needsAd);
     caption.Rect().SetAnchoredPosition(needsAd ? places.besideMark : places.alone);

@@ -16,7 +16,7 @@ struct CaptionPlaces {
     Vec2 alone, besideMark;
 };
 
-/// Makes a spin button green while there is a ticket, and otherwise orange with the video mark.
-void ShowSpinPrice(Node& button, Node& videoMark, Node& caption, const CaptionPlaces& places);
+/// Makes a spin button orange with the video mark if it needs an advertisement, and otherwise green.
+void ShowSpinPrice(Node& button, Node& videoMark, Node& caption, const CaptionPlaces& places, bool needsAd);
 
 }  // namespace pw
