@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "cashout/common/screen_moves.h"
-#include "cashout/surveys/survey_claims.h"
-#include "cashout/surveys/survey_orders.h"
+#include "cashout/surveys/orders/survey_claims.h"
+#include "cashout/surveys/orders/survey_orders.h"
 #include "engine/scene/fields.h"
 #include "engine/text/local_date.h"
 #include "engine/ui/image.h"

@@ -6,8 +6,8 @@
 
 #include "cashout/common/screen_moves.h"
 #include "cashout/screen/balance_panel.h"
-#include "cashout/surveys/survey_claims.h"
-#include "cashout/surveys/survey_orders.h"
+#include "cashout/surveys/orders/survey_claims.h"
+#include "cashout/surveys/orders/survey_orders.h"
 #include "cashout/surveys/survey_row.h"
 #include "core/log.h"
 #include "engine/animation/skeleton_view.h"

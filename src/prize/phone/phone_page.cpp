@@ -3,7 +3,7 @@
 #include "engine/platform/input.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/image.h"
-#include "prize/phone/page_style.h"
+#include "prize/phone/page/style.h"
 #include "prize/phone/popups/redeem_popup.h"
 #include "prize/phone/wheel/wheel_rules.h"
 #include "state/main_object.h"

@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "engine/graphics/sprite.h"
-#include "prize/phone/page_guide.h"
-#include "prize/phone/page_sections.h"
-#include "prize/phone/page_texts.h"
-#include "prize/phone/page_widgets.h"
+#include "prize/phone/page/guide.h"
+#include "prize/phone/page/sections.h"
+#include "prize/phone/page/texts.h"
+#include "prize/phone/page/widgets.h"
 #include "prize/phone/pieces.h"
 #include "prize/phone/wheel/prize_wheel.h"
 #include "ui/forms/bindings.h"

@@ -71,7 +71,9 @@ void LotteryRewardForm::OnOpen() {
 
 void LotteryRewardForm::Init(SlotOutcome type, const RewardTier& tier) {
     switch (type) {
-        case SlotOutcome::Cash: ShowPrize("+$" + Decimal::FromFloat(tier->bonus).ToFixed(2), "UI/qian"); break;
+        case SlotOutcome::Cash:
+            ShowPrize("+$" + Decimal::FromFloat(tier->bonus).ToFixed(2), "UI/qian");
+            break;
         case SlotOutcome::Gold: ShowPrize(fmt::format("+{}", tier->goldCoin), "UI/coins"); break;
         case SlotOutcome::Fruit: ShowPrize("+1", "fruitUI/" + tier->fruit); break;
         default: return;

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/ui/image.h"
-#include "prize/phone/page_style.h"
+#include "prize/phone/page/style.h"
 #include "prize/phone/phone_page.h"
 #include "ui/common/phone_opener.h"
 #include "ui/forms/form_paths.h"

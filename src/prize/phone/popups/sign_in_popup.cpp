@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "prize/phone/page_style.h"
+#include "prize/phone/page/style.h"
 #include "prize/phone/phone_page.h"
 #include "prize/phone/tasks/sign_in.h"
 #include "state/player/phone_data.h"

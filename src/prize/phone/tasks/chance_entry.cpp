@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "prize/phone/page_style.h"
+#include "prize/phone/page/style.h"
 #include "prize/phone/phone_page.h"
 #include "prize/phone/wheel/wheel_rules.h"
 #include "state/main_object.h"

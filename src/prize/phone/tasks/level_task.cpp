@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "prize/phone/page_style.h"
+#include "prize/phone/page/style.h"
 #include "prize/phone/phone_page.h"
 #include "prize/phone/popups/result_popup.h"
 #include "state/main_object.h"

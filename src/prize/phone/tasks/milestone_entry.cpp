@@ -1,6 +1,6 @@
 #include "prize/phone/tasks/milestone_entry.h"
 
-#include "prize/phone/page_style.h"
+#include "prize/phone/page/style.h"
 #include "prize/phone/phone_page.h"
 #include "state/player/player_data.h"
 

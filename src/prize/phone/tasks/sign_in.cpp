@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/ui/image.h"
-#include "prize/phone/page_style.h"
+#include "prize/phone/page/style.h"
 #include "state/calendar/day_change.h"
 #include "state/player/phone_data.h"
 #include "state/rewards/player_data_manager.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "prize/phone/page_style.h"
+#include "prize/phone/page/style.h"
 #include "prize/phone/phone_page.h"
 #include "prize/phone/popups/result_popup.h"
 #include "prize/phone/wheel/wheel_rules.h"

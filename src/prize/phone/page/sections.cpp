@@ -1,10 +1,10 @@
-#include "prize/phone/page_sections.h"
+#include "prize/phone/page/sections.h"
 
 #include <fmt/format.h>
 
 #include "core/utility/text_helpers.h"
 #include "engine/ui/image.h"
-#include "prize/phone/page_style.h"
+#include "prize/phone/page/style.h"
 #include "prize/phone/phone_page.h"
 #include "prize/phone/popups/sign_in_popup.h"
 #include "prize/phone/tasks/chance_entry.h"

@@ -1,4 +1,4 @@
-#include "prize/phone/page_widgets.h"
+#include "prize/phone/page/widgets.h"
 
 #include "engine/scene/node.h"
 #include "engine/ui/controls/scroll_view.h"

@@ -1,7 +1,7 @@
-#include "cashout/surveys/survey_claims.h"
+#include "cashout/surveys/orders/survey_claims.h"
 
 #include "cashout/common/screen_moves.h"
-#include "cashout/surveys/survey_orders.h"
+#include "cashout/surveys/orders/survey_orders.h"
 #include "cashout/surveys/survey_screen.h"
 #include "engine/base/per_run.h"
 #include "engine/base/strings.h"

@@ -1,12 +1,12 @@
-#include "prize/phone/page_texts.h"
+#include "prize/phone/page/texts.h"
 
 #include <fmt/format.h>
 
 #include <utility>
 
 #include "engine/ui/image.h"
-#include "prize/phone/page_style.h"
-#include "prize/phone/page_widgets.h"
+#include "prize/phone/page/style.h"
+#include "prize/phone/page/widgets.h"
 #include "prize/phone/pieces.h"
 #include "state/player/phone_data.h"
 

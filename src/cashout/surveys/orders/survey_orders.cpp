@@ -1,4 +1,4 @@
-#include "cashout/surveys/survey_orders.h"
+#include "cashout/surveys/orders/survey_orders.h"
 
 #include "state/cashout/cash_out_data.h"
 

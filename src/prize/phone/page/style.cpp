@@ -1,4 +1,4 @@
-#include "prize/phone/page_style.h"
+#include "prize/phone/page/style.h"
 
 #include "engine/audio/sound_source.h"
 #include "engine/ui/image.h"

@@ -1,7 +1,7 @@
-#include "prize/phone/page_guide.h"
+#include "prize/phone/page/guide.h"
 
 #include "engine/ui/controls/scrollbar.h"
-#include "prize/phone/page_widgets.h"
+#include "prize/phone/page/widgets.h"
 #include "state/player/key_names.h"
 #include "state/player/stored.h"
 
