@@ -98,6 +98,19 @@ TEST_F(Tutorial, GoesOnAfterAQuitAtEveryStep) {
     ExpectPlayable();
 }
 
+TEST_F(Tutorial, LiesUnderOtherScreensAndOutlastsALevelBuiltAnew) {
+    robot.Wait(4.2);
+    robot.Open(UIFormName::PhoneBootForm);
+    robot.Wait(0.3);
+    robot.Tap(UIFormName::PhoneBootForm, "Mask/Bg/Close");
+    EXPECT_TRUE(AwaitLine().starts_with("Hi there!"));
+    GoOn();
+    AwaitLine();
+    GoOn();
+    CloseRules();
+    ExpectPlayable();
+}
+
 TEST_F(Tutorial, ShowsTheRulesOnlyOnce) {
     robot.Store("NewGuideStep", 2);
     robot.Store("hadShowGuidWatch", 1);

@@ -10,7 +10,6 @@ namespace {
 
 constexpr Vec3 kTowardsPlayer{0, 135, 0};
 constexpr float kWaveBeforeSpeaking = 1.5f;
-constexpr int kWelcomeText = 170;
 
 }  // namespace
 

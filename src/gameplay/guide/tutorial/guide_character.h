@@ -9,6 +9,8 @@ class Animator;
 /// The guide, who waits on the first level's last mountain.
 class NPCCtrl final : public Component {
 public:
+    static constexpr int kWelcomeText = 170;
+
     /// Waves, and then says his welcome.
     void MoveToCenter();
 

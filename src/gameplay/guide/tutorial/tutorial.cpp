@@ -63,6 +63,7 @@ void NewGuideManager::NPC_GO_Step() {
     npc = Templates::Instantiate(
         "NPC/NPC", run.SpwanMountainList.at(run.SpwanMountainList.size() - 1)->Child("NpcRoot"));
     npcCtr = npc->Get<NPCCtrl>();
+    StartRoutine(SpeakIfTheGuideIsLost());
 
     pathRos = {kOverviewAngles, kCloseUpAngles};
     time = kSwoopSeconds;
@@ -71,6 +72,12 @@ void NewGuideManager::NPC_GO_Step() {
         .Linear()
         .After(kOverviewSeconds)
         .Then({this, &NewGuideManager::ApproachGuide});
+}
+
+// A level that is built anew takes the guide with it, and only his line brings the button that leads on.
+Routine NewGuideManager::SpeakIfTheGuideIsLost() {
+    while (npc) co_await NextFrame();
+    if (GetGuideStep() == NewGuuidStep::NPC_GO) NewGuideFormCtrl::Say(NPCCtrl::kWelcomeText);
 }
 
 void NewGuideManager::ApproachGuide() {

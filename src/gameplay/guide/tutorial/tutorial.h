@@ -30,6 +30,7 @@ public:
 
 private:
     void NPC_GO_Step();
+    Routine SpeakIfTheGuideIsLost();
     void ApproachGuide();
     void GameStarStep();
     void OpenLevel();
