@@ -7,6 +7,7 @@
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/settings.h"
+#include "engine/ui/events/event_system.h"
 #include "gameplay/scenery/camera_follow.h"
 #include "gameplay/scenery/land/terrain.h"
 #include "gameplay/scenery/ripple.h"
@@ -248,6 +249,7 @@ TEST_F(Scenery, BadInputIsOneClearFault) {
 
 TEST_F(Scenery, EverySampleDrawsWithoutAFaultAndClosesTheLast) {
     Screen::SetSize({75, 133});
+    Node::Create("Events")->Add<EventSystem>();
     Ref<Node> last;
     for (const char* name : {"Clouds", "Terrain", "Stars", "Water", "River", "Ripple", "CuttingPlane",
                              "CameraFollow", "Line", "BakedTexture"}) {
@@ -258,6 +260,7 @@ TEST_F(Scenery, EverySampleDrawsWithoutAFaultAndClosesTheLast) {
         EXPECT_TRUE(picture->IsOpaque());
         EXPECT_LT(std::ranges::count(picture->Texels(), picture->Texels()[0]), 75 * 133);
         EXPECT_FALSE(std::exchange(last, sample));
+        EXPECT_EQ(EventSystem::HitTop({2, 2}).node, sample->Child("Cover/Surface"));
         ExpectNoFaults();
     }
 }
