@@ -16,9 +16,12 @@ class RedPacket : public HomeTest {
 protected:
     void SetUp() override {
         OpenHome(4, 4);
-        PhoneModuieData::Instance().RedPackeConfigDTO =
-            PlayerDataManger::Instance().GetRedPackeRewardConfig("pass_level_bonus");
         Player().SetMony(12.25f);
+    }
+
+    static void Fill() {
+        PhoneModuieData::Instance().RedPackeConfigDTO =
+            PlayerDataManger::Instance().GetRedPackeRewardConfig(KeyName::pass_level_red_packet);
     }
 
     Node& Show(std::string_view form) {
@@ -74,6 +77,19 @@ TEST_F(RedPacket, StaysSealedWithoutARewardAndCanBeTriedAgain) {
     EXPECT_FALSE(robot.Sees(kOpened) || robot.Sees(UIFormName::SuccessForm));
 }
 
+TEST_F(RedPacket, HoldsTheNextTierOnceOneIsUsedUpForTheDay) {
+    *PlayerDataManger::useSuperSdk = false;
+    for (const auto amount : {"+0.5", "+0.5", "+0.5", "+0.1"}) {
+        Show(kSealed);
+        robot.Tap(kSealed, kSeal);
+        robot.Wait(0.3);
+        EXPECT_EQ(robot.Text(kOpened, "Mask/Bg/AddMonyText"), amount);
+        robot.Tap(kOpened, kClose);
+        robot.Wait(0.2);
+    }
+    EXPECT_FLOAT_EQ(Player().Mony(), 1.6f);
+}
+
 TEST_F(RedPacket, AFailedRecordEndsTheFormAndKeepsTheBalance) {
     const struct {
         std::function<void()> prepare;
@@ -83,6 +99,7 @@ TEST_F(RedPacket, AFailedRecordEndsTheFormAndKeepsTheBalance) {
                  {[&] { server.AnswerGarbage(kRecord); }, true},
                  {[&] { server.AnswerWith(kRecord, Json::Parse(R"({"redPacketMoney": 9})")); }, false},
                  {[&] { server.Serve(), PhoneModuieData::Instance().RedPackeConfigDTO = nullptr; }, true}};
+    Fill();
     for (const auto& [prepare, atOnce] : cases) {
         prepare();
         Show(kOpened);
@@ -102,6 +119,7 @@ TEST_F(RedPacket, MayBeClosedDuringItsAdvertisementOrRequest) {
     robot.Wait(0.6);
     EXPECT_FALSE(robot.Sees(kOpened));
 
+    Fill();
     server.Hold(kRecord);
     Show(kOpened).Get<RedOpenFormCtrl>()->OpenType(2);
     robot.Tap(kOpened, kClose);

@@ -32,6 +32,13 @@ float Shortfall() {
     return std::max(0.f, config->redPacketCashOutLimit - PlayerData::Intance().Mony());
 }
 
+/// Whoever offers a packet may choose its tier; one that is offered without holds the day's next.
+void FillPacketIfEmpty() {
+    RewardTier& tier = PhoneModuieData::Instance().RedPackeConfigDTO;
+    if (tier && tier->dayLimit > 0) return;
+    tier = PlayerDataManger::Instance().GetRedPackeRewardConfig(KeyName::pass_level_red_packet);
+}
+
 void TakePacketOffTheRoad() {
     const Ref<MountainCtrl> stop = MountainCtrl::Stop();
     if (stop && std::exchange(stop->hadRed, false)) stop->hongbao->SetActive(false);
@@ -79,6 +86,7 @@ void RedFormCtrl::OpenRedOpenInvoke() {
 
 void RedFormCtrl::OpenPacket() {
     hadOpen = hadWhatCallbacke = false;
+    FillPacketIfEmpty();
     const auto opened = OpenForm<RedOpenFormCtrl>(UIFormName::RedOpenForm);
     CloseSelf();
     if (opened) opened->OpenType(openType);
