@@ -48,6 +48,13 @@ void EnterNextLevelFrom(std::string_view form) {
     if (const auto inLevel = GamePlayForm::Current()) inLevel->GamePlayRest();
 }
 
+void GoOnToNextLevel() {
+    constexpr float kTouchDelay = 1;
+    CameraCtrl::intance()->GameEndCamera();
+    PlayerCtrl::intance()->UpDownChangeInvoke(kTouchDelay);
+    if (const auto inLevel = GamePlayForm::Current()) inLevel->GamePlayRest();
+}
+
 void AnnounceLevelCash(float amount) {
     if (amount > 0) EventDispatcher::Dispatch(KeyName::AddMoneyShow, amount);
 }

@@ -10,6 +10,9 @@ void EnterLevelFrom(std::string_view home);
 /// Spends an energy, builds the next level and closes that form, which ended the last.
 void EnterNextLevelFrom(std::string_view form);
 
+/// Builds the next level and readies the car and the in-level screen for it, without a curtain or a charge.
+void GoOnToNextLevel();
+
 /// Tells the screen that follows a level of the cash that it paid, if it paid any.
 void AnnounceLevelCash(float amount);
 

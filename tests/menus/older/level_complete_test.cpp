@@ -142,6 +142,13 @@ TEST_F(OlderLevelEnd, TheScoreFormPaysGoldInCashModeAndGoesOnForFree) {
     EXPECT_EQ(Player().Strength(), 9);
 }
 
+TEST_F(OlderLevelEnd, ThePhoneTeaserLeavesALevelThatCanBePlayed) {
+    PassLevel();
+    Show(UIFormName::PhoneBootForm);
+    robot.Tap(UIFormName::PhoneBootForm, "Mask/Bg/Close");
+    ExpectLevelThreeCanBePlayed();
+}
+
 TEST_F(OlderLevelEnd, TheBoxFormGoesOnAfterARefillAndClearsTheKeys) {
     PassLevel();
     Player().SetStrength(0);

@@ -3,8 +3,7 @@
 #include "assets/texts/res_manager.h"
 #include "engine/ui/label.h"
 #include "gameplay/hud/in_level_screen.h"
-#include "gameplay/play/camera_ctrl.h"
-#include "gameplay/play/player_ctrl.h"
+#include "menus/curtain/way_onward.h"
 #include "prize/phone/page_entrance.h"
 #include "state/player/player_data.h"
 #include "state/rewards/player_data_manager.h"
@@ -15,7 +14,6 @@ namespace pw {
 namespace {
 
 constexpr int kBestScoreText = 1800;
-constexpr float kTouchDelay = 1;
 
 /// A level-complete form that shows the score and pays in gold.
 class SuccessFormCtrl final : public BaseUIForm {
@@ -76,9 +74,7 @@ void SuccessFormCtrl::GrantGold() {
 
 void SuccessFormCtrl::Play() {
     CloseSelf();
-    CameraCtrl::intance()->GameEndCamera();
-    PlayerCtrl::intance()->UpDownChangeInvoke(kTouchDelay);
-    if (gamePlayForm) gamePlayForm->GamePlayRest();
+    GoOnToNextLevel();
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "gameplay/play/camera_ctrl.h"
+#include "menus/curtain/way_onward.h"
 #include "ui/common/phone_opener.h"
 #include "ui/forms/base_form.h"
 #include "ui/forms/form_paths.h"
@@ -23,7 +23,7 @@ private:
 
     void GoOn() {
         CloseSelf();
-        CameraCtrl::intance()->GameEndCamera();
+        GoOnToNextLevel();
     }
 };
 
