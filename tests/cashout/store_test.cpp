@@ -100,6 +100,13 @@ TEST_F(TestHooks, ShowSampleDevicesAndCompleteTheDaysTasksOnce) {
     EXPECT_EQ(server.PlayerOf(robot.Sdk().DeviceId()).tasks.days, 1);
 }
 
+TEST_F(TestHooks, OpenTheModulesOwnChest) {
+    GoHome();
+    Node::Create("Hooks")->Add<TestCtrl>()->OpenChest();
+    robot.Wait(0.5);
+    EXPECT_TRUE(robot.Sees(CashOutFormPath::OpenChestForm, "OpenBtn"));
+}
+
 TEST_F(TestHooks, TheSpareWithdrawButtonIsCleanedWithItsScreen) {
     GoHome();
     const auto screen = OpenForm<NewCashOutFormCtrl>(CashOutFormPath::NewCashOutForm);
