@@ -21,8 +21,8 @@ float Balance() { return PlayerData::Intance().Mony(); }
 
 std::string TwoDecimals(double amount) { return fmt::format("{:.2f}", std::round(amount * 100) / 100); }
 
-std::string InMoney(float amount, std::string_view gap) {
-    return fmt::format("{}{}{}", CashOutData::Instance().CurrencySymbol(), gap,
+std::string InMoney(float amount, std::string_view format) {
+    return fmt::format(fmt::runtime(format), CashOutData::Instance().CurrencySymbol(),
                        TwoDecimals(static_cast<double>(amount) / CashOutData::exchangeRate));
 }
 
@@ -41,8 +41,8 @@ void FloatBalanceBar::ShowAmount() { moneyText->SetText(TwoDecimals(Balance()));
 void FloatBalanceBar::CountFrom(float amount) { CountLabel(moneyText, amount, Balance(), TwoDecimals); }
 void FloatBalanceBar::CountFromShown() { CountFrom(ParseNumber<float>(moneyText->Text()).value_or(0)); }
 
-void FloatBalanceBar::ShowLocalMoney(std::string_view gap) {
-    localMoneyText->SetText("≈ " + InMoney(Balance(), gap));
+void FloatBalanceBar::ShowLocalMoney(std::string_view format) {
+    localMoneyText->SetText(InMoney(Balance(), format));
     Child<LocalMneyautoRect>("localMoney")->AutoRect();
 }
 

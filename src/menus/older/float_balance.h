@@ -12,8 +12,9 @@ class Label;
 /// Such as "12.50"; a half goes up.
 std::string TwoDecimals(double amount);
 
-/// What an amount of the older balance is worth, such as "$ 0.13". `gap` follows the currency's symbol.
-std::string InMoney(float amount, std::string_view gap = " ");
+/// What an amount of the older balance is worth, such as "$ 0.13". `format` takes the currency's symbol
+/// and the number.
+std::string InMoney(float amount, std::string_view format = "{0} {1}");
 
 void AddToFloatBalance(float amount);
 
@@ -25,8 +26,8 @@ public:
     void CountFrom(float amount);
     void CountFromShown();
 
-    /// The line "≈ $ 0.13" under the bar.
-    void ShowLocalMoney(std::string_view gap = " ");
+    /// The line "≈ $ 0.13" under the bar; `format` is that of `InMoney`.
+    void ShowLocalMoney(std::string_view format = "≈ {0} {1}");
 
     void Describe(Fields& fields) override;
 

@@ -196,7 +196,7 @@ void mainFormCtrl::PlayButtonOnclicke() {
 
 void mainFormCtrl::MonyChange() {
     balance_->CountFromShown();
-    balance_->ShowLocalMoney("");
+    balance_->ShowLocalMoney("≈ {0}{1}");
     ShowGoldAndFruit();
 }
 

@@ -35,7 +35,7 @@ void KeyBoxItem::Init(Ref<KeyBoxOpenFormCtrl> form) {
     boxAni = box->Get<Animator>();
     yingyin = Child("yinying");
     rewardRoot = Child("rewardRoot");
-    rewardIcon = Child("rewardRoot/rewardType");
+    rewardType = Child("rewardRoot/rewardType");
     BindClick("ItemBtn", &KeyBoxItem::Open);
 
     box->SetActive(true);
@@ -65,7 +65,7 @@ void KeyBoxItem::Open() {
 void KeyBoxItem::FillPanel() {
     if (reward_.ItemRewardType == boxRewardType::nothing) return;
     const bool gold = reward_.ItemRewardType == boxRewardType::gold;
-    const Ref<Image> icon = rewardIcon->Get<Image>();
+    const Ref<Image> icon = rewardType->Get<Image>();
     icon->SetSprite(Sprite::Load(gold ? "UI/keybox_gold" : "UI/keybox_money"));
     icon->SetNativeSize();
     Child<Label>("rewardRoot/Text")
@@ -101,7 +101,7 @@ void KeyBoxItem::SendReward() {
 }
 
 void KeyBoxItem::LaunchCopy() {
-    const Ref<Node> copy = rewardIcon->Clone(Child("spwanFlyRoot"));
+    const Ref<Node> copy = rewardType->Clone(Child("spwanFlyRoot"));
     copy->SetPosition(Child("flyCenter")->Position());
     copy->SetLocalScale(1);
     Sequence(copy)

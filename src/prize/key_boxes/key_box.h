@@ -28,7 +28,8 @@ private:
     Ref<Node> box;
     Ref<Animator> boxAni;
     Ref<Node> yingyin;  // the box's shadow
-    Ref<Node> rewardRoot, rewardIcon;
+    Ref<Node> rewardRoot;
+    Ref<Node> rewardType;  // the reward's icon
 
     KeyBoxReward reward_;
     bool boxHadOpen = false;

@@ -1,7 +1,5 @@
 #include "prize/key_boxes/key_box_form.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <utility>
 
@@ -15,7 +13,6 @@
 #include "ui/forms/form_paths.h"
 #include "ui/moves/advertisements.h"
 #include "ui/moves/counting.h"
-#include "ui/widgets/money_badge.h"
 
 namespace pw {
 namespace {
@@ -32,6 +29,8 @@ void KeyBoxOpenFormCtrl::OnOpen() {
     BaseUIForm::OnOpen();
     GoldText = Child<Label>("BG/GoldRoot/bg/GoldText");
     RedeemBtn = Child<FloatBalanceBar>("BG/RedeemBtn");
+    GoldeflyStart = Child("BG/GoldRoot/bg/flyStart");
+    monyFly = Child("BG/RedeemBtn/monyFly");
     KeySpritList = {Child<Image>("BG/KeyNumRoot/key3"), Child<Image>("BG/KeyNumRoot/key2"),
                     Child<Image>("BG/KeyNumRoot/key1")};
     ADSBtn = BindClick("BG/ADSBtn", &KeyBoxOpenFormCtrl::ADSBtnOnclicke);
@@ -59,16 +58,13 @@ void KeyBoxOpenFormCtrl::ShowBalances() {
 
 void KeyBoxOpenFormCtrl::MonyChange() {
     RedeemBtn->CountFromShown();
-    RedeemBtn->Child<Label>("localMoney/Text")
-        ->SetText(fmt::format(" ≈{} ", InMoney(PlayerData::Intance().Mony())));
-    RedeemBtn->Child<LocalMneyautoRect>("localMoney")->AutoRect();
+    RedeemBtn->ShowLocalMoney(" ≈{0} {1} ");
 }
 
 void KeyBoxOpenFormCtrl::GoldChange() { CountLabelTo(GoldText, PlayerData::Intance().GoldNumber()); }
 
 Vec3 KeyBoxOpenFormCtrl::FlightTarget(boxRewardType kind) const {
-    return Child(kind == boxRewardType::gold ? "BG/GoldRoot/bg/flyStart" : "BG/RedeemBtn/monyFly")
-        ->Position();
+    return (kind == boxRewardType::gold ? GoldeflyStart : monyFly)->Position();
 }
 
 void KeyBoxOpenFormCtrl::CreateBoxes() {

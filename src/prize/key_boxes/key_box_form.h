@@ -41,6 +41,7 @@ private:
 
     Ref<Label> GoldText;
     Ref<FloatBalanceBar> RedeemBtn;
+    Ref<Node> GoldeflyStart, monyFly;  // where gold and cash fly to
     std::array<Ref<Image>, 3> KeySpritList;
     Ref<Node> ADSBtn, NoBtn;
     std::vector<Ref<KeyBoxItem>> KeyBoxItemList;

@@ -48,7 +48,7 @@ private:
     void Finish();
     bool TakesTaps() const { return !guidCashOut && !BtnHadOn; }
 
-    Ref<Node> cashOutBtn, finger;
+    Ref<Node> cashOutBtn, nextBtn, finger;
     Ref<Node> flyStart;  // the energy bar's icon
     FlyingRefill refill_;
     float needAddMoney = 0;    // the cash paid
@@ -64,7 +64,7 @@ void NewSuccessFormCtrl::OnOpen() {
     finger = Child("Mask/Bg/finger");
     flyStart = Child("Mask/timeBg/strengthImage");
     cashOutBtn = BindClick("Mask/Bg/cashoutBtn", &NewSuccessFormCtrl::OpenCashOut);
-    BindClick("Mask/Bg/next", &NewSuccessFormCtrl::Next);
+    nextBtn = BindClick("Mask/Bg/next", &NewSuccessFormCtrl::Next);
     BindClick("Mask/Bg/close", &NewSuccessFormCtrl::GoHome);
     Listen(KeyName::AddStrengthShow, &NewSuccessFormCtrl::AddStrengthShow);
     Show();
@@ -97,7 +97,8 @@ void NewSuccessFormCtrl::Show() {
 void NewSuccessFormCtrl::ShowCash() {
     const Ref<Label> monyText = Child<Label>("Mask/Bg/GetMony/monyText");
     monyText->SetText("x" + TwoDecimals(needAddMoney));
-    monyText->Child<Label>("loacalBg/Text")->SetText("≈ " + InMoney(needAddMoney));
+    const Ref<Label> loacalMoneyText = monyText->Child<Label>("loacalBg/Text");
+    loacalMoneyText->SetText(InMoney(needAddMoney, "≈ {0} {1}"));
 
     const Stored<bool> guided{KeyName::guidCathout};
     PointAtCashOut(!guided.Get());
@@ -124,7 +125,7 @@ void NewSuccessFormCtrl::Next() {
     Report(APIstatEvent::click_success_nextLevel);
     if (!RequireEnergy()) return;
     BtnHadOn = true;
-    FlyMove::Fly(Child("Mask/Bg"), flyStart, Child("Mask/Bg/next/strength"), [this] {
+    FlyMove::Fly(Child("Mask/Bg"), flyStart, nextBtn->Child("strength"), [this] {
         if (!IsOpen()) return;
         AddEnergy(-1);
         ADSTerm();
