@@ -143,7 +143,7 @@ void Java::SendMessage(std::string object, std::string message, std::string argu
     PerRun<Bridge>().messages.push_back({Address(object, message), std::move(argument)});
 }
 
-void Java::RecordCalls() { PerRun<Bridge>().recording = true; }
+void Java::RecordCalls(bool record) { PerRun<Bridge>().recording = record; }
 std::vector<Java::RecordedCall> Java::TakeCalls() { return std::exchange(PerRun<Bridge>().recorded, {}); }
 void Java::SetLockstep(bool lockstep) { PerRun<Bridge>().lockstep = lockstep; }
 

@@ -45,7 +45,7 @@ struct RecordedCall {
 };
 
 /// Until the run ends, calls are listed.
-void RecordCalls();
+void RecordCalls(bool record = true);
 
 /// The calls listed since last asked.
 std::vector<RecordedCall> TakeCalls();

@@ -50,7 +50,13 @@ int64_t Robot::FramesIn(double seconds) const {
 
 void Robot::RunFrames(int64_t frames) {
     Prepare();
-    for (int64_t i = 0; i < frames; ++i) runFrame_(1.0 / framesASecond_, {});
+    for (int64_t i = 0; i < frames; ++i) RunFrame({});
+}
+
+void Robot::RunFrame(const Action& draw) {
+    if (beforeFrame) beforeFrame();
+    runFrame_(1.0 / framesASecond_, draw);
+    if (afterFrame) afterFrame();
 }
 
 void Robot::Wait(double seconds) { RunFrames(FramesIn(seconds)); }
@@ -205,7 +211,7 @@ Robot::DrawCost Robot::Draw(int frames) {
     if (frames < 1) throw RobotError("there must be a frame to draw");
     Prepare();
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) runFrame_(1.0 / framesASecond_, &Graphics::DrawFrame);
+    for (int i = 0; i < frames; ++i) RunFrame(&Graphics::DrawFrame);
     const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
     return {spent.count() / frames, Graphics::DrawCalls()};
 }

@@ -35,6 +35,9 @@ public:
     /// "form:child", for the operations that take one path.
     static std::string Join(std::string_view form, std::string_view child);
 
+    /// Called round every frame that the robot runs, for whoever measures frames.
+    Action beforeFrame, afterFrame;
+
     // Time.
 
     void SetFrameRate(int framesASecond) { framesASecond_ = framesASecond; }
@@ -101,6 +104,8 @@ protected:
     virtual void Prepare() {}
 
 private:
+    void RunFrame(const Action& draw);
+
     /// Makes sizes and places what they would be if the frame were drawn now.
     void Settle();
     int64_t FramesIn(double seconds) const;
