@@ -19,7 +19,7 @@
 #include "support/game/game_test.h"
 #include "ui/forms/form_manager.h"
 #include "ui/forms/form_paths.h"
-#include "ui/lists/table_view.h"
+#include "ui/tables/table_view.h"
 
 namespace pw {
 namespace {

@@ -8,7 +8,7 @@
 #include "ui/form_test.h"
 #include "ui/lists/list.h"
 #include "ui/lists/list_view.h"
-#include "ui/lists/table_view.h"
+#include "ui/tables/table_view.h"
 
 namespace pw {
 namespace {

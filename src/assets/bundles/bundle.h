@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/bundles/bundle_loaders.h"
+#include "assets/bundles/fetching/bundle_loaders.h"
 #include "assets/loading/load_task.h"
 #include "engine/base/callback.h"
 

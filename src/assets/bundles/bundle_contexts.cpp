@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "assets/bundles/bundle_config.h"
-#include "assets/bundles/bundle_request.h"
+#include "assets/bundles/fetching/bundle_request.h"
 #include "assets/game_data.h"
 #include "assets/loading/bundle_paths.h"
 #include "core/files/file_manager.h"

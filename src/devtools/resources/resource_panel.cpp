@@ -17,7 +17,7 @@
 #include "engine/ui/label.h"
 #include "ui/forms/form_manager.h"
 #include "ui/input/event_trigger_listener.h"
-#include "ui/lists/table_view.h"
+#include "ui/tables/table_view.h"
 
 namespace pw {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/ui/controls/scroll_view.h"
-#include "ui/lists/layout_group_base.h"
+#include "ui/tables/layout_group_base.h"
 
 namespace pw {
 

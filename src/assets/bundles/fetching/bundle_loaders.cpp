@@ -1,8 +1,8 @@
-#include "assets/bundles/bundle_loaders.h"
+#include "assets/bundles/fetching/bundle_loaders.h"
 
 #include <fmt/format.h>
 
-#include "assets/bundles/bundle_request.h"
+#include "assets/bundles/fetching/bundle_request.h"
 #include "core/files/file_manager.h"
 #include "engine/base/log.h"
 

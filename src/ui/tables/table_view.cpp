@@ -1,4 +1,4 @@
-#include "ui/lists/table_view.h"
+#include "ui/tables/table_view.h"
 
 #include <algorithm>
 #include <cmath>

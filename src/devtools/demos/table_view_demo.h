@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/lists/table_view.h"
+#include "ui/tables/table_view.h"
 
 namespace pw {
 

@@ -1,4 +1,4 @@
-#include "assets/bundles/bundle_request.h"
+#include "assets/bundles/fetching/bundle_request.h"
 
 #include "assets/bundles/asset_bundle.h"
 #include "core/files/file_manager.h"

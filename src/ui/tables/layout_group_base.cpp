@@ -1,4 +1,4 @@
-#include "ui/lists/layout_group_base.h"
+#include "ui/tables/layout_group_base.h"
 
 namespace pw {
 

@@ -1,4 +1,4 @@
-#include "ui/lists/table_view_demo.h"
+#include "devtools/demos/table_view_demo.h"
 
 #include "engine/base/faults.h"
 #include "engine/scene/fields.h"
