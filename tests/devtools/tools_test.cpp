@@ -15,6 +15,7 @@
 #include "engine/platform/screen.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/input_field.h"
+#include "state/player/player_data.h"
 #include "support/engine_test.h"
 #include "support/game/game_test.h"
 #include "ui/forms/form_manager.h"
@@ -116,6 +117,7 @@ TEST_F(DeveloperTools, TheOverlayShowsFiguresAndLeavesTheGamePlayable) {
     EXPECT_EQ(robot.Text("Canvas_Debug:Badge/Fps/Total"), "60");
     EXPECT_NEAR(std::stoi(robot.Text("Canvas_Debug:Badge/Heap/Used")), GCRuntime().used_size(), 2);
     EXPECT_GT(std::stoi(robot.Text("Canvas_Debug:Badge/Process/Used")), 0);
+    EXPECT_EQ(robot.Text("Canvas_Debug:Badge/Version"), PlayerData::Intance().appVersionName);
     EXPECT_THAT(robot.Targets(), testing::Contains(testing::Field(
                                      &Robot::Target::path, StartsWith(std::string(UIFormName::MainForm)))));
 }

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "core/device/game_utility.h"
 #include "engine/platform/application.h"
+#include "engine/platform/version.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/label.h"
@@ -33,7 +33,7 @@ void DeviceConsole::Init() {
     LogCollector& log = LogCollector::Instance();
     log.Start();
     log.Add(LogLevel::Info,
-            fmt::format("Plankway {} on {}", GameUtility::version, Application::DeviceModel()));
+            fmt::format("Plankway {} on {}", Application::kVersionName, Application::DeviceModel()));
     BindClick("Window/Close", &DeviceConsole::Hide);
     BindClick("Window/Clear", &DeviceConsole::Clear);
 }

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/device/game_utility.h"
 #include "engine/base/time.h"
 #include "engine/platform/application.h"
 #include "engine/platform/memory.h"
+#include "engine/platform/version.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/label.h"
 #include "ui/forms/form_manager.h"
@@ -50,7 +50,7 @@ void UIDebug::ShowMemory() {
     Show(txtAssetMenTotal, Memory::Reserved() / kBytesPerMebibyte);
     Show(txtMonoMenUsed, gcTools.used_size());
     Show(txtMonoMenTotal, gcTools.heap_size());
-    if (strConfigTimeStamp.empty()) strConfigTimeStamp = GameUtility::version;
+    if (strConfigTimeStamp.empty()) strConfigTimeStamp = Application::kVersionName;
     if (txtConfigTimeStamp) txtConfigTimeStamp->SetText(strConfigTimeStamp);
 }
 

@@ -1,18 +1,16 @@
 #include "engine/data/date_time.h"
 #include "engine/data/json.h"
+#include "engine/platform/version.h"
 #include "standin/sdk/java_class.h"
 #include "standin/sdk/sdk_state.h"
 
 namespace pw::standin {
 namespace {
 
-constexpr int kAppVersion = 1;
-constexpr const char* kAppVersionName = "1.0.0";
-
 std::string DeviceRecord(const StandinSdk::State& sdk) {
     return Json::Object({{"mobileId", sdk.device.Id()},
-                         {"appVersion", kAppVersion},
-                         {"appVersionName", kAppVersionName},
+                         {"appVersion", Application::kVersion},
+                         {"appVersionName", Application::kVersionName},
                          {"country", sdk.device.Country()},
                          {"lang", Settings::LanguageTag()},
                          {"installDays", sdk.device.DaysSinceInstall()},
@@ -28,8 +26,8 @@ void DefinePortalBaseTool(StandinSdk::State& sdk) {
 
     define("statEvent", [](Text /*event*/, Text /*location*/, Text /*remark1*/, Text /*remark2*/) {});
 
-    define.Constant("appVersion", kAppVersion);
-    define.Constant("appVersionName", kAppVersionName);
+    define.Constant("appVersion", Application::kVersion);
+    define.Constant("appVersionName", Application::kVersionName);
     define.Constant("mobileId", device.Id());
     define.Constant("gaid", device.AdvertisingId());
     define.Constant("mediaSource", "organic");
