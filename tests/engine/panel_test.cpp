@@ -2,6 +2,7 @@
 
 #include "engine/graphics/graphics.h"
 #include "engine/robot/robot.h"
+#include "engine/ui/controls/button.h"
 #include "support/engine_test.h"
 
 namespace pw {
@@ -45,6 +46,23 @@ TEST_F(Panels, WidgetsFollowThePointer) {
     EXPECT_EQ(sample->clicks, 1);
     EXPECT_TRUE(sample->on);
     EXPECT_EQ(sample->value, 10);
+}
+
+TEST_F(Panels, APressOnAPanelDoesNotReachTheCanvasUnderIt) {
+    const Ref<Node> canvas = Build(R"(<Node><EventSystem/><Canvas/><HitTester/>
+                                        <Node anchor="stretch"><Image/><Button/></Node></Node>)");
+    int under = 0;
+    canvas->GetInTree<Button>()->clicked.Add([&] { ++under; });
+    RunFrames(1);
+    Click({60, 50});
+    Click({250, 200});
+    EXPECT_EQ(sample->clicks, 1);
+    EXPECT_EQ(under, 0);
+
+    Click({350, 200});
+    sample->SetEnabled(false);
+    Click({60, 50});
+    EXPECT_EQ(under, 2);
 }
 
 TEST_F(Panels, AHiddenPanelIsNeitherDrawnNorPressed) {

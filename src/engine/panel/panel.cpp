@@ -2,8 +2,10 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <string>
 
+#include "engine/base/per_run.h"
 #include "engine/panel/panel_surface.h"
 
 namespace pw {
@@ -11,6 +13,9 @@ namespace {
 
 constexpr float kBoxRounding = 4;
 constexpr ImU32 kBoxColor = IM_COL32(20, 22, 38, 200);
+
+/// Those that have been shown in this run.
+struct ShownPanels : std::vector<Ref<PanelComponent>> {};
 
 ImVec2 ToPoint(Vec2 point) { return {point.x, point.y}; }
 
@@ -25,7 +30,8 @@ void DrawText(Vec2 corner, std::string_view text, Color color, float wrapWidth) 
 
 // A framed widget is as high as its text and padding, so the padding makes up the rectangle's height.
 void Panel::Begin(const Rect& rect) {
-    ImGui::PushID(widgets_++);
+    ImGui::PushID(static_cast<int>(solid_.size()));
+    solid_.push_back(rect);
     ImGui::SetCursorScreenPos(ToPoint(rect.Min()));
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
                         ImVec2(2, std::max(0.f, (rect.height - ImGui::GetFontSize()) / 2)));
@@ -64,6 +70,7 @@ bool Panel::Toggle(const Rect& rect, bool on, std::string_view text) {
 }
 
 void Panel::Box(const Rect& rect, std::string_view title) {
+    solid_.push_back(rect);
     ImGui::GetWindowDrawList()->AddRectFilled(ToPoint(rect.Min()), ToPoint(rect.Max()), kBoxColor,
                                               kBoxRounding);
     if (title.empty()) return;
@@ -74,8 +81,18 @@ void Panel::Box(const Rect& rect, std::string_view title) {
 PanelComponent::PanelComponent() = default;
 PanelComponent::~PanelComponent() = default;
 
+bool PanelComponent::AnyCovers(Vec2 point) {
+    return std::ranges::any_of(PerRun<ShownPanels>(), [point](const Ref<PanelComponent>& panel) {
+        return panel && panel->IsRunning() && panel->surface_->Covers(point);
+    });
+}
+
 void PanelComponent::OnLateFrame() {
-    if (!surface_) surface_ = std::make_unique<PanelSurface>(*this);
+    if (!surface_) {
+        surface_ = std::make_unique<PanelSurface>(*this);
+        std::erase_if(PerRun<ShownPanels>(), [](const Ref<PanelComponent>& panel) { return !panel; });
+        PerRun<ShownPanels>().push_back(this);
+    }
     surface_->RunFrame();
 }
 

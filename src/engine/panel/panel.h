@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/color.h"
 #include "engine/base/math.h"
@@ -31,17 +32,19 @@ private:
     void Begin(const Rect& rect);
     void End();
 
-    int widgets_ = 0;
+    std::vector<Rect> solid_;  // what takes the pointer: everything but labels
 };
 
 class PanelSurface;
 
 /// A component with a developer's panel, drawn over everything while the component is running.
-/// Presses on the panel reach the game under it too.
 class PanelComponent : public Component {
 public:
     PanelComponent();
     ~PanelComponent() override;
+
+    /// Whether a widget or box of a running panel lies over the screen point. No canvas is hit there.
+    static bool AnyCovers(Vec2 point);
 
 protected:
     /// Lists the widgets. Called once a frame, and once more for each press and release in it.

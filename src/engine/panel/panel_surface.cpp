@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/base/faults.h"
@@ -69,6 +70,10 @@ void PanelSurface::RunFrame() {
     RunPass(Input::PointerPosition(), Input::PointerHeld());
 }
 
+bool PanelSurface::Covers(Vec2 point) const {
+    return std::ranges::any_of(solid_, [&](const Rect& rect) { return rect.Contains(Flipped(point.x, point.y)); });
+}
+
 void PanelSurface::RunPass(Vec2 pointer, bool held) {
     if (!owner_.IsRunning()) return;
     ImGui::SetCurrentContext(context_);
@@ -85,6 +90,7 @@ void PanelSurface::RunPass(Vec2 pointer, bool held) {
     ImGui::Begin("panel", nullptr, kBareWindow);
     Panel panel;
     Guarded("panel", [&] { owner_.OnPanel(panel); });
+    solid_ = std::move(panel.solid_);
     ImGui::End();
     ImGui::Render();
 }

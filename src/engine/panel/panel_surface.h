@@ -18,6 +18,9 @@ public:
 
     void RunFrame();
 
+    /// Whether the last pass put a widget or box over the screen point.
+    bool Covers(Vec2 point) const;
+
     Placement Place() const override;
     void Draw(DrawList& list, const Camera* camera) override;
 
@@ -28,6 +31,7 @@ private:
     ImGuiContext* context_;
     TexturePtr font_;
     std::vector<DrawVertex> vertices_;
+    std::vector<Rect> solid_;
 };
 
 }  // namespace pw

@@ -5,6 +5,7 @@
 
 #include "engine/base/per_run.h"
 #include "engine/graphics/camera.h"
+#include "engine/panel/panel.h"
 #include "engine/platform/input.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/canvas.h"
@@ -45,7 +46,7 @@ Ref<EventSystem> EventSystem::Current() {
 
 std::vector<HitRecord> EventSystem::HitAll(Vec2 point) {
     std::vector<HitRecord> hits;
-    if (!Current()) return hits;
+    if (!Current() || PanelComponent::AnyCovers(point)) return hits;
     const PointerEvent event{.position = point};
     const auto& testers = HitTester::All();
     for (size_t i = 0; i < testers.size(); ++i)
