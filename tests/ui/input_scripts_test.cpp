@@ -1,4 +1,5 @@
 #include "engine/scene/scene.h"
+#include "engine/ui/controls/button.h"
 #include "ui/form_test.h"
 #include "ui/input/event_script.h"
 #include "ui/input/event_trigger_listener.h"
@@ -86,6 +87,15 @@ TEST_F(InputScripts, AClickClosesTheFormButAHoldOrADragDoesNot) {
         CUIInputHandler::RecordTouchHandlerID({.pointerId = id}, 9);
         EXPECT_EQ(CUIInputHandler::GetTouchHandlerID(id), 0);
     }
+}
+
+TEST_F(InputScripts, AButtonBesideAnEventScriptIsNotClickedByADrag) {
+    Target("<CUIEventScript/><Button/>")->Get<Button>()->clicked.Add([this] { heard += 'c'; });
+    robot.Drag(kMiddle, kMiddle + Vec2(0, 60), 0.2);
+    EXPECT_EQ(heard, "");
+    Hold(0.1);
+    LetGo();
+    EXPECT_EQ(heard, "c");
 }
 
 TEST_F(InputScripts, APauseOfTwoSecondsEndsAPressAsAClick) {

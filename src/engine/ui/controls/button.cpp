@@ -20,8 +20,9 @@ constexpr Color kPressedTint{0.92f, 0.92f, 0.92f};
 
 void Button::OnPointerDown(const PointerEvent&) { Show(Interactable(), true); }
 
-void Button::OnPointerClick(const PointerEvent&) {
-    if (Interactable()) clicked();
+// A node that takes drags itself is still told of a click at the end of one.
+void Button::OnPointerClick(const PointerEvent& event) {
+    if (Interactable() && !event.dragging) clicked();
 }
 
 void Button::Show(bool held, bool inside) {
