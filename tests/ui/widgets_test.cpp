@@ -9,6 +9,7 @@
 #include "ui/utility/text_manager.h"
 #include "ui/widgets/backdrop_adapter.h"
 #include "ui/widgets/keyed_label.h"
+#include "ui/widgets/money_badge.h"
 
 namespace pw {
 namespace {
@@ -98,6 +99,20 @@ TEST_F(Widgets, ADragThatTurnsACornerMovesBothNestedViews) {
     EXPECT_NEAR(root.Child("H/Content")->Rect().AnchoredPosition().x, -80, 0.1f);
     EXPECT_NEAR(root.Child("H/Content/V/Content")->Rect().AnchoredPosition().y, 100, 0.1f);
     EXPECT_TRUE(root.Child<ScrollView>("H/Content/V")->Enabled());
+}
+
+TEST_F(Widgets, AMoneyBadgeFitsItsTextUntilHalfASecondAfterTheFirstCall) {
+    const Ref<Node> badge =
+        Show("<Node name='B'><Image/><LocalMneyautoRect/><Node name='Text' size='100 40'/></Node>").Child("B");
+    const auto sizeFor = [&](float textWidth) {
+        badge->Child("Text")->Rect().SetSizeDelta({textWidth, 40});
+        robot.Wait(0.3);
+        return badge->Rect().Size();
+    };
+    EXPECT_EQ(sizeFor(100), Vec2(124, 54));
+    badge->Get<LocalMneyautoRect>()->AutoRect();
+    EXPECT_EQ(sizeFor(150), Vec2(174, 54));
+    EXPECT_EQ(sizeFor(200), Vec2(174, 54));
 }
 
 TEST_F(Widgets, FramesPlayInOrderAndPauseOnTheLast) {

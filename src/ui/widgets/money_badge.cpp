@@ -16,7 +16,8 @@ PW_COMPONENT(LocalMneyautoRect);
 
 void LocalMneyautoRect::OnCreate() {
     myTextRect = Child("Text");
-    const Ref<Image> selfImage = GetNode().Get<Image>();
+    const Ref<Image> selfImage = Child<Image>(".");
+    if (!myTextRect || !selfImage) return;
     selfImage->SetColor({1, 1, 1, 0});
     Tweens::Fade(selfImage, 1, kFadeSeconds);
     AutoRect();
@@ -24,12 +25,11 @@ void LocalMneyautoRect::OnCreate() {
 
 void LocalMneyautoRect::AutoRect() {
     autoRect = true;
-    CancelCalls(&LocalMneyautoRect::CleanRepeating);
     CallLater(&LocalMneyautoRect::CleanRepeating, kFitSeconds);
 }
 
 void LocalMneyautoRect::OnFrame() {
-    if (autoRect) AutoRectt();
+    if (autoRect && myTextRect) AutoRectt();
 }
 
 void LocalMneyautoRect::AutoRectt() {

@@ -7,7 +7,8 @@ namespace pw {
 /// Fits the background of a money badge to the width of its child "Text".
 class LocalMneyautoRect final : public Component {
 public:
-    /// Fits on every frame of the next half second, while the label's layout settles.
+    /// Fits on every frame of the next half second, while the label's layout settles. A second call
+    /// within that time does not lengthen it.
     void AutoRect();
 
 private:
