@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "assets/loading/shader_asset.h"
 #include "engine/base/per_run.h"
 #include "engine/scene/node.h"
 #include "engine/ui/graphic.h"
@@ -12,8 +13,8 @@ namespace {
 RunValue<std::map<MaterialPtr, MaterialPtr>> matMap;  // from a material to its grey copy
 RunValue<MaterialPtr> mGrayMat, mBlurMat;
 
-MaterialPtr MadeOnce(MaterialPtr& kept, const char* name, Shading shading) {
-    if (!kept) kept = std::make_shared<Material>(Material{name, shading});
+MaterialPtr MadeOnce(MaterialPtr& kept, std::string_view shader) {
+    if (!kept) kept = ShaderAsset::Find(shader)->NewMaterial();
     return kept;
 }
 
@@ -36,16 +37,13 @@ void CUIGrey::SetGrey(bool isGrey) {
 }
 
 MaterialPtr GreyCopyOf(const MaterialPtr& original) {
-    const auto grey = std::make_shared<Material>(original ? *original : Material());
-    grey->name = "UI/Default_Grey";
-    grey->shading = Shading::Grey;
-    return grey;
+    return ShaderAsset::Find(ShaderAsset::kDefaultGrey)->NewMaterial(original ? *original : Material());
 }
 
-MaterialPtr ShaderUtil::GrayMaterial() { return MadeOnce(*mGrayMat, "Unlit/UIGrayScale", Shading::Grey); }
+MaterialPtr ShaderUtil::GrayMaterial() { return MadeOnce(*mGrayMat, ShaderAsset::kGreyScale); }
 
 MaterialPtr ShaderUtil::BlurEffevtMaterial() {
-    return MadeOnce(*mBlurMat, "Custom/UISimpleBlurEffect", Shading::Blur);
+    return MadeOnce(*mBlurMat, ShaderAsset::kBlur);
 }
 
 }  // namespace pw

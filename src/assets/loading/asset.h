@@ -8,6 +8,7 @@
 
 #include "assets/loading/asset_loader.h"
 #include "assets/loading/load_task.h"
+#include "assets/loading/shader_asset.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/base/callback.h"
 #include "engine/data/json.h"
@@ -62,7 +63,7 @@ public:
     Sprite resSprite() const { return View<Sprite>(); }
     MaterialPtr resMaterial() const { return View<MaterialPtr>(); }
     const FontFamily* resFont() const { return std::any_cast<FontFamily>(&resObject_); }
-    const Shading* resShader() const { return std::any_cast<Shading>(&resObject_); }
+    const ShaderAsset* resShader() const { return std::any_cast<ShaderAsset>(&resObject_); }
     const Json* resScriptableObject() const { return std::any_cast<Json>(&resObject_); }
 
     /// The component on the template's root.

@@ -40,7 +40,7 @@ public:
     virtual void AddAsyncList(AbTask&) {}
     virtual void RemoveAsyncList(AbTask&) {}
 
-    static std::optional<Shading> FindShader(std::string_view name) { return ParseEnum<Shading>(name); }
+    static std::optional<ShaderAsset> FindShader(std::string_view name) { return ShaderAsset::Find(name); }
 
     /// A tag retains each of its assets once. The empty tag retains nothing.
     void AddAssetTag(std::string_view tag, CAsset& asset);

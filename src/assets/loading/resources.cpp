@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "assets/loading/shader_asset.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/base/faults.h"
 #include "engine/base/loaded_objects.h"
@@ -35,19 +36,23 @@ TextAsset FindText(std::string_view path) {
     return nullptr;
 }
 
-/// Fonts and shaders are part of the engine, and known by name.
-template <NamedEnum E>
-AssetObject FindNamed(std::string_view name) {
-    for (const E value : EnumValues<E>())
-        if (EqualIgnoringCase(EnumName(value), name)) return value;
+/// Fonts are part of the engine, and known by name.
+AssetObject FindFont(std::string_view name) {
+    for (const FontFamily family : EnumValues<FontFamily>())
+        if (EqualIgnoringCase(EnumName(family), name)) return family;
     return {};
 }
 
-/// Each shader comes with a plain material of its name.
+AssetObject FindShader(std::string_view name) {
+    const std::optional<ShaderAsset> shader = ShaderAsset::Find(name);
+    return shader ? *shader : AssetObject();
+}
+
+/// A material file, or else the plain material that comes with each shader.
 AssetObject FindMaterial(std::string_view name) {
-    const AssetObject shader = FindNamed<Shading>(name);
-    const Shading* shading = std::any_cast<Shading>(&shader);
-    return shading ? std::make_shared<Material>(Material{EnumName(*shading), *shading}) : AssetObject();
+    if (Content::Exists(fmt::format("materials/{}.xml", name))) return Material::Load(name);
+    const std::optional<ShaderAsset> shader = ShaderAsset::Find(name);
+    return shader ? shader->NewMaterial() : AssetObject();
 }
 
 AssetObject FindDataObject(std::string_view path) {
@@ -70,9 +75,9 @@ AssetObject Find(enResType kind, std::string_view path) {
         case eText: return UnlessEmpty(FindText(path));
         case eTexture2D: return UnlessEmpty(Sprite::Find(path).GetTexture());
         case eSprite: return UnlessEmpty(Sprite::Find(path));
-        case eFont: return FindNamed<FontFamily>(path);
+        case eFont: return FindFont(path);
         case eScriptableObject: return FindDataObject(path);
-        case eShader: return FindNamed<Shading>(path);
+        case eShader: return FindShader(path);
         case eMaterial: return FindMaterial(path);
         default: return FindAnyKind(path);
     }

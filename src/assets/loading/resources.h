@@ -17,7 +17,7 @@ PW_ENUM(enResType, eInvalid, eObject, ePrefab, eAudio, eText, eTexture2D, eSprit
 using TextAsset = std::shared_ptr<const std::string>;
 
 /// A loaded asset, or nothing. By kind it holds a `Ref<Node>`, `AudioClip`, `TextAsset`, `TexturePtr`,
-/// `Sprite`, `FontFamily`, `Json`, `Shading` or `MaterialPtr`.
+/// `Sprite`, `FontFamily`, `Json`, `ShaderAsset` or `MaterialPtr`.
 using AssetObject = std::any;
 
 /// The assets that ship with the game, by a path without ending in any letter case.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "assets/loading/shader_asset.h"
 #include "core/utility/scene_objects.h"
 #include "engine/base/faults.h"
 #include "engine/base/loaded_objects.h"
@@ -29,7 +30,7 @@ Ref<Node> SharedRoot() {
 
 MaterialPtr MaterialFor(enUI3DType type) {
     if (type != enUI3DType::eParticle) return nullptr;
-    return std::make_shared<Material>(Material{"Framework/Vinta/Obj3D2UI", Shading::Unlit, Blending::Alpha});
+    return ShaderAsset::Find(ShaderAsset::kObjectView)->NewMaterial({.blending = Blending::Alpha});
 }
 
 }  // namespace
