@@ -3,7 +3,7 @@
 #include "devtools/demos/orc_demo.h"
 #include "devtools/demos/story_server_panel.h"
 #include "engine/animation/animator.h"
-#include "engine/content/content.h"
+#include "engine/content/templates.h"
 #include "engine/net/http_server.h"
 #include "engine/platform/input.h"
 #include "state/story/user_data_manager.h"
@@ -15,14 +15,13 @@ namespace {
 using OrcDemo = EngineTest;
 
 TEST_F(OrcDemo, RunsOnAKeyAndReturnsFromAnAttack) {
-    Content::Add("animations/Orc.xml",
-                 R"(<Animations><Clip name="Idle" loop="true"/><Clip name="Run" loop="true"/>
-        <Rule to="Run" when="StateIndex=4"/></Animations>)");
-    const Ref<Node> orc = Build(R"(<Node><Animator clips="Orc"/><OrcCtrl/></Node>)");
+    const Ref<Node> orc = Templates::Instantiate("Samples/StateMachine")->Child("Orc");
     const auto state = [&] { return orc->Get<Animator>()->Number("StateIndex"); };
     Input::PostKeyStroke(Key{'a'});
     RunFrames(1);
     EXPECT_EQ(state(), 4);
+    RunFrames(20);
+    EXPECT_NEAR(orc->Child("Hips")->LocalEuler().x, 12, 0.1) << "it leans into its run";
 
     orc->Get<OrcCtrl>()->ChangeState(OrcCtrl::kSlots + OrcCtrl::kAttack);
     RunFrames(4, 0.25);

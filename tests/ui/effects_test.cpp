@@ -239,10 +239,10 @@ TEST_F(LegacyFrame, StacksItsStatesAndUnwindsThemWhenDestroyed) {
 
 TEST_F(Effects, SceneScriptsWorkFromATemplate) {
     Node& form = Host(R"(<GlobalForm touchEffect="Touch"/><findChild/>
-                         <Node name="Touch"/><Node name="Stand"><RoleCtrl role="Spark"/></Node>)");
+                         <Node name="Touch"/><Node name="Stand"><RoleCtrl/></Node>)");
     EXPECT_FALSE(form.Child("Touch")->Active());
     EventDispatcher::Dispatch(RoleCtrl::kLoadEvent, 7);
-    EXPECT_EQ(form.Child("Stand/Spark")->LocalScale(), Vec3(1));
+    EXPECT_EQ(form.Child("Stand/Orc")->LocalScale(), Vec3(1));
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "assets/atlases/atlas.h"
 
-#include "assets/sprite_sheet.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/image.h"
 #include "engine/world/sprite_renderer.h"
@@ -8,17 +7,11 @@
 namespace pw {
 namespace {
 
-/// Tries the sheet lookup when it starts.
-class AtlasTest final : public Component {
-    void OnStart() override { LoadSpriteHelper::LoadSprite("DAtu", "01.png"); }
-};
-
 int Thousandths(float value) { return static_cast<int>(value * 1000); }
 
 }  // namespace
 
 PW_COMPONENT(AbAtlas);
-PW_COMPONENT(AtlasTest);
 
 // A sprite covers the whole of its texture, and turns about its middle.
 UVDetail UVDetail::Create(const Sprite& sprite) {

@@ -49,7 +49,8 @@ private:
 PW_COMPONENT(OrcCtrl);
 
 void OrcCtrl::OnStart() {
-    const Ref<Animator> animator = GetNode().Get<Animator>();
+    const Ref<Animator> animator = Child<Animator>(".");
+    if (!animator) return SetEnabled(false);
     fsmManager.AddState(std::make_unique<OrcIdle>(animator));
     fsmManager.AddState(std::make_unique<OrcJum>(animator));
     fsmManager.AddState(std::make_unique<OrcRun>(animator));

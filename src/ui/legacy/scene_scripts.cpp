@@ -8,6 +8,13 @@
 #include "engine/scene/fields.h"
 
 namespace pw {
+namespace {
+
+// The game ships no bundles: its own character stands in wherever none holds one.
+constexpr std::string_view kBundledRole = "assets/bundle/prefabs/role/Role.prefab";
+constexpr std::string_view kBuiltInRole = "Prefab/Orc";
+
+}  // namespace
 
 PW_COMPONENT(GlobalForm);
 PW_COMPONENT(findChild);
@@ -24,12 +31,11 @@ void findChild::OnStart() {
 
 void RoleCtrl::LoadRole(const Notification& notification) {
     EngineLog::Info(fmt::format("接到派发，参数是：{}", notification.As<int>()));
-    const Ref<Node> role = ResourceManager::Instance().LoadAssetBundleUI(role_);
+    Ref<Node> role = ResourceManager::Instance().LoadAssetBundleUI(kBundledRole);
+    if (!role) role = ResourceManager::Instance().LoadAssetBundleUI(kBuiltInRole);
     if (!role) return;
     role->SetParent(GetNode());
     Utils::ResetTransform(role);
 }
-
-void RoleCtrl::Describe(Fields& fields) { fields("role", role_); }
 
 }  // namespace pw

@@ -31,13 +31,9 @@ class RoleCtrl final : public Widget {
 public:
     static constexpr std::string_view kLoadEvent = "LoadRole";  // carries an int
 
-    void Describe(Fields& fields) override;
-
 private:
     void OnStart() override { Listen(kLoadEvent, &RoleCtrl::LoadRole); }
     void LoadRole(const Notification& notification);
-
-    std::string role_ = "assets/bundle/prefabs/role/Role.prefab";
 };
 
 }  // namespace pw
