@@ -108,6 +108,9 @@ void CUIParticleScript::UnInitialize() {
     CUIComponent::UnInitialize();
 }
 
+// A form is fitted to its camera only after its components have joined it.
+void CUIParticleScript::OnStart() { FitToForm(); }
+
 void CUIParticleScript::OnHide() {
     CUIComponent::OnHide();
     SetShown(false);

@@ -88,6 +88,7 @@ public:
     bool m_isEndlessPlay = true;  // while hidden it plays on, on an unseen layer
 
 private:
+    void OnStart() override;
     void LoadEffect();
     void CollectRenderers();
     void FitToForm();
