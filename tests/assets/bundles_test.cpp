@@ -1,8 +1,11 @@
 #include <mutex>
 
+#include "assets/atlases/atlas_manager.h"
 #include "assets/bundles/bundle.h"
+#include "assets/bundles/bundle_objects.h"
 #include "assets/bundles/bundle_packer.h"
 #include "assets/loading/asset_system.h"
+#include "assets/resource_manager.h"
 #include "assets/scenes/scene_manager.h"
 #include "core/files/file_manager.h"
 #include "core/utility/text_helpers.h"
@@ -11,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "support/game/game_test.h"
 #include "ui/forms/form_manager.h"
+#include "ui/legacy/scene_scripts.h"
 
 namespace pw {
 namespace {
@@ -124,6 +128,45 @@ TEST_F(Bundles, ABundleWaitsForItsWholeChainAndOnlyFourLoadAtOnce) {
     EXPECT_EQ(Ui().GetPreLoadProgress(), 1);
     EXPECT_TRUE(Ui().GetGameObject(AbTag::Null, kForm));
     EXPECT_EQ(*Ui().bundle.LoadImme(AbTag::Null, eText, "assets/bundle/b.txt")->resTextAsset(), "b");
+}
+
+TEST_F(Bundles, ThePreloadsBringSheetsScriptsAndTheCharacterWithinImmediateReach) {
+    for (const char* sheet : {"atlas/LoadSprite", "tujiPrefeb/datu"})
+        Source(std::string("resident/templates/") + sheet + ".xml",
+               R"(<Node><AbAtlas spriteSheet="assets/bundle/Badge"/></Node>)");
+    Source("resident/dependencies.txt", "art");
+    Source("resident/templates/BookPreview.xml",
+           R"(<Node><AbBookRes objs="assets/bundle/cover.png"/></Node>)");
+    Source("books/art/Cover.png", Texture::White()->EncodePng());
+    Source("role/templates/Prefabs/Role/Role.xml", R"(<Node name="Hero"/>)");
+    Source("music/tracks.txt", "none");
+    Source("data/scripts.json", R"({"keys": ["main"], "scripts": ["go"]})");
+    Pack();
+    ASSERT_TRUE(Configure());
+    Ui().PreLoad();
+    EXPECT_LT(Ui().GetPreLoadProgress(), 1);
+    Ui().PreLoadBookBanner();
+    ASSERT_TRUE(robot.RunUntil([] { return Ui().IsPreLoadDone(); }));
+    EXPECT_EQ(Ui().confiDataBundle.handle()->strError, "");
+    EXPECT_TRUE(Ui().GetUITexture(AbTag::Null, "assets/bundle/cover.png"));
+
+    const Sprite badge = Sprite::Load("assets/bundle/Badge");
+    EXPECT_EQ(Ui().GetAtlasSprite("LoadSprite", "Badge"), badge);
+    EXPECT_EQ(ResourceManager::Instance().GetUIAtlas("datu", "Badge"), badge);
+    EXPECT_EQ(AbAtlasMgr::Instance().GetUIAtlas("LoadSprite")->GetSprite("Badge"), badge);
+
+    LuaBundle scripts;
+    ReadJson(*Ui().bundle.LoadImme(AbTag::Null, eScriptableObject, "assets/bundle/scripts.json")
+                  ->resScriptableObject(),
+             scripts);
+    EXPECT_EQ(scripts.Pop("main"), "go");
+    EXPECT_FALSE(scripts.Pop("main"));
+
+    const Ref<Node> stand = Node::Create("Stand");
+    stand->Add<RoleCtrl>();
+    robot.RunFrames(1);
+    EventDispatcher::Dispatch(RoleCtrl::kLoadEvent, 1);
+    EXPECT_TRUE(stand->Find("Hero"));
 }
 
 TEST_F(Bundles, TheCacheSparesADownloadUntilItsCopyIsBadOrOld) {

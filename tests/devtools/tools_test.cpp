@@ -174,6 +174,11 @@ TEST_F(DeveloperTools, TheResourcePanelFindsWhatIsLoadedOnAScreenThatItTurnsBack
     robot.Tap(kPanel, "Header/Kind");
     robot.Tap(kPanel, "Header/Filter");
     EXPECT_FALSE(robot.Sees(kPanel, "Header/Kind/List")) << "a press elsewhere folds the list";
+
+    robot.Require(kPanel).Get<UIDumpRes>()->ShowTexture2DSeer(Sprite::Load("UI/Icons/heart"));
+    EXPECT_EQ(robot.Require(Robot::Join(kPanel, "Seer")).Rect().Size(), Vec2(192));
+    robot.Tap(kPanel, "Seer");
+    EXPECT_FALSE(robot.Sees(kPanel, "Seer"));
     robot.Tap(kPanel, "Header/Close");
     robot.RunFrames(2);
     EXPECT_EQ(Screen::Size(), IVec2(750, 1334));

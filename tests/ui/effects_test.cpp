@@ -2,10 +2,14 @@
 #include <gmock/gmock.h>
 
 #include "assets/atlases/atlas_manager.h"
+#include "assets/atlases/grey.h"
+#include "assets/loading/asset_system.h"
 #include "assets/resource_manager.h"
 #include "engine/content/content.h"
 #include "engine/content/templates.h"
 #include "engine/graphics/graphics.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/world/particle_emitter.h"
@@ -91,6 +95,48 @@ TEST_F(Effects, AFormsEffectIsReplacedByPathAndHiddenWithIt) {
     EXPECT_EQ(form.Child("Fx")->ChildCount(), 0);
 }
 
+TEST_F(Effects, AFormsEffectIsScaledToItsFormAndStillDrawn) {
+    Screen::SetSize({600, 1334});
+    robot.RunFrames(2);
+    Node& form = Host(R"(<CanvasScaler match="0"/>
+                         <Node name="Fitted" at="0 400"><CUIParticleScript resPath="Spark" fixScaleToParticleSystem="true"/></Node>
+                         <Node name="Unscaled"><CUIParticleScript fixScaleToForm="true"/>
+                           <Node use="Spark"><ParticleEmitter size="1"/></Node></Node>)");
+    const auto sparkSize = [&] { return form.Child<ParticleEmitter>("Fitted/Spark")->startSize; };
+    EXPECT_NEAR(sparkSize(), 240, 0.1);
+    form.Child<CUIParticleScript>("Fitted")->LoadRes("Spark");
+    EXPECT_NEAR(sparkSize(), 240, 0.1) << "a new effect is scaled once too";
+
+    EXPECT_NEAR(form.Child("Unscaled")->LocalScale().x * form.LocalScale().x, 1, 1e-4);
+    const Color aside = Look("scaled_effects")->Pixel(320, 667);
+    EXPECT_GT(aside.r - aside.g, 0.8f) << "one world unit is some hundred pixels";
+}
+
+TEST_F(Effects, ADepthLiftsGraphicsOverTheirLaterSiblings) {
+    Node& form = Host(R"(<Node name="Lifted"><Image color="#FF0000"/><UIDepth isUI="true" order="3"/></Node>
+                         <Node anchor="stretch"><Image color="#0000FF"/></Node>)");
+    EXPECT_GT(Middle().r, 0.9f);
+    form.Get<CUIForm>()->SetPriority(enFormPriority::Priority5);
+    EXPECT_EQ(form.Child<Canvas>("Lifted")->SortingOrder(), 5013);
+}
+
+TEST_F(Effects, ShadersAreFoundByNameAndTheSharedMaterialsGreyAndBlur) {
+    EXPECT_EQ(ABMgr::FindShader("ui/default_grey").value().shading, Shading::Grey);
+    EXPECT_TRUE(ABMgr::FindShader("Game/UI/Effect/Wave").value().source);
+    EXPECT_FALSE(ABMgr::FindShader("Nothing"));
+    EXPECT_EQ(ABMgr::Instance().LoadImme(AbTag::Null, enResType::eMaterial, "Scenery/Sea")->resMaterial(),
+              Material::Load("Scenery/Sea"));
+
+    const Ref<Image> heart =
+        Host(R"(<Node size="600"><Image sprite="UI/Icons/heart"/></Node>)").GetInTree<Image>();
+    const TexturePtr sharp = Graphics::Capture();
+    heart->SetMaterial(ShaderUtil::BlurEffevtMaterial());
+    EXPECT_FALSE(std::ranges::equal(Look("blurred")->Texels(), sharp->Texels()));
+    EXPECT_GT(Colourfulness(Middle()), 0.4f);
+    heart->SetMaterial(ShaderUtil::GrayMaterial());
+    EXPECT_LT(Colourfulness(Middle()), 0.01f);
+}
+
 TEST_F(Effects, TouchEffectsGoRoundAndEndAfterASecond) {
     const Ref<UITouchEffect> ring = Host(R"(<UITouchEffect effectTemplate="Model" maxEffectNum="2"/>
                                             <Node name="Model" use="Spark" active="false"/>)")
@@ -123,6 +169,10 @@ TEST_F(Effects, ObjectsAreShownInAFormEachThroughItsOwnCamera) {
     const TexturePtr picture = Look("object_in_form");
     EXPECT_NE(picture->Pixel(375, 667), card);
     EXPECT_EQ(picture->Pixel(140, 900), card) << "the background is see-through";
+
+    car->SetData(Templates::Load("Spark"), 600, 10, {0, 0, 3}, enUI3DType::eParticle);
+    robot.RunFrames(2);
+    EXPECT_GT(Middle().r - Middle().g, 0.8f);
 
     car->SetData(nullptr, 1, 10, {});
     robot.RunFrames(1);

@@ -103,7 +103,8 @@ TEST_F(Widgets, ADragThatTurnsACornerMovesBothNestedViews) {
 
 TEST_F(Widgets, AMoneyBadgeFitsItsTextUntilHalfASecondAfterTheFirstCall) {
     const Ref<Node> badge =
-        Show("<Node name='B'><Image/><LocalMneyautoRect/><Node name='Text' size='100 40'/></Node>").Child("B");
+        Show("<Node name='B'><Image/><LocalMneyautoRect/><Node name='Text' size='100 40'/></Node>")
+            .Child("B");
     const auto sizeFor = [&](float textWidth) {
         badge->Child("Text")->Rect().SetSizeDelta({textWidth, 40});
         robot.Wait(0.3);

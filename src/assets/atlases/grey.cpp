@@ -42,8 +42,6 @@ MaterialPtr GreyCopyOf(const MaterialPtr& original) {
 
 MaterialPtr ShaderUtil::GrayMaterial() { return MadeOnce(*mGrayMat, ShaderAsset::kGreyScale); }
 
-MaterialPtr ShaderUtil::BlurEffevtMaterial() {
-    return MadeOnce(*mBlurMat, ShaderAsset::kBlur);
-}
+MaterialPtr ShaderUtil::BlurEffevtMaterial() { return MadeOnce(*mBlurMat, ShaderAsset::kBlur); }
 
 }  // namespace pw

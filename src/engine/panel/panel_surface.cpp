@@ -71,7 +71,8 @@ void PanelSurface::RunFrame() {
 }
 
 bool PanelSurface::Covers(Vec2 point) const {
-    return std::ranges::any_of(solid_, [&](const Rect& rect) { return rect.Contains(Flipped(point.x, point.y)); });
+    return std::ranges::any_of(solid_,
+                               [&](const Rect& rect) { return rect.Contains(Flipped(point.x, point.y)); });
 }
 
 void PanelSurface::RunPass(Vec2 pointer, bool held) {
