@@ -7,7 +7,9 @@
 #include "engine/robot/node_path.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls/input_field.h"
+#include "engine/ui/events/event_system.h"
 #include "engine/ui/events/hit_tester.h"
+#include "engine/ui/screen_space.h"
 #include "gameplay/level/mountain.h"
 #include "monkey/monkey.h"
 
@@ -29,8 +31,15 @@ constexpr std::chrono::milliseconds kPatienceWithSilence{20};
 
 constexpr int kLuck = 1000;  // the grain of the draw among buttons
 
-/// From a screen point to the robot's window pixels.
-Vec2 Flipped(Vec2 point) { return {point.x, Screen::Height() - point.y}; }
+/// In window pixels, if a tap there reaches the node. The robot's search of a half-covered one is too slow.
+std::optional<Vec2> MiddleOf(Node& node) {
+    if (!node.ActiveInHierarchy()) return std::nullopt;
+    const Vec2 middle = ScreenSpace::BoundsOf(node).Center();
+    if (!Rect::Between(Vec2(0), Screen::Size()).Contains(middle)) return std::nullopt;
+    const Ref<Node> hit = EventSystem::HitTop(middle).node;
+    if (!hit || !hit->IsWithin(node)) return std::nullopt;
+    return Vec2(middle.x, Screen::Height() - middle.y);
+}
 
 /// The entries of a list, such as the map's nodes, count as one button.
 std::string KindOf(const Node& button) {
@@ -82,9 +91,9 @@ std::optional<Robot::Target> Monkey::PickButton() {
         if (Aim::IsTarget(node)) buttons.emplace(dice_.Below(kLuck * (taps_[KindOf(node)] + 1)), node);
     });
     for (const auto& [rank, button] : buttons)
-        if (const auto point = Aim::At(*button)) {
+        if (const auto point = MiddleOf(*button)) {
             ++taps_[KindOf(*button)];
-            return Robot::Target{NodePath::Of(*button), Flipped(*point)};
+            return Robot::Target{NodePath::Of(*button), *point};
         }
     return std::nullopt;
 }
@@ -150,8 +159,8 @@ void Monkey::Type() {
     Note("type " + text);
     std::vector<Vec2> fields;
     Scene::Current().Stage().ForEachInTree([&](Node& node) {
-        if (const auto point = node.Query<InputField>() ? Aim::At(node) : std::nullopt)
-            fields.push_back(Flipped(*point));
+        if (const auto point = node.Query<InputField>() ? MiddleOf(node) : std::nullopt)
+            fields.push_back(*point);
     });
     if (!fields.empty()) Click(dice_.Pick(fields));
     robot_.Type(text);
