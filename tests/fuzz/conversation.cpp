@@ -18,7 +18,7 @@ constexpr std::string_view kSampleRequests = R"(
 /withdrawal/signin
 /withdrawal/dailyTasks
 /withdrawal/pay/v2 {"bracketId":0,"payType":"PAYPAL","payAccount":"shared@example.com","payName":""}
-/withdrawal/unbindDevice {"payAccount":"shared@example.com","mobileId":"other-device-1"}
+/withdrawal/unbindDevice {"payAccount":"shared@example.com","mobileId":"c4ca4238a0b92382"}
 /withdrawal/pollfish/finishPollfish {"surveyId":"a","createTime":1772355600000}
 /withdrawal/pollfish/finishPollfish {"surveyId":"b","createTime":1772355600000}
 /withdrawal/pollfish/confirmReward {"surveysId":"a,"}

@@ -25,6 +25,7 @@ constexpr int64_t kFirstOfMarch2026 = 1772355600000;
 constexpr size_t kShortestWord = 3, kLongestWord = 40;
 
 const Target::Description* chosen = nullptr;
+std::optional<Engine> engine;
 
 std::set<std::string_view> WordsOf(const Seeds& seeds) {
     std::set<std::string_view> words;
@@ -69,18 +70,21 @@ int Main(int argc, char** argv) {
         for (const auto& target : Target::All())
             if (argument == fmt::format("{}{}", kTarget, target.name)) chosen = &target;
     }
-    if (!chosen) {
-        fmt::print(stderr, "usage: plankway-fuzz --target=NAME [--write-seeds=DIR | libFuzzer's arguments]\n");
+    if (argc == 2 && argv[1] == std::string_view("--list")) {
         for (const auto& target : Target::All()) fmt::print("{}\n", target.name);
+        return EXIT_SUCCESS;
+    }
+    if (!chosen) {
+        fmt::print(stderr, "usage: plankway-fuzz --list | --target=NAME [--write-seeds=DIR | ARGUMENT...]\n");
         return EXIT_FAILURE;
     }
 
-    // libFuzzer leaves by exit(), which keeps this frame, and so the engine, out of the leak report.
-    std::optional<Engine> engine;
     if (chosen->sharesEngine) engine.emplace(EngineOptions{.seed = 1, .clock = kFirstOfMarch2026});
+    std::atexit([] { engine.reset(); });  // libFuzzer never returns
     EngineLog::SetEcho(false);
     if (!seedFolder) return LLVMFuzzerRunDriver(&argc, &argv, RunInput);
     WriteSeeds(*seedFolder);
+    engine.reset();
     return EXIT_SUCCESS;
 }
 

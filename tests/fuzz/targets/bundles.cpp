@@ -70,7 +70,7 @@ void ReadBundle(std::string_view input) {
         }
     } catch (const ZipError&) {
     }
-    AllowFaults("asset template text");
+    AllowFaults("asset template text exception");  // the last, for a bad line of borders
 }
 
 const Target kBundles({"bundles", ReadBundle, Bundles, "../ models/ skeletons/ animations/ .prefab .PNG"});

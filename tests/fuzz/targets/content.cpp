@@ -9,6 +9,7 @@
 #include "engine/animation/state_chart.h"
 #include "engine/base/log.h"
 #include "engine/content/templates.h"
+#include "engine/content/xml.h"
 #include "engine/engine.h"
 #include "engine/world/model/model.h"
 #include "fuzz/target.h"
@@ -44,7 +45,7 @@ void ReadTable(std::string_view input) {
     DecodeAs<pb::t_TolvaneLanguage>(input);
     DecodeAs<pb::t_ExchangeRate>(input);
     DecodeAs<pb::t_Language>(input);
-    AllowFaults("");
+    AllowFaults("exception");  // as which a bad table is reported
 }
 
 Seeds TemplateSeeds() { return ContentSeeds("templates/", kLargestSeed); }
@@ -72,8 +73,14 @@ void ReadShape(std::string_view input) {
     for (const char* folder : {"models", "skeletons", "animations"})
         Content::Add(fmt::format("{}/Fuzz.xml", folder), std::string(input));
     Models::Load("Fuzz");
-    Skeleton::Load("Fuzz");
-    StateChart::Load("Fuzz");
+    try {
+        Skeleton::Load("Fuzz");
+    } catch (const ContentError&) {
+    }
+    try {
+        StateChart::Load("Fuzz");
+    } catch (const ContentError&) {
+    }
     AllowFaults("template asset");
 }
 

@@ -13,6 +13,7 @@
 #include "fuzz/target.h"
 #include "standin/server/standin_server.h"
 #include "state/service_settings.h"
+#include "ui/forms/form_paths.h"
 
 namespace pw::fuzz {
 namespace {
@@ -20,8 +21,11 @@ namespace {
 constexpr int kFramesASecond = 10;
 
 // A tour is a list of path endings. What an input has taken off the screen is passed over.
-constexpr std::string_view kHomeTour = "SettingBtn CloseBtn";
-constexpr std::string_view kCashTour = "SurveyEntrance/Bg ConfirmAllBtn CloseBtn AppRecommendEntrance/Bg CloseBtn";
+constexpr std::string_view kHomeTour = 
+    "CarDepotBtn CloseBtn wheelBtn CloseBtn PhonotButton CloseBtn CloseBtn RedeemBtn Top/CloseBtn";
+constexpr std::string_view kCashTour = 
+    "SurveyEntrance/Bg ConfirmAllBtn CloseBtn AppRecommendEntrance/Bg CloseBtn RedeemBtn RecordBtn CloseBtn "
+    "RowParent/Item :CashOutBtn ApplyBtn UnbindBtn ConfirmBtn OkBtn";
 
 /// A player at level 20, on the home screen.
 class Visit {
@@ -37,7 +41,8 @@ public:
 
     /// Takes the tour, and must then be able to play. Absurd values need not fit their labels.
     void Take(std::string_view tour) {
-        robot.Wait(3);
+        Require(robot.RunUntil([this] { return !robot.Find(UIFormName::LoadingForm); }), "the launch ends");
+        robot.Wait(1);
         for (const std::string_view ending : Words(tour)) Tap(ending);
         robot.ReachTurn();
         robot.Cross();
@@ -105,7 +110,6 @@ Seeds Answers() {
     const Engine engine;
     const Json requests = SampleRequests();
     Json answers = Converse(requests);
-    answers.Set("/withdrawal/bracket", Json(answers.At("/withdrawal/bracket")));
     Seeds seeds = {answers.Dump()};
     const Json refusal = Converse(Json::Array({requests.Items().begin(), requests.Items().begin() + 5}));
     seeds.push_back(answers.Set("/withdrawal/pay/v2", refusal.At("/withdrawal/pay/v2")).Dump());

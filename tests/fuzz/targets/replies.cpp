@@ -4,7 +4,7 @@
 #include "fuzz/conversation.h"
 #include "fuzz/target.h"
 #include "standin/server/envelope.h"
-#include "state/cashout/number_format.h"
+#include "state/cashout/display/number_format.h"
 #include "state/cashout/records.h"
 #include "state/net/masking.h"
 #include "state/net/reply.h"

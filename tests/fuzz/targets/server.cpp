@@ -72,7 +72,7 @@ void SendBytes(std::string_view input) {
     AllowFaults("");
 }
 
-const Target kRequests({"requests", Talk, Conversations, "DANA JAZZCASH 000000 other-device-2 , null"});
+const Target kRequests({"requests", Talk, Conversations, "DANA JAZZCASH 000000 c81e728d9d4c2f63 , null"});
 const Target kHttp({"http", SendBytes, HttpRequests,
                     "HEAD PUT %00 & = Range: bytes=0- bytes=-9,5-1 Transfer-Encoding: chunked "
                     "Content-Encoding: Accept-Encoding: gzip br Expect: 100-continue "

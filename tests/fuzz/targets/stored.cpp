@@ -74,9 +74,14 @@ void ReadValue(std::string_view input) {
     AllowFaults("");
 }
 
+void Launch() {
+    PlayerDataManger::PortalBuild = true;  // there is no SDK to tell the time
+    LoadConigDataMrg::LoadUserRewardFromLocal();
+}
+
 /// The shipped configuration, cut into one for each of its scenes.
 Seeds Configurations() {
-    LoadConigDataMrg::LoadUserRewardFromLocal();
+    Launch();
     const UserRewardConfigDTO whole = PlayerDataManger::Instance().userRewardConfigDTO.value();
     Seeds seeds;
     for (const RewardSceneDTO& scene : whole.sceneList) {
@@ -105,7 +110,7 @@ void LoadConfiguration(std::string_view input) {
     Preferences::DeleteAll();
     PlayerPrefsMgr::Instance() = {};
     Content::Add("Data/reward3.txt", Scrambled(input, kScrambleKey.Get()));
-    LoadConigDataMrg::LoadUserRewardFromLocal();
+    Launch();
 
     const PlayerDataManger& rewards = PlayerDataManger::Instance();
     for (const auto& [scene, tiers] : rewards.RewardMap) Grant(rewards, scene);
