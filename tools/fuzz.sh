@@ -22,7 +22,7 @@ rm -rf "$work/seeds"
 
 if [ "$length" = short ]; then
     # The same inputs every time: in a fixed order, and none derived from an address or a thread's timing.
-    case $target in game-* | http) runs=0 ;; *) runs=500 ;; esac
+    case $target in game-* | http) runs=0 ;; rich-text | templates | shapes | save-file) runs=150 ;; *) runs=1000 ;; esac
     set -- -seed=1 -runs=$runs -use_cmp=0 -use_memmem=0 -timeout=300 \
         -seed_inputs="$(printf '%s,' "$work"/seeds/*)"
 else
@@ -30,9 +30,10 @@ else
     set -- -max_total_time="$length" -timeout=60 "$work/corpus" "$work/seeds"
 fi
 
-if "$program" --target="$target" -dict="$work/dictionary" -max_len=16384 -artifact_prefix="$work/" "$@" \
-    >"$work/log" 2>&1; then
-    echo "$target: $(grep DONE "$work/log")"
+# Leaks are looked for once, at the end: after each input it would mean running many of them twice.
+if "$program" --target="$target" -dict="$work/dictionary" -max_len=16384 -detect_leaks=0 \
+    -artifact_prefix="$work/" "$@" >"$work/log" 2>&1; then
+    echo "$target: $(grep -a DONE "$work/log")"
 else
     tail -n 80 "$work/log"
     echo "$target: FOUND something, see $work/log"

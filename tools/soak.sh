@@ -1,11 +1,12 @@
 #!/bin/sh
 # usage: soak.sh [FIRST_SEED]
-# The long forms of the monkey, under the sanitizers, and of the kills. See docs/testing.md.
+# The long forms of the monkey and the fuzzing, under the sanitizers, and of the kills. See
+# docs/testing.md.
 set -eu
 cd "$(dirname "$0")/.."
 
 seed=${1:-1}
-actions=200000 kills=1000
+actions=200000 kills=1000 seconds=300
 shares=10 # each is one process, with a range of seeds of its own
 jobs=${JOBS:-$(nproc)}
 
@@ -20,4 +21,6 @@ soak() {
 tools/install.sh play test
 soak soak --actions $actions
 soak release --kills $kills
-echo "Nothing found in $actions actions and $kills kills."
+cmake --build --preset soak --target plankway-fuzz
+tools/fuzz.sh soak $seconds
+echo "Nothing found in $actions actions, $kills kills and $seconds seconds of each fuzz target."

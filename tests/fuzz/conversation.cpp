@@ -15,7 +15,7 @@ using namespace standin;
 constexpr std::string_view kSampleRequests = R"(
 /withdrawal/calRewards
 /withdrawal/userData {"country":"PT","timeZone":"Europe/Lisbon","userLevel":20}
-/withdrawal/signin
+/withdrawal/bracket
 /withdrawal/dailyTasks
 /withdrawal/pay/v2 {"bracketId":0,"payType":"PAYPAL","payAccount":"shared@example.com","payName":""}
 /withdrawal/unbindDevice {"payAccount":"shared@example.com","mobileId":"c4ca4238a0b92382"}
@@ -25,9 +25,9 @@ constexpr std::string_view kSampleRequests = R"(
 /withdrawal/pollfish/getPollfishStatus
 /withdrawal/pay/v2 {"bracketId":0,"payType":"PAYPAL","payAccount":"own@example.com","payName":""}
 /withdrawal/paydetail
+/withdrawal/signin
 /withdrawal/calRewards
 /withdrawal/pollfish/getPollfishList
-/withdrawal/bracket
 /withdrawal/appRecommend
 /rest/v2/user_reward_record [{"requestId":1,"rewardLevel":3,"bonus":0.5,"goldCoin":10,"points":1,"phoneFragment":2,"giftFragment":1,"redPacketMoney":0.25,"needDouble":true,"multipleTimes":2}])";
 

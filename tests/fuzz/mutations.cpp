@@ -10,8 +10,8 @@ namespace pw::fuzz {
 namespace {
 
 constexpr int kMostChanges = 6;
-constexpr const char* kAwkwardTexts[] = {"",     " ",      "{0}{9}{",         "<size=99999>x", "../../x", "nan",
-                                         "a\nb", "%s,,%n", "\u202eع👍🏽ก่", "Mars/Olympus"};
+constexpr const char* kAwkwardTexts[] = {"",    " ",    "{0}{9}{", "<size=99999>x", "../../x",
+                                         "nan", "a\nb", "%s,,%n",  "\u202eع👍🏽ก่",  "Mars/Olympus"};
 
 std::string_view AwkwardNumber(Dice& dice) { return dice.Pick(Words(kAwkwardNumbers)); }
 

@@ -47,7 +47,8 @@ void Install(const ZipFiles& files) {
         if (const auto name = AssetBundle::AssetNameOf(path)) bundle.LoadAsset(enResType::eObject, *name);
     bundle.Unload(true);
     for (const char* folder : {"", "art/", "sounds/", "templates/"})
-        Require(!Content::Exists(std::string(folder) + "assets/bundle/Form.xml"), "an unloaded bundle is gone");
+        Require(!Content::Exists(std::string(folder) + "assets/bundle/Form.xml"),
+                "an unloaded bundle is gone");
 }
 
 void ReadConfig(std::string_view archive) {

@@ -1,7 +1,4 @@
 // The whole game, on an awkward save or with an awkward server. What parses must also be safe to play with.
-#include <fmt/format.h>
-
-#include <cstdlib>
 
 #include "app/driver/game_robot.h"
 #include "engine/base/log.h"
@@ -20,11 +17,14 @@ namespace {
 
 constexpr int kFramesASecond = 10;
 
-// A tour is a list of path endings. What an input has taken off the screen is passed over.
-constexpr std::string_view kHomeTour = 
-    "CarDepotBtn CloseBtn wheelBtn CloseBtn PhonotButton CloseBtn CloseBtn RedeemBtn Top/CloseBtn";
-constexpr std::string_view kCashTour = 
-    "SurveyEntrance/Bg ConfirmAllBtn CloseBtn AppRecommendEntrance/Bg CloseBtn RedeemBtn RecordBtn CloseBtn "
+// A tour is a list of the endings of buttons' paths, and of forms to open. What an input has taken off the
+// screen is passed over.
+constexpr std::string_view kHomeTour =
+    "CarDepotBtn CloseBtn RedeemBtn Top/CloseBtn wheelBtn OkBtn CloseBtn OkBtn PhonotButton Bg/Btn Bg/Btn "
+    "MakBtn";
+constexpr std::string_view kCashTour =
+    "SurveyEntrance/Bg ConfirmAllBtn CloseBtn Form/Canvas_AppRecommendForm CloseBtn RedeemBtn RecordBtn "
+    "CloseBtn "
     "RowParent/Item :CashOutBtn ApplyBtn UnbindBtn ConfirmBtn OkBtn";
 
 /// A player at level 20, on the home screen.
@@ -43,7 +43,10 @@ public:
     void Take(std::string_view tour) {
         Require(robot.RunUntil([this] { return !robot.Find(UIFormName::LoadingForm); }), "the launch ends");
         robot.Wait(1);
-        for (const std::string_view ending : Words(tour)) Tap(ending);
+        for (const std::string_view step : Words(tour)) {
+            step.starts_with("Form/") ? void(robot.Open(step)) : Tap(step);
+            robot.Wait(0.8);
+        }
         robot.ReachTurn();
         robot.Cross();
         robot.Quit();
@@ -56,13 +59,11 @@ public:
 
 private:
     void Tap(std::string_view ending) {
-        if (getenv("TOUR")) { fmt::print("want {}:", ending); for (auto& t : robot.Targets()) fmt::print(" {}", t.path); fmt::print("\n"); }
         for (const Robot::Target& target : robot.Targets()) {
             if (!target.path.ends_with(ending)) continue;
             robot.Press(target.point);
             robot.RunFrames(1);
-            robot.Release();
-            return robot.Wait(0.6);
+            return robot.Release();
         }
     }
 };
@@ -84,7 +85,8 @@ Seeds Saves() {
     Visit visit;
     visit.Take(kHomeTour);
     for (const auto& [key, value] : SaveFile(visit.folder.Path() / "save.db").Load())
-        if (const Json json = std::visit([](const auto& v) { return Json(v); }, value); json.Dump().size() < 100)
+        if (const Json json = std::visit([](const auto& v) { return Json(v); }, value);
+            json.Dump().size() < 100)
             save.Set(key, json);
     return {save.Dump()};
 }

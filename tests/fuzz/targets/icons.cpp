@@ -1,4 +1,5 @@
 // Pictures from the network.
+#include "engine/content/zip.h"
 #include "engine/graphics/picture_size.h"
 #include "engine/graphics/texture.h"
 #include "fuzz/target.h"
@@ -18,7 +19,24 @@ Seeds Pictures() {
     return seeds;
 }
 
-void Decode(std::string_view input) {
+/// Makes the checksums of a PNG file's chunks right, as they would stop every mutation.
+std::string WithChecksums(std::string file) {
+    constexpr size_t kSignature = 8, kField = 4;
+    if (!file.starts_with("\x89PNG")) return file;
+    for (size_t chunk = kSignature; chunk + kField < file.size();) {
+        size_t length = 0;
+        for (const uint8_t byte : file.substr(chunk, kField)) length = length << 8 | byte;
+        const size_t checksum = chunk + 2 * kField + length;
+        if (checksum + kField > file.size()) break;
+        const uint32_t crc = Crc32(std::string_view(file).substr(chunk + kField, kField + length));
+        for (size_t i = 0; i < kField; ++i) file[checksum + i] = static_cast<char>(crc >> (24 - 8 * i));
+        chunk = checksum + kField;
+    }
+    return file;
+}
+
+void Decode(std::string_view bytes) {
+    const std::string input = WithChecksums(std::string(bytes));
     const int side = LongerSideOfPicture(input);
     const TexturePtr picture = side <= kLargestSide ? Texture::Decode(input) : nullptr;
     if (!picture) return;
@@ -26,7 +44,8 @@ void Decode(std::string_view input) {
     picture->Halved();
 }
 
-const Target kIcons({"icons", Decode, Pictures, "PLTE tRNS CgBI IDAT IEND \xff\xc2 \xff\xc4 \xff\xdd \xff\xd0"});
+const Target kIcons({"icons", Decode, Pictures,
+                     "PLTE tRNS CgBI IDAT IEND \xff\xc2 \xff\xc4 \xff\xdd \xff\xd0"});
 
 }  // namespace
 }  // namespace pw::fuzz

@@ -75,7 +75,7 @@ void ReadValue(std::string_view input) {
 }
 
 void Launch() {
-    PlayerDataManger::PortalBuild = true;  // there is no SDK to tell the time
+    *PlayerDataManger::PortalBuild = true;  // there is no SDK to tell the time
     LoadConigDataMrg::LoadUserRewardFromLocal();
 }
 

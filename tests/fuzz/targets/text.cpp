@@ -31,9 +31,10 @@ void SetText(std::string_view input) {
     AllowFaults("");
 }
 
-const Target kRichText({"rich-text", SetText, Texts,
-                        "<b> </b> <i> </i> <size= </size> <color= <color=#00000000> </color> &lt; &amp; > nan "
-                        "\u202e \u2066 \u2029 \u200d \u0301 \ufe0f \u00ad"});
+const Target kRichText(
+    {"rich-text", SetText, Texts,
+     "<b> </b> <i> </i> <size= </size> <color= <color=#00000000> </color> &lt; &amp; > nan "
+     "\u202e \u2066 \u2029 \u200d \u0301 \ufe0f \u00ad"});
 
 }  // namespace
 }  // namespace pw::fuzz

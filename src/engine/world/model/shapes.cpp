@@ -73,6 +73,7 @@ Mesh Prism(const Outline& outline, float height, const PrismStyle& style) {
 
 Mesh Lathe(const std::vector<Vec2>& profile, int sides) {
     std::vector<Ring> rings;
+    rings.reserve(profile.size());
     for (const Vec2& point : profile) rings.push_back(RingAt(Outlines::Circle(point.x, sides), point.y));
     return Walls(rings);
 }

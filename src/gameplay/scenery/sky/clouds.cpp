@@ -188,9 +188,10 @@ void Clouds::PlaceParticle(size_t n, int column, int row, int layer) {
         2 * clouds_size * Random::Float(3, 5) * bulk * bulk * std::pow(particle_creation_k_value, 0.4f);
     Rand[n] = RandomPointInBall() / 2.f;
 
-    Vec3 offset(clouds_scale * (column - width / 2),
-                2 * clouds_scale * (Random::Unit() + layer - depth / 2) * thickness,
-                distance_covered + clouds_scale * (row - height / 2));
+    const int middleColumn = width / 2, middleLayer = depth / 2, middleRow = height / 2;
+    Vec3 offset(clouds_scale * (column - middleColumn),
+                2 * clouds_scale * (Random::Unit() + layer - middleLayer) * thickness,
+                distance_covered + clouds_scale * (row - middleRow));
     if (offset.z > Span()) offset.z -= Span();
 
     auto& particles = emitter_->particles;
