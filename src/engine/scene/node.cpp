@@ -8,6 +8,7 @@
 
 #include "engine/base/faults.h"
 #include "engine/base/strings.h"
+#include "engine/scene/remains.h"
 #include "engine/scene/scene.h"
 
 namespace pw {
@@ -26,6 +27,13 @@ Node* Step(Node& node, std::string_view step) {
     for (int i = 0; i < node.ChildCount(); ++i)
         if (index ? i == *index : node.ChildAt(i).Name() == step) return &node.ChildAt(i);
     return nullptr;
+}
+
+/// Lists the components that are shown and hidden with the node, parents first.
+void ListDependents(const Node& node, std::vector<Ref<Component>>& list) {
+    for (int i = 0; i < node.ComponentCount(); ++i) list.emplace_back(node.ComponentAt(i));
+    for (int i = 0; i < node.ChildCount(); ++i)
+        if (node.ChildAt(i).Active()) ListDependents(node.ChildAt(i), list);
 }
 
 }  // namespace
@@ -78,10 +86,11 @@ void Node::MarkActive() {
 }
 
 void Node::RefreshComponents() {
-    for (size_t i = 0; i < components_.size(); ++i) components_[i]->Refresh();
-    // A hook may reorder or move children.
-    for (const Ref<Node>& child : Children())
-        if (child && child->active_) child->RefreshComponents();
+    // Listed before the first hook, which may hide or move a node that has yet to hear of the change.
+    std::vector<Ref<Component>> dependents;
+    ListDependents(*this, dependents);
+    for (const Ref<Component>& component : dependents)
+        if (component) component->Refresh();
 }
 
 void Node::Notify(void (Component::*notice)()) {
@@ -194,23 +203,36 @@ Component& Node::Attach(std::shared_ptr<Component> component) {
 }
 
 void Node::RemoveComponent(Component& component) {
+    Remains::Keep(component.shared_from_this());
     component.RunDestroyHooks();
     component.EndLife();
     component.node_ = nullptr;
     std::erase_if(components_, [&](const auto& own) { return own.get() == &component; });
 }
 
+// A hook saves a node by moving it out of the tree before its turn. After that it ends wherever it is.
 void Node::DestroyNow() {
-    ForEachInTree([](Node& node) {
+    std::vector<Ref<Node>> told;
+    const auto tell = [&told](Node& node, const auto& again) -> void {
+        told.emplace_back(node);
         for (size_t i = 0; i < node.components_.size(); ++i) node.components_[i]->RunDestroyHooks();
-    });
-    Detach()->EndTree();
+        for (const Ref<Node>& child : node.Children())
+            if (child && child->parent_ == &node) again(*child, again);
+    };
+    tell(*this, tell);
+    for (const Ref<Node>& node : told)
+        if (node) node->EndTree();
 }
 
 void Node::EndTree() {
-    while (!components_.empty()) RemoveComponent(*components_.back());
-    for (const auto& child : std::exchange(children_, {})) child->EndTree();
-    parent_ = nullptr;
+    Remains::Keep(Detach());
+    // What was added since the hooks ran has its own now, and those may add more.
+    while (!components_.empty() || !children_.empty()) {
+        if (components_.empty())
+            children_.front()->EndTree();
+        else
+            RemoveComponent(*components_.back());
+    }
     activeInHierarchy_ = false;
     EndLife();
 }

@@ -3,6 +3,7 @@
 #include "engine/base/faults.h"
 #include "engine/base/per_run.h"
 #include "engine/content/templates.h"
+#include "engine/scene/remains.h"
 
 namespace pw {
 namespace {
@@ -22,7 +23,10 @@ Ref<Node> FirstActive(Node& parent, const Matches& matches) {
 
 Scene::Scene() : stage_(Node::MakeLoose("")) { stage_->isStage_ = stage_->activeInHierarchy_ = true; }
 
-Scene::~Scene() { stage_->EndTree(); }
+Scene::~Scene() {
+    stage_->EndTree();
+    Remains::Free();
+}
 
 Scene& Scene::Current() { return PerRun<Scene>(); }
 
@@ -38,19 +42,18 @@ Ref<Node> Scene::FindTagged(std::string_view tag) {
 bool Scene::Load(std::string_view templatePath) {
     const Ref<Node> prototype = Templates::Load(templatePath);
     if (!prototype) return false;
+    const std::shared_ptr<Node> root = prototype->CloneLoose();
     for (const Ref<Node>& node : stage_->Children())
         if (node && !node->kept_) node->DestroyNow();
 
     // All enter before the first creation hook runs, so that each can find the others.
-    const std::shared_ptr<Node> root = prototype->CloneLoose();
-    const auto nodes = std::exchange(root->children_, {});
-    for (const auto& node : nodes) {
+    for (const auto& node : std::exchange(root->children_, {})) {
         node->parent_ = stage_.get();
         stage_->children_.push_back(node);
         node->MarkMoved();
         node->MarkActive();
     }
-    for (const auto& node : nodes) node->RefreshComponents();
+    stage_->RefreshComponents();
     return true;
 }
 
@@ -69,8 +72,6 @@ void Scene::RunHooks(List& list, Component::Hook hook, void (Component::*run)())
     for (const Ref<Component>& listed : list) {
         Component* component = listed.Get();
         if (!component || !component->running_) continue;
-        // Loading a scene destroys at once, perhaps this very component.
-        const auto keepAlive = component->shared_from_this();
         Guarded("frame hook", [&] { (component->*run)(); });
     }
     std::erase_if(list, [hook](const Ref<Component>& listed) { return !listed || !(listed->hooks_ & hook); });
@@ -89,6 +90,7 @@ void Scene::CarryOutDestruction() {
             component->GetNode().RemoveComponent(*component);
     }
     doomed_.clear();
+    Remains::Free();
 }
 
 template <class Send>
@@ -113,6 +115,7 @@ void Scene::SendQuit() {
 // The newest go first, so that what the first scene set up serves their destruction hooks.
 void Scene::DestroyAll() {
     while (stage_->ChildCount() > 0) stage_->children_.back()->DestroyNow();
+    Remains::Free();
 }
 
 }  // namespace pw
