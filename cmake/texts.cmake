@@ -9,8 +9,9 @@ function(plankway_tables variable source output)
     if(PLANKWAY_REQUIRE_TRANSLATIONS)
         set(strictness --require-translations)
     endif()
-    add_custom_command(OUTPUT ${tables} DEPENDS text-compiler ${texts} COMMENT "Compiling the texts"
+    plankway_listing(listing texts ${texts})
+    add_custom_command(OUTPUT ${tables} DEPENDS text-compiler ${texts} ${listing} COMMENT "Compiling the texts"
         COMMAND text-compiler ${source} ${output} ${strictness})
     configure_file(${source}/tables.proto ${output}/tables.proto COPYONLY)
-    set(${variable} ${tables} PARENT_SCOPE)
+    set(${variable} ${tables} ${output}/tables.proto PARENT_SCOPE)
 endfunction()

@@ -30,13 +30,18 @@ void RefuseUnknownMembers(const Json& written, const Json& understood) {
             RefuseUnknownMembers(written.At(name), understood.At(name));
 }
 
+std::string BytesOf(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
 void Build(const char* source, const char* output) {
-    std::ifstream in(source);
-    const Json tiers = Json::Parse(std::string(std::istreambuf_iterator<char>(in), {}));
+    const Json tiers = Json::Parse(BytesOf(source));
     RefuseUnknownMembers(tiers, ToJson(FromJson<UserRewardConfigDTO>(tiers)));
 
     // The game trims the file. A brace can scramble into white space; a space never does.
     const std::string scrambled = Scrambled(" " + tiers.Dump() + " ", Key());
+    if (BytesOf(output) == scrambled) return;  // a running game may be reading it
     std::ofstream out(output, std::ios::binary);
     if (!(out << scrambled << std::flush)) throw std::runtime_error(fmt::format("cannot write {}", output));
 }
