@@ -21,6 +21,7 @@ void Play(int argc, char** argv) {
     const Size size = WindowSize({});
     Window window("Plankway", {size.width, size.height});
     Game game;
+    window.SetIcon("window_icon");
     Audio::OpenDevice();
     RunMainLoop(window, [&](double seconds, const Action& draw) { game.RunFrame(seconds, draw); });
 }

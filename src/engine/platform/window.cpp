@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "engine/graphics/graphics.h"
+#include "engine/graphics/texture.h"
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
 #include "engine/platform/orientation.h"
@@ -119,6 +121,21 @@ Window::Window(const std::string& title, IVec2 size)
 }
 
 Window::~Window() = default;
+
+void Window::SetIcon(std::string_view spritePath) {
+    const TexturePtr picture = Texture::Load(spritePath);
+    if (!picture) return;
+    std::vector<glm::u8vec4> pixels;
+    for (const Texel texel : picture->Texels()) {
+        const Color color = texel.Straight();
+        pixels.emplace_back(glm::round(Vec4(color.r, color.g, color.b, color.a) * 255.f));
+    }
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> icon(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), picture->Width(), picture->Height(), 32,
+                                           picture->Width() * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    SDL_SetWindowIcon(window_.get(), icon.get());
+}
 
 void Window::Poll() {
     if (std::exchange(landscape_, IsLandscape()) != IsLandscape()) TurnOnItsSide(window_.get());

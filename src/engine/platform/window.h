@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/base/math.h"
 
@@ -21,6 +22,9 @@ public:
     /// or no GL.
     Window(const std::string& title, IVec2 size);
     ~Window();
+
+    /// Takes the picture of a sprite, so it needs a run.
+    void SetIcon(std::string_view spritePath);
 
     /// Posts what the player did as input, and keeps the screen's size up to date.
     void Poll();
