@@ -1,5 +1,8 @@
 #include "engine/net/http.h"
 
+#include <netinet/in.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <thread>
 
@@ -67,6 +70,20 @@ TEST_F(HttpThreaded, WhatIsNoWholeReplyIsAnError) {
     const HttpReply broken = Fetch({.url = url + "/broken"});
     EXPECT_EQ(broken.status, 500);
     EXPECT_FALSE(broken.Ok());
+}
+
+TEST_F(HttpThreaded, AHandshakeThatIsNeverAnsweredEndsAtTheConnectTimeOut) {
+    const int deaf = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    auto* any = reinterpret_cast<sockaddr*>(&address);
+    ASSERT_TRUE(bind(deaf, any, size) == 0 && listen(deaf, 1) == 0 && getsockname(deaf, any, &size) == 0);
+
+    HttpRequest request{.url = "https://127.0.0.1:" + std::to_string(ntohs(address.sin_port))};
+    request.connectTimeout = 200ms;
+    request.timeout = 1h;
+    EXPECT_EQ(Fetch(request).error, "Timeout was reached");
+    close(deaf);
 }
 
 TEST_F(HttpThreaded, InLockstepRepliesComeInOrderWithinTheFrame) {

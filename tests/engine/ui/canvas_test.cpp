@@ -57,6 +57,25 @@ TEST_F(Canvases, ACameraCanvasFillsTheViewAndFollowsTheScreen) {
     EXPECT_FALSE(EventSystem::HitTop({948, 619}).node);
 }
 
+TEST_F(Canvases, AWorldCanvasIsDrawnAndHitInPerspectiveAndNotHitFromBehind) {
+    const Ref<Node> eye = Build("<Node tag='MainCamera'><Camera/></Node>");
+    eye->Get<Camera>()->fieldOfView = 90;
+    const Ref<Node> sign = Build(R"(<Node size="200" position="0 0 10" scale="0.01">
+        <Canvas mode="world"/><HitTester ignoreReversed="true"/><Image color="#FF0000"/></Node>)");
+    RunFrames(1);
+
+    // Two units of the twenty that the view is high there.
+    EXPECT_THAT(robot.WindowRect(*sign), IsAbout(375 - 66.7f, 667 - 66.7f, 133.4f, 133.4f));
+    const TexturePtr picture = Graphics::Capture();
+    EXPECT_EQ(ColorAt(picture, 438, 667), "500");
+    EXPECT_NE(ColorAt(picture, 445, 667), "500");
+    EXPECT_EQ(EventSystem::HitTop({438, 667}).node, sign);
+    EXPECT_FALSE(EventSystem::HitTop({445, 667}).node);
+
+    sign->SetLocalEuler({0, 180, 0});
+    EXPECT_FALSE(EventSystem::HitTop({375, 667}).node);
+}
+
 TEST(ImageShapes, CoverWhatTheirKindAndFillSay) {
     const Rect box{0, 0, 200, 100}, topRight{100, 50, 100, 50};
     const SpriteBorder border{10, 10, 10, 10};

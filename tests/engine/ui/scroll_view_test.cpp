@@ -49,6 +49,38 @@ TEST_F(Scrolling, StretchesBeyondAnEndAndComesToRestOnIt) {
     EXPECT_EQ(Scrolled(), 1600);
 }
 
+TEST_F(Scrolling, ClampedContentStopsDeadAtAnEndAndFreeContentStaysBeyondIt) {
+    view->ends = ScrollEnds::Clamped;
+    robot.Drag({200, 50}, {200, 350}, 0.25);
+    EXPECT_EQ(Scrolled(), 0);
+    view->SetVelocity({0, 9000});
+    for (int frame = 0; frame < 30; ++frame) {
+        RunFrames(1);
+        ASSERT_LE(Scrolled(), 1600);
+    }
+    EXPECT_EQ(Scrolled(), 1600);
+    EXPECT_EQ(view->Velocity(), Vec2(0));
+
+    view->ends = ScrollEnds::Free;
+    view->inertia = false;
+    robot.Drag({200, 380}, {200, 80}, 0.25);
+    robot.Wait(1);
+    EXPECT_NEAR(Scrolled(), 1900, 1);
+}
+
+TEST_F(Scrolling, ARowFollowsOnlyTheSidewaysPartOfADragAndTakesTheWheel) {
+    view->horizontal = true;
+    view->vertical = view->inertia = false;
+    view->Content()->Rect().SetSize({1400, 2000});
+    view->SetNormalizedPosition(0, 0);
+    robot.Drag({350, 300}, {100, 200}, 0.25);
+    EXPECT_NEAR(view->NormalizedPosition().x, 0.25f, 1e-3f);
+    Input::PostWheel({0, -1});
+    RunFrames(1);
+    EXPECT_NEAR(view->NormalizedPosition().x, 0.37f, 1e-3f);
+    EXPECT_EQ(Scrolled(), 0);
+}
+
 TEST_F(Scrolling, BarWheelAndSignalAgree) {
     std::vector<float> told;
     view->valueChanged.Add([&](Vec2 position) { told.push_back(position.y); });
