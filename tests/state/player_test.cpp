@@ -32,6 +32,8 @@ TEST_F(PlayerState, ValuesOutOfRangeAreAnnouncedAsStoredAndMendedOnReading) {
 
     EXPECT_EQ(Player().GameLevel(), 1);
     EXPECT_EQ(Preferences::GetInt("GameLevel"), 1);
+    Preferences::SetInt("GameLevel", 65536);  // the map would take minutes to build
+    EXPECT_EQ(Player().GameLevel(), 9999);
 }
 
 TEST_F(PlayerState, CashReadsNoHigherThanItsCapButStaysStored) {

@@ -29,7 +29,15 @@ void ReadPlain(const Json& json, int& value) { value = json.AsInt(); }
 void ReadPlain(const Json& json, int64_t& value) { value = json.AsInt64(); }
 void ReadPlain(const Json& json, float& value) { value = json.AsFloat(); }
 void ReadPlain(const Json& json, double& value) { value = json.AsDouble(); }
-void ReadPlain(const Json& json, Decimal& value) { value = json.AsDecimal(); }
+
+// Amounts from outside get added up and multiplied, which must not leave the range.
+void ReadPlain(const Json& json, Decimal& value) {
+    constexpr Decimal kLargestAmount = 1'000'000'000'000'000;
+    const Decimal amount = json.AsDecimal();
+    if (amount.Abs() > kLargestAmount) throw JsonError("an amount is out of range");
+    value = amount;
+}
+
 void ReadPlain(const Json& json, std::string& value) { value = json.AsText(); }
 void ReadPlain(const Json& json, Json& value) { value = json; }
 

@@ -23,7 +23,7 @@ float LevelFill(int stop, int mountains, std::span<const int> boxes) {
     const auto wayTo = [stop](int goal) {
         return static_cast<float>(stop - 1) / static_cast<float>(goal - 1);
     };
-    const float* markers = boxes.size() == 1 ? kOnlyMarker : kTwoMarkers;
+    const auto markers = boxes.size() == 1 ? std::span<const float>(kOnlyMarker) : kTwoMarkers;
 
     float passed = 0;
     for (size_t i = 0; i < boxes.size(); ++i) {

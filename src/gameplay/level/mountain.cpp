@@ -11,6 +11,7 @@
 #include "gameplay/level/layout_rules.h"
 #include "gameplay/level/plank.h"
 #include "gameplay/pickups/mountain_pickups.h"
+#include "prize/cars/car_collection.h"
 #include "state/player/player_data.h"
 
 namespace pw {
@@ -84,8 +85,7 @@ void MountainCtrl::MountainReset() {
 
 void MountainCtrl::MySpwanCar() {
     PlayerData& data = PlayerData::Intance();
-    const int chosen = Stored<int>(KeyName::UseCar).Get();
-    const int number = chosen >= 0 && chosen < PlayerData::AllCarNumber ? chosen : 0;
+    const int number = CarCollection::Selected();
     data.car = Templates::Instantiate(fmt::format("LevelModule/card/car_{}", number), data.leveRoot);
     if (!data.car) return;
     data.car->SetPosition(GetNode().Position());

@@ -48,7 +48,11 @@ State StateOf(int car) {
     return Unlocked(car).Get() == 1 && Taken(car).Get() == 0 ? State::Video : State::Locked;
 }
 
-int Selected() { return Stored<int>(KeyName::UseCar).Get(); }
+int Selected() {
+    const int car = Stored<int>(KeyName::UseCar).Get();
+    return car >= 0 && car <= kLastCar ? car : 0;
+}
+
 void Select(int car) { Stored<int>(KeyName::UseCar).Set(car); }
 
 Sprite Picture(int car) { return Sprite::Load(fmt::format("CarUI/{}", car)); }

@@ -6,6 +6,7 @@
 
 #include "engine/base/strings.h"
 #include "engine/platform/application.h"
+#include "engine/storage/preferences.h"
 #include "state/net/masking.h"
 #include "state/player/phone_data.h"
 #include "state/player/player_data.h"
@@ -49,7 +50,7 @@ void Utile::Init() {
 
 void Utile::ReadIdentity() {
     const std::string storedId = Stored<std::string>("mobileId").Get();
-    userId = LoggedMasked("userId", Stored<int>("userId").Get());
+    userId = LoggedMasked("userId", Preferences::GetInt("userId"));
     userToken = LoggedMasked("userToken", Stored<std::string>("userToken").Get());
     mobileId = LoggedMasked("mobileId", storedId.empty() ? RizadUdevEza::MobileId() : storedId);
     gaid = LoggedMasked("gaid", RizadUdevEza::Gaid());

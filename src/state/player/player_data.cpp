@@ -16,6 +16,8 @@ namespace pw {
 namespace {
 
 constexpr int kMostStrength = 99;
+constexpr int kLastLevel =
+    9999;  // the map has a page for every sixteen, so a damaged save must not set their number
 constexpr int kMountainKinds = 9;
 constexpr float kShortestGap = 2.5f;
 constexpr float kLongestGap = 5;
@@ -54,7 +56,7 @@ void PlayerData::SetStrength(int value) {
     clock.CheckCountdown();
 }
 
-int PlayerData::GameLevel() { return AtLeast(level_, 1); }
+int PlayerData::GameLevel() { return std::min(AtLeast(level_, 1), kLastLevel); }
 void PlayerData::SetGameLevel(int value) { Announce(level_, value, KeyName::LevelChange); }
 
 float PlayerData::Mony() const {

@@ -1,22 +1,34 @@
 #include "state/player/stored.h"
 
+#include <algorithm>
+#include <limits>
 #include <type_traits>
 
 #include "engine/base/strings.h"
 #include "engine/storage/preferences.h"
 
 namespace pw {
+namespace {
+
+/// The game counts on from what it reads, so a damaged save must leave it room to.
+template <class Whole>
+Whole WithRoom(Whole value) {
+    constexpr Whole kLargest = std::numeric_limits<Whole>::max() / 1024 * 1023;
+    return std::clamp<Whole>(value, -kLargest, kLargest);
+}
+
+}  // namespace
 
 template <class T>
 T Stored<T>::Get() const {
     if constexpr (std::is_same_v<T, int>)
-        return Preferences::GetInt(key_, fallback_);
+        return WithRoom(Preferences::GetInt(key_, fallback_));
     else if constexpr (std::is_same_v<T, bool>)
         return Preferences::GetInt(key_, fallback_) == 1;
     else if constexpr (std::is_same_v<T, float>)
         return Preferences::GetFloat(key_, fallback_);
     else if constexpr (std::is_same_v<T, int64_t>)
-        return ParseNumber<int64_t>(Preferences::GetString(key_)).value_or(fallback_);
+        return WithRoom(ParseNumber<int64_t>(Preferences::GetString(key_)).value_or(fallback_));
     else if constexpr (std::is_same_v<T, Decimal>)
         return Decimal::Parse(Preferences::GetString(key_)).value_or(fallback_);
     else
