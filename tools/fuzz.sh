@@ -22,7 +22,11 @@ rm -rf "$work/seeds"
 
 if [ "$length" = short ]; then
     # The same inputs every time: in a fixed order, and none derived from an address or a thread's timing.
-    case $target in game-* | http) runs=0 ;; rich-text | templates | shapes | save-file) runs=150 ;; *) runs=1000 ;; esac
+    case $target in
+        game-* | http | rewards | templates) runs=0 ;; # their coverage varies, so only seeds and cases
+        rich-text | save-file | shapes) runs=150 ;;
+        *) runs=1000 ;;
+    esac
     set -- -seed=1 -runs=$runs -use_cmp=0 -use_memmem=0 -timeout=300 \
         -seed_inputs="$(printf '%s,' "$work"/seeds/*)"
 else

@@ -1,5 +1,7 @@
 #include "gameplay/guide/tutorial/tutorial.h"
 
+#include <algorithm>
+
 #include "engine/content/templates.h"
 #include "engine/scene/fields.h"
 #include "engine/tween/tweens.h"
@@ -36,7 +38,8 @@ PW_COMPONENT(NewGuideManager);
 void NewGuideManager::Describe(Fields& fields) { fields("camera", cameraCtrl); }
 
 NewGuuidStep NewGuideManager::GetGuideStep() {
-    return static_cast<NewGuuidStep>(Stored<int>(kStepKey).Get());
+    const auto stored = static_cast<NewGuuidStep>(Stored<int>(kStepKey).Get());
+    return std::clamp(stored, NewGuuidStep::NPC_GO, NewGuuidStep::END);
 }
 
 Ref<Node> NewGuideManager::cameraTra() const { return cameraCtrl->GetNode(); }
@@ -53,7 +56,7 @@ void NewGuideManager::GuideDO() {
 }
 
 void NewGuideManager::GuideStepEnd() {
-    Stored<int>(kStepKey).Add(1);
+    Stored<int>(kStepKey).Set(static_cast<int>(GetGuideStep()) + 1);
     GuideDO();
 }
 
