@@ -5,6 +5,7 @@
 #include "app/standins.h"
 #include "core/device/game_utility.h"
 #include "core/log.h"
+#include "engine/content/broken_template.h"
 #include "engine/scene/scene.h"
 #include "engine/settings.h"
 #include "engine/storage/preferences.h"
@@ -23,7 +24,9 @@ Game::Game(const GameOptions& options) : engine_(options.engine) {
     GameUtility::OnGameStartUp();
     if (options.beforeFirstScene) options.beforeFirstScene();
 
-    if (!Scene::Current().Load(kFirstScene)) throw std::runtime_error("the first scene cannot be loaded");
+    const bool loaded = Scene::Current().Load(kFirstScene);
+    BrokenTemplate::ThrowIfAny();
+    if (!loaded) throw std::runtime_error("the first scene cannot be loaded");
     Scene::Current().RunStartHooks();
 }
 

@@ -6,6 +6,7 @@
 #include "app/game.h"
 #include "app/standins.h"
 #include "engine/audio/audio.h"
+#include "engine/content/broken_template.h"
 #include "engine/platform/application.h"
 #include "engine/platform/main_loop.h"
 #include "engine/platform/window.h"
@@ -20,10 +21,14 @@ void Play(int argc, char** argv) {
 
     const Size size = WindowSize({});
     Window window("Plankway", {size.width, size.height});
+    BrokenTemplate::MakeFatal();
     Game game;
     window.SetIcon("window_icon");
     Audio::OpenDevice();
-    RunMainLoop(window, [&](double seconds, const Action& draw) { game.RunFrame(seconds, draw); });
+    RunMainLoop(window, [&](double seconds, const Action& draw) {
+        game.RunFrame(seconds, draw);
+        BrokenTemplate::ThrowIfAny();
+    });
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/base/faults.h"
 #include "engine/base/loaded_objects.h"
 #include "engine/base/per_run.h"
+#include "engine/content/broken_template.h"
 #include "engine/content/content.h"
 #include "engine/content/template_reader.h"
 
@@ -63,6 +64,7 @@ Ref<Node> Load(std::string_view path) {
     try {
         return const_cast<Node&>(Prototype(path, {}));
     } catch (const ContentError& error) {
+        BrokenTemplate::Note(FileOf(path), error.what());
         Faults::Report(Exists(path) ? "template" : "asset", error.what());
         return nullptr;
     }
