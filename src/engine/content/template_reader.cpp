@@ -3,13 +3,13 @@
 #include <fmt/format.h>
 
 #include "engine/scene/component_registry.h"
+#include "engine/scene/layers.h"
 
 namespace pw {
 namespace {
 
 // Templates that use each other many times over could otherwise fill the memory.
 constexpr int kMostNodes = 20000;
-constexpr int kLayers = 32;
 
 constexpr std::string_view kPlaceAttributes =
     "name active layer tag index position euler scale anchor pivot at size inset";
@@ -75,7 +75,7 @@ void SetAttributes(Node& node, const XmlElement& element) {
     node.SetActive(element.Get("active", node.Active()));
     if (element.Find("layer")) {
         const int layer = element.Get("layer", 0);
-        if (layer < 0 || layer >= kLayers) element.Fail("layers go from 0 to 31");
+        if (!IsLayer(layer)) element.Fail("layers go from 0 to 31");
         node.SetLayerOfTree(layer);
     }
     if (element.Find("index")) node.SetSiblingIndex(element.Get("index", 0));
