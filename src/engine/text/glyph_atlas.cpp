@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/base/loaded_objects.h"
-#include "engine/text/font.h"
+#include "engine/text/fonts/font.h"
 
 namespace pw {
 namespace {

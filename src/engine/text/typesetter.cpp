@@ -6,7 +6,7 @@
 #include <numeric>
 
 #include "engine/base/per_run.h"
-#include "engine/text/font_library.h"
+#include "engine/text/fonts/font_library.h"
 #include "engine/text/unicode.h"
 
 namespace pw {

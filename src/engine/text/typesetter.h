@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/text/shaper.h"
+#include "engine/text/fonts/shaper.h"
 #include "engine/text/text_format.h"
 #include "engine/text/text_layout.h"
 

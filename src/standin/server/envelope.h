@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/net/http_message.h"
-#include "standin/server/operations.h"
+#include "standin/server/operations/operations.h"
 
 // The server's side of the cipher and the reply envelope.
 namespace pw::standin {

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/per_run.h"
-#include "engine/text/font_library.h"
+#include "engine/text/fonts/font_library.h"
 #include "engine/text/glyph_atlas.h"
 
 namespace pw {

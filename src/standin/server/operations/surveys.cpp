@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "engine/base/strings.h"
-#include "standin/server/operations.h"
+#include "standin/server/operations/operations.h"
 
 namespace pw::standin {
 namespace {

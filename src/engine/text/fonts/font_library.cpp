@@ -1,4 +1,4 @@
-#include "engine/text/font_library.h"
+#include "engine/text/fonts/font_library.h"
 
 #include <fontconfig/fontconfig.h>
 #include <freetype/freetype.h>

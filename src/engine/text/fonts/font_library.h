@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/text/font.h"
+#include "engine/text/fonts/font.h"
 #include "engine/text/text_format.h"
 
 namespace pw {

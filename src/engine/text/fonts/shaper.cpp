@@ -1,4 +1,4 @@
-#include "engine/text/shaper.h"
+#include "engine/text/fonts/shaper.h"
 
 #include <raqm.h>
 

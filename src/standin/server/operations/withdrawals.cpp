@@ -3,7 +3,7 @@
 #include "engine/base/strings.h"
 #include "engine/crypto/cipher.h"
 #include "engine/crypto/encoding.h"
-#include "standin/server/operations.h"
+#include "standin/server/operations/operations.h"
 
 namespace pw::standin {
 namespace {

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "standin/server/operations.h"
+#include "standin/server/operations/operations.h"
 
 namespace pw::standin {
 namespace {

@@ -1,4 +1,4 @@
-#include "standin/server/operations.h"
+#include "standin/server/operations/operations.h"
 
 #include <fmt/format.h>
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/text/font.h"
+#include "engine/text/fonts/font.h"
 
 namespace pw {
 

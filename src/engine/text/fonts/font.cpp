@@ -1,4 +1,4 @@
-#include "engine/text/font.h"
+#include "engine/text/fonts/font.h"
 
 #include <freetype/freetype.h>
 #include <freetype/ftoutln.h>
