@@ -4,6 +4,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "engine/base/per_run.h"
 #include "engine/base/temporary_folder.h"
 #include "fuzz/conversation.h"
@@ -58,8 +61,12 @@ struct Listening {
                                   .sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1))),
                                   .sin_addr = {htonl(INADDR_LOOPBACK)}};
         const int connection = socket(AF_INET, SOCK_STREAM, 0);
-        Require(connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0,
-                "the server still listens");
+        if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            // libFuzzer's timer interrupts a call now and then.
+            Require(errno == EINTR, fmt::format("the server still listens: {}", std::strerror(errno)));
+            close(connection);
+            return Send(bytes);
+        }
         send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL);
         shutdown(connection, SHUT_WR);
         for (char reply[4096]; read(connection, reply, sizeof reply) > 0;) continue;
