@@ -6,6 +6,7 @@
 #include "core/device/game_utility.h"
 #include "core/log.h"
 #include "engine/content/broken_template.h"
+#include "engine/content/content.h"
 #include "engine/scene/scene.h"
 #include "engine/settings.h"
 #include "engine/storage/preferences.h"
@@ -15,9 +16,18 @@ namespace {
 
 constexpr std::string_view kFirstScene = "Scenes/Main";
 
+// One missing file is a fault that the game plays on from; without a whole folder there is no game.
+void RequireContent() {
+    for (const std::string folder : {"templates", "art", "models", "sounds", "data"})
+        if (Content::List(folder).empty())
+            throw std::runtime_error("the content is missing: " +
+                                     (Content::DefaultFolder() / folder).string());
+}
+
 }  // namespace
 
 Game::Game(const GameOptions& options) : engine_(options.engine) {
+    RequireContent();
     Log::SetDebug(Settings::kDevelopment.IsOn());
     Preferences::Open(Settings::SaveFolder());
     Standins::Start();
