@@ -1,4 +1,4 @@
-option(PLANKWAY_REQUIRE_TRANSLATIONS "Fail the build for a text that lacks one of the languages" OFF)
+option(PLANKWAY_REQUIRE_TRANSLATIONS "Fail the build for a text that lacks one of the languages" ON)
 
 # plankway_tables(variable source output)
 # Compiles a folder of texts into the data tables, and lists the built files in the variable.

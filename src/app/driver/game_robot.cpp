@@ -12,6 +12,7 @@
 #include "engine/content/templates.h"
 #include "engine/platform/screen.h"
 #include "ui/forms/form_manager.h"
+#include "ui/forms/form_paths.h"
 
 namespace pw {
 
@@ -73,6 +74,10 @@ void GameRobot::SaveAtLevel(int level) {
     Store("mainPlayLevel", level);
     for (const char* finished : {"NewGuideStep", "guideKey"}) Store(finished, 3);
     for (const char* seen : {"hadShowGuidWatch", "GuideWachFirst", "NeedGuideCashout"}) Store(seen, 1);
+}
+
+void GameRobot::AwaitFirstScreen() {
+    if (!RunUntil([this] { return !Find(UIFormName::LoadingForm); })) throw RobotError("loading never ends");
 }
 
 Node& GameRobot::Open(std::string_view templatePath) {

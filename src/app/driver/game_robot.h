@@ -53,6 +53,9 @@ public:
     /// Before the boot: makes the save that of a player at this level, with every guide behind them.
     void SaveAtLevel(int level);
 
+    /// Runs until the loading form has gone, and the first screen shows.
+    void AwaitFirstScreen();
+
     /// Opens a form, or creates any other template in the scene.
     Node& Open(std::string_view templatePath);
 

@@ -26,10 +26,7 @@ void GameTest::Relaunch() {
 }
 
 void GameTest::SaveAtLevel(int level) { robot.SaveAtLevel(level); }
-
-void GameTest::AwaitFirstScreen() {
-    ASSERT_TRUE(robot.RunUntil([this] { return !robot.Find(UIFormName::LoadingForm); }));
-}
+void GameTest::AwaitFirstScreen() { robot.AwaitFirstScreen(); }
 
 void GameTest::StartAtLevel(int level) {
     SaveAtLevel(level);

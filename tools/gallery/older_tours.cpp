@@ -1,0 +1,7 @@
+#include "gallery/tours.h"
+
+namespace pw::gallery {
+
+Tours OlderTours() { return {}; }
+
+}  // namespace pw::gallery

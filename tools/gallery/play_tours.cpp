@@ -1,0 +1,100 @@
+#include "assets/texts/res_manager.h"
+#include "engine/base/strings.h"
+#include "gallery/tours.h"
+#include "gameplay/guide/cash_out_guide.h"
+#include "menus/chest/cash_chest.h"
+#include "state/cashout/cash_out_data.h"
+#include "state/player/player_data.h"
+#include "ui/common/toasts.h"
+#include "ui/forms/form_manager.h"
+#include "ui/forms/form_paths.h"
+
+namespace pw::gallery {
+namespace {
+
+using namespace UIFormName;
+
+constexpr int kNoConnectionText = 160;
+
+void FirstRun(Visit& visit) {
+    visit.Look("loading", 1);
+    for (const char* line : {"greeting", "task"}) {
+        visit.robot.Until(Robot::Join(NewGuideForm, "BG/Btn"));
+        visit.Look(line);
+        visit.Tap(NewGuideForm, "BG/Btn");
+    }
+    visit.robot.Until(GuideWacth);
+    visit.Look("rules-countdown");
+    visit.robot.Until(Robot::Join(GuideWacth, "Mask/Bg/closeBtn"));
+    visit.Look("rules");
+    visit.Tap(GuideWacth, "Mask/Bg/closeBtn");
+    visit.Look("first-plank", 1);
+    OpenForm<NewSupplyBoxFormCtrl>(NewSupplyBoxForm)->Init(false, {});
+    visit.Look("free-chest", 1.5);
+    visit.Close(NewSupplyBoxForm);
+    GuideCtrl::Instance()->ShowCashOutGuide();
+    visit.Look("cash-guide");
+}
+
+void Home(Visit& visit) {
+    visit.SaveRegular();
+    visit.Launch();
+    visit.Look("map");
+    visit.LookAt("settings", SettingForm);
+    visit.LookAt("energy", AddStrengthForm);
+    visit.LookAt("map-invitation", GuideMainForm);
+    visit.LookAt("wheel-invitation", GuideWheelForm);
+    visit.LookAt("waiting", NetLoading);
+    visit.LookAt("curtain", ChangeSenece, 0.5);
+    visit.Tap(MainForm, "BG/ShareBtn");
+    visit.Look("shared", 0);
+    visit.Close(MainForm);
+    visit.robot.Store("GameLevel", 23);
+    visit.robot.Store("mainPlayLevel", 23);
+    visit.robot.Open(MainForm);
+    visit.Look("later-map", 2);
+    OpenForm<pw::ToastForm>(UIFormName::ToastForm)->ShowTost(ResManager::GetFernhollowStringById(kNoConnectionText));
+    visit.Look("toast", 0.2);
+}
+
+void Level(Visit& visit) {
+    visit.SaveRegular();
+    visit.Launch();
+    visit.Play();
+    visit.Look("start");
+    visit.LookAt("fruit", FruitForm);
+    OpenForm<NewSupplyBoxFormCtrl>(NewSupplyBoxForm)->Init(true, {});
+    visit.Look("chest", 3.5);
+    visit.Tap(NewSupplyBoxForm, "Mask/OpenBtn");
+    visit.Look("chest-opened");
+    visit.robot.ReachTurn();
+    CashOutData::Instance().SetRL(0);
+    OpenForm<NewSupplyBoxFormCtrl>(NewSupplyBoxForm)->Init(false, {});
+    visit.Look("wallet-full", 2.5);
+    visit.Close(NewSupplyBoxForm);
+    visit.LookAt("failed", FailForm, 3);
+}
+
+void Advertisements(Visit& visit) {
+    visit.SaveRegular();
+    visit.Launch();
+    visit.robot.Sdk().SetAdMode(AdMode::Show);
+    visit.robot.Open(AddStrengthForm);
+    visit.Tap(AddStrengthForm, "Bg/WatchBtn");
+    visit.Look("rewarded");
+    visit.Look("watched", 3);
+    visit.Tap("Standin/RewardedAd", "Bg/Done/Continue");
+    visit.Tap(MainForm, "BG/CashEntrances/SurveyEntrance/Bg");
+    visit.Tap(CashOutFormPath::SurveyForm, "Bg/SurveyBanner/Banner");
+    for (const char* step : {"First", "Second", "Third"}) {
+        visit.Look(fmt::format("survey-{}", LowerCased(step)), 0);
+        visit.Tap("Standin/Survey", fmt::format("Steps/{}/A", step));
+    }
+    visit.Look("survey-done", 0);
+}
+
+}  // namespace
+
+Tours PlayTours() { return {{"first-run", FirstRun}, {"home", Home}, {"level", Level}, {"ads", Advertisements}}; }
+
+}  // namespace pw::gallery
