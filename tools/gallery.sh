@@ -34,7 +34,7 @@ for size in $sizes; do
     "build/$preset/bin/plankway-gallery" --folder "$folder" --lang "$lang" --size "$size" ${only:+--only "$only"} ||
         status=1
     if command -v montage >/dev/null; then
-        montage -label %t "$folder"/*.png -tile 8x3 -geometry 300x+6+6 "$folder-sheet-%d.png"
+        montage -font "$(fc-match -f '%{file}' sans)" -label %t "$folder"/*.png -tile 8x3 -geometry 300x+6+6 "$folder-sheet-%d.png"
     fi
     echo "$folder"
 done

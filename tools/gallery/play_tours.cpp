@@ -72,7 +72,7 @@ void Level(Visit& visit) {
     OpenForm<NewSupplyBoxFormCtrl>(NewSupplyBoxForm)->Init(false, {});
     visit.Look("wallet-full", 2.5);
     visit.Close(NewSupplyBoxForm);
-    visit.LookAt("failed", FailForm, 3);
+    visit.LookAt("failed", FailForm, 3.6);
 }
 
 void Advertisements(Visit& visit) {

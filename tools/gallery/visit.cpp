@@ -16,11 +16,13 @@ namespace pw::gallery {
 namespace {
 
 constexpr int kFramesInAStrip = 8;
+constexpr double kMapWalkSeconds = 2.5;
 
 void ReportEmptyLabels() {
     for (const Ref<Label>& label : Scene::Current().Stage().GetAllInTree<Label>()) {
         Node& node = label->GetNode();
-        if (!label->IsRunning() || !CanvasWalk::StateOf(node) || node.Parent()->Get<InputField>()) continue;
+        const auto state = CanvasWalk::StateOf(node, true);
+        if (!label->IsRunning() || !state || state->tint.a == 0 || node.Parent()->Get<InputField>()) continue;
         if (Trimmed(label->Text()).empty()) Faults::Report("text", NodePath::Of(node) + " is empty");
     }
 }
@@ -44,7 +46,7 @@ void Visit::SaveRegular(int level) {
     const std::pair<const char*, int> values[] = {{"PassLevel", level - 1}, {"GoldNumber", 350},
                                                   {"MyScore", 128},         {"strengthInit", 1},
                                                   {"strengthNumber", 7},    {"fruit_lemon", 3},
-                                                  {"fruit_strawberry", 1},  {"fruit_pear", 2}};
+                                                  {"fruit_strawberry", 1},  {"fruit_pear", 2}, {"GudieMainForm", 1}};
     for (const auto& [key, value] : values) robot.Store(key, value);
 }
 
@@ -55,7 +57,7 @@ void Visit::Launch() {
     });
     robot.AwaitFirstScreen();
     CashOutData::Instance().GetCashoutUserData();
-    robot.Wait(kPopInSeconds);
+    robot.Wait(kMapWalkSeconds);
 }
 
 void Visit::Play() {

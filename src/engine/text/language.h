@@ -9,4 +9,6 @@ namespace pw::TextLanguage {
 const std::string& Tag();
 void SetTag(std::string tag);
 
+inline bool IsRightToLeft(const std::string& tag) { return tag.starts_with("ar"); }
+
 }  // namespace pw::TextLanguage

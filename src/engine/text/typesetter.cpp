@@ -7,6 +7,7 @@
 
 #include "engine/base/per_run.h"
 #include "engine/text/fonts/font_library.h"
+#include "engine/text/language.h"
 #include "engine/text/unicode.h"
 
 namespace pw {
@@ -18,6 +19,7 @@ constexpr float kTallLineHeight = 1.45f;
 constexpr float kMiddleAboveBaseline = 0.35f;
 
 constexpr float kShrinkStep = 0.97f;
+constexpr int kBalanceSteps = 6;
 constexpr float kLeastScale = 0.5f;
 constexpr float kLeastReadableSize = 16;
 constexpr float kSlack = 0.01f;  // lets a box of exactly the preferred size fit despite rounding
@@ -60,7 +62,7 @@ Typesetter::Typesetter(std::string_view text, const TextFormat& format, std::str
 void Typesetter::AddParagraph(size_t begin, size_t end) {
     const auto characters = std::u32string_view(text_.characters).substr(begin, end - begin);
     // An Arabic sentence may well open with a name in Latin letters.
-    const bool rightToLeft = languageTag_.starts_with("ar")
+    const bool rightToLeft = TextLanguage::IsRightToLeft(languageTag_)
                                  ? std::any_of(characters.begin(), characters.end(), IsRightToLeft)
                                  : Unicode::StartsRightToLeft(characters);
     paragraphs_.push_back({begin, end, rightToLeft, ShapeRange(begin, end, rightToLeft)});
@@ -152,7 +154,7 @@ Typesetter::Fit Typesetter::Try(Vec2 box, float scale, BreakAt breakAt) const {
     const bool fits =
         Height(lines) - air <= room.y &&
         std::all_of(lines.begin(), lines.end(), [&](const Line& line) { return line.width <= room.x; });
-    return {std::move(lines), scale, fits};
+    return {std::move(lines), scale, fits, breakAt};
 }
 
 /// The largest size that fits with words whole; failing that, the largest that fits with long ones split.
@@ -170,8 +172,21 @@ Typesetter::Fit Typesetter::BestFit(Vec2 box) const {
     return Try(box, least, box.x > format_.size ? BreakAt::Characters : BreakAt::Words);
 }
 
+/// Wraps at the least width that takes no more lines, so that no word is left alone on the last.
+void Typesetter::Balance(Fit& fit, float width) const {
+    if (fit.breakAt != BreakAt::Words || fit.lines.size() == paragraphs_.size()) return;
+    float tooNarrow = 0, enough = width / fit.scale;
+    for (int step = 0; step < kBalanceSteps; ++step) {
+        const float middle = (tooNarrow + enough) / 2;
+        (Lines(middle, fit.breakAt).size() > fit.lines.size() ? tooNarrow : enough) = middle;
+    }
+    fit.lines = Lines(enough, fit.breakAt);
+}
+
 TextLayout Typesetter::Set(Vec2 box) const {
-    const auto [lines, scale, fits] = BestFit(box);
+    Fit fit = BestFit(box);
+    if (format_.align == TextAlign::Center) Balance(fit, box.x);
+    const auto& [lines, scale, fits, breakAt] = fit;
     Vec2 block(0, Height(lines) * scale);
     for (const Line& line : lines) block.x = std::max(block.x, line.width * scale);
     const Vec2 corner = (box - block) * Vec2(Share(format_.align), Share(format_.valign));

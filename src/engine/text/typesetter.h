@@ -46,6 +46,7 @@ private:
         std::vector<Line> lines;
         float scale;
         bool fits;
+        BreakAt breakAt;
     };
 
     enum class BreakAt { Words, Characters };
@@ -62,6 +63,7 @@ private:
     float Leading(const Line& line) const;
     Fit Try(Vec2 box, float scale, BreakAt breakAt) const;
     Fit BestFit(Vec2 box) const;
+    void Balance(Fit& fit, float width) const;
     void Place(const Line& line, Vec2 pen, TextLayout& layout) const;
 
     TextFormat format_;

@@ -59,8 +59,8 @@ void CashOutData::OnUserData(const std::optional<WithdrawUserDTO>& user) {
 
 void CashOutData::Store(const WithdrawUserDTO& user) {
     SetEverGotUserData(true);
+    SetCurrencySymbol(user.currency);  // first, since the bars redraw when the balance is set
     SetBonus(user.balance);
-    SetCurrencySymbol(user.currency);
     SetTimeZoneId(user.timeZone);
     SetRL(user.rl);
     SetIsNewCashoutUser(user.newUser);

@@ -121,7 +121,7 @@ private:
 
     Stored<Decimal> bonus_{CashOutPPKey::Bonus};
     Stored<Decimal> limit_{CashOutPPKey::RL};
-    Stored<std::string> currency_{CashOutPPKey::CurrencySymbol};
+    Stored<std::string> currency_{CashOutPPKey::CurrencySymbol, "$"};  // until the server has told
     Stored<bool> everGotUserData_{CashOutPPKey::EverGotUserData};
     Stored<bool> newUser_{CashOutPPKey::NewCashoutUser};
     Stored<bool> hasWithdrawn_{CashOutPPKey::SuccessWithdrawalUser};

@@ -44,22 +44,25 @@ void ToastManager::ShowToast(std::string_view text) {
     Tweens::CompleteNamed(kToastTween);
 
     const Ref<Node> root = Toast, plate = Toast->Child("Toast");
-    const Ref<Image> backing = plate->Get<Image>();
+    const Ref<Image> backing = plate->Get<Image>(), face = plate->Child<Image>("Face");
     const Ref<Label> label = plate->Child<Label>("Text");
     root->SetActive(true);
     label->SetText(std::string(text));
     label->SetColor({1, 1, 1, 0});
     backing->SetColor({0, 0, 0, 0});
+    face->SetAlpha(0);
     // The canvas keeps the root's scale, so the plate is what unfolds.
     plate->SetLocalScale({1, 0, 1});
 
     Sequence(root.Get())
         .Append(Tweens::Scale(plate, Axis::Y, 1, kUnfoldSeconds))
         .Join(Tweens::Fade(backing, kBackingAlpha, kUnfoldSeconds))
+        .Join(Tweens::Fade(face, 1, kUnfoldSeconds))
         .Join(Tweens::Fade(label, 1, kUnfoldSeconds))
         .Wait(kStaySeconds)
         .Append(Tweens::Slide(plate, Axis::Y, kRise, kRiseSeconds).Eased(Ease::OutCubic))
         .Join(Tweens::Fade(backing, 0, kRiseSeconds))
+        .Join(Tweens::Fade(face, 0, kRiseSeconds))
         .Join(Tweens::Fade(label, 0, kRiseSeconds))
         .Named(kToastTween)
         .Unscaled()

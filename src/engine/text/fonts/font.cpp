@@ -66,6 +66,7 @@ Font::Font(FT_Library library, const std::string& file, int index) : library_(li
         throw std::runtime_error("cannot scale the font " + file);
     }
     const char* name = FT_Get_Postscript_Name(face_);
+    if (name && std::string_view(name).starts_with("Dosis")) dottedZero_ = FT_Get_Char_Index(face_, U'0');
     LoadedObjects::Note({LoadedKind::Font, name ? name : file, static_cast<int64_t>(face_->stream->size)});
 }
 
@@ -74,6 +75,8 @@ Font::~Font() { FT_Done_Face(face_); }
 bool Font::Has(char32_t character) const { return FT_Get_Char_Index(face_, character) != 0; }
 
 GlyphBitmap Font::Rasterize(uint32_t glyph, float pixelsPerEm, float grow) const {
+    // An outline closes the gap round the dot, and "20" reads as "28". The O has the same shape without it.
+    if (dottedZero_ != 0 && glyph == dottedZero_) glyph = FT_Get_Char_Index(face_, U'O');
     if (FT_Load_Glyph(face_, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP)) return {};
     FT_Outline& outline = face_->glyph->outline;
     if (outline.n_points == 0) return {};

@@ -40,6 +40,7 @@ public:
 private:
     FT_LibraryRec_* library_;
     FT_FaceRec_* face_ = nullptr;
+    uint32_t dottedZero_ = 0;  // 0 where the zero is plain
 };
 
 }  // namespace pw

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/fields.h"
+#include "engine/text/language.h"
 #include "engine/ui/layout/layout_element.h"
 
 namespace pw {
@@ -61,7 +62,7 @@ void LineLayout::ArrangeAlong() {
     const float used = total.min + give * granted + share * total.flexible;
 
     auto children = Layout::ChildrenOf(GetNode());
-    if (reverse_) std::ranges::reverse(children);
+    if (reverse_ != (phrase_ && TextLanguage::IsRightToLeft(TextLanguage::Tag()))) std::ranges::reverse(children);
     float inset = StartOf(axis_, used - PaddingAlong(axis_));
     for (const Ref<Node>& child : children) {
         const LayoutSizes sizes = SizesOf(*child, axis_);
@@ -92,6 +93,7 @@ void LineLayout::Describe(Fields& fields) {
     fields("control", control_);
     fields("expand", expand_);
     fields("reverse", reverse_);
+    fields("phrase", phrase_);
 }
 
 IVec2 GridLayout::CellCounts(int children) const {

@@ -65,6 +65,7 @@ private:
     Axes control_ = Axes::None;  // the children get the size they ask for, not the size they have
     Axes expand_ = Axes::None;   // the children share the room left over
     bool reverse_ = false;
+    bool phrase_ = false;  // the children are words, in the order that the language reads
 };
 
 /// A row, from the left.
