@@ -32,8 +32,9 @@ std::vector<std::string> FormsForPlayers() {
     Engine engine;
     std::vector<std::string> forms = Templates::List();
     std::erase_if(forms, [](const std::string& path) {
-        const bool isScreen = path.find("/Canvas_") != std::string::npos || path.starts_with("Phone/PhoneUIPrefab/");
-        return !isScreen;
+        const bool forDevelopers = path.starts_with("Debug/") || path.starts_with("Canvas_");
+        const bool isForm = path.find("Canvas_") != std::string::npos || path.starts_with("Phone/PhoneUIPrefab/");
+        return forDevelopers || !isForm;
     });
     return forms;
 }

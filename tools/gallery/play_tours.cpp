@@ -62,7 +62,11 @@ void Level(Visit& visit) {
     visit.Launch();
     visit.Play();
     visit.Look("start");
-    visit.LookAt("fruit", FruitForm);
+    visit.robot.Open(FruitForm);
+    visit.Look("fruit");
+    visit.robot.Tap(FruitForm, "Mask/Bg/redeemBtn");
+    visit.Look("fruit-toast");
+    visit.Close(FruitForm);
     OpenForm<NewSupplyBoxFormCtrl>(NewSupplyBoxForm)->Init(true, {});
     visit.Look("chest", 3.5);
     visit.Tap(NewSupplyBoxForm, "Mask/OpenBtn");
