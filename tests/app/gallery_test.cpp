@@ -1,11 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <set>
 
 #include "engine/content/templates.h"
 #include "gallery/tours.h"
 #include "support/engine_test.h"
-#include "ui/forms/form_manager.h"
+#include "ui/forms/form_paths.h"
 
 namespace pw::gallery {
 namespace {
@@ -47,6 +48,19 @@ TEST(Gallery, ShowsEveryFormWithoutAFaultInEnglish) {
 }
 
 TEST(Gallery, FilmsWhatMoves) { Walk(MotionTours(), {.framesASecond = 30}); }
+
+TEST(Gallery, TheMachinesLocalePicksTheLanguageAndAnUnknownOneEnglish) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"de_AT.UTF-8", "Einstellungen"}, {"zh_TW.UTF-8", "設定"}, {"ru_RU@euro", "Настройки"}, {"sw_KE.UTF-8", "Settings"}, {"C", "Settings"}};
+    for (const auto& [locale, title] : cases) {
+        setenv("LC_ALL", locale, true);
+        Visit visit({.language = "", .framesASecond = kFramesASecond}, {});
+        visit.robot.AwaitFirstScreen();
+        visit.robot.Open(UIFormName::SettingForm);
+        EXPECT_EQ(visit.robot.Text(UIFormName::SettingForm, "Mask/Bg/Title/Text"), title) << locale;
+    }
+    unsetenv("LC_ALL");
+}
 
 class Translated : public testing::TestWithParam<const char*> {};
 

@@ -13,7 +13,8 @@ namespace {
 using namespace CashOutFormPath;
 
 void ChooseTier(Visit& visit, int index) {
-    visit.robot.Tap(visit.robot.Require(NewCashOutForm).GetAllInTree<DangweiItemCtrl>().at(index)->GetNode());
+    Node& grid = visit.robot.Require(Robot::Join(NewCashOutForm, "ScrollView/Viewport/Content/DangWeiRect/dangWeiPoint"));
+    visit.robot.Tap(grid.GetAllInTree<DangweiItemCtrl>().at(index)->GetNode());
 }
 
 void Guide(Visit& visit) {

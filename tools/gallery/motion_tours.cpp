@@ -19,8 +19,8 @@ void Tutorial(Visit& visit) {
     visit.Film("flight", 3);
     visit.robot.Until(Robot::Join(NewGuideForm, "BG/Btn"));
     visit.Film("wave", 1);
-    visit.Tap(NewGuideForm, "BG/Btn");
-    visit.Film("return", 4);
+    visit.robot.Tap(NewGuideForm, "BG/Btn");
+    visit.Film("return", 2);
 }
 
 void Level(Visit& visit) {
@@ -28,7 +28,7 @@ void Level(Visit& visit) {
     visit.SaveRegular(4);
     visit.Launch();
     robot.Tap(MainForm, "BG/PlayBtn");
-    visit.Film("curtain", 1.2);
+    visit.Film("curtain", 2);
 
     robot.AwaitTurn();
     const float ideal = MountainCtrl::Stop()->LengthToNext();

@@ -16,6 +16,7 @@ using namespace UIFormName;
 void LaunchWithOlderBalance(Visit& visit) {
     visit.SaveRegular();
     visit.robot.Store("fistEndPhonoAniShow", 1);
+    visit.robot.Store("bestScore", 212);
     visit.Launch();
     PlayerData::Intance().SetMony(42.5f);
 }
@@ -23,7 +24,7 @@ void LaunchWithOlderBalance(Visit& visit) {
 void Menus(Visit& visit) {
     LaunchWithOlderBalance(visit);
     visit.Play();
-    visit.Close(GamePlayForm);
+    visit.Close(UIFormName::GamePlayForm);
     visit.LookAt("home", OlderMainForm);
     visit.LookAt("redeem", RedeemForm);
     visit.LookAt("phone", PhoneBootForm);
@@ -37,7 +38,7 @@ void Menus(Visit& visit) {
     visit.robot.Open(CashOutFormPath::OpenChestForm);
     visit.Look("chest", 2.5);
     visit.Tap(CashOutFormPath::OpenChestForm, "OpenBtn");
-    visit.Look("chest-opened", 1);
+    visit.Look("chest-opened", 2);
 }
 
 void Boxes(Visit& visit) {

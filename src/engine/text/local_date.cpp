@@ -17,7 +17,8 @@ namespace {
 struct CultureFormat {
     CultureFormat() {
         UErrorCode status = U_ZERO_ERROR;
-        const icu::Locale culture = icu::Locale::forLanguageTag(Settings::LanguageTag(), status);
+        icu::Locale culture = icu::Locale::forLanguageTag(Settings::LanguageTag(), status);
+        culture.setKeywordValue("numbers", "latn", status);  // as all other numbers are written
         format.reset(icu::DateFormat::createInstanceForSkeleton("yMdjms", culture, status));
         if (format) format->setTimeZone(*icu::TimeZone::getGMT());
     }

@@ -30,6 +30,16 @@ bool IsTall(char32_t character) { return character >= 0x0600 && character <= 0x0
 
 bool IsRightToLeft(char32_t character) { return Unicode::StartsRightToLeft({&character, 1}); }
 
+bool IsThai(char32_t character) { return character >= 0x0E00 && character <= 0x0E7F; }
+
+/// Thai has no such marks: a space is what ends its clauses.
+bool EndsClause(std::u32string_view text) {
+    const size_t last = text.find_last_not_of(U' ');
+    if (last == text.npos) return false;
+    if (IsThai(text[last])) return last + 1 < text.size();
+    return std::u32string_view(U".!?:,。！？：，、؟،।").find(text[last]) != text.npos;
+}
+
 char32_t Printable(char32_t character) {
     if (character == U'\t') return U' ';
     return character != U'\n' && Unicode::IsControl(character) ? U'\u200B' : character;
@@ -96,8 +106,10 @@ std::vector<size_t> Typesetter::Breaks(const Paragraph& paragraph, float width, 
     if (wordBreaks_.empty()) wordBreaks_ = Unicode::LineBreaks(text_.characters, languageTag_);
     std::vector<size_t> wordEnds(std::upper_bound(wordBreaks_.begin(), wordBreaks_.end(), paragraph.begin),
                                  std::lower_bound(wordBreaks_.begin(), wordBreaks_.end(), paragraph.end));
+    if (breakAt == BreakAt::Clauses)
+        std::erase_if(wordEnds, [&](size_t end) { return !EndsClause(std::u32string_view(text_.characters).substr(0, end)); });
     wordEnds.push_back(paragraph.end);
-    if (breakAt == BreakAt::Words) return wordEnds;
+    if (breakAt != BreakAt::Characters) return wordEnds;
 
     std::vector<size_t> breaks;
     size_t begin = paragraph.begin;
@@ -172,10 +184,15 @@ Typesetter::Fit Typesetter::BestFit(Vec2 box) const {
     return Try(box, least, box.x > format_.size ? BreakAt::Characters : BreakAt::Words);
 }
 
-/// Wraps at the least width that takes no more lines, so that no word is left alone on the last.
+/// Without taking more lines, breaks between clauses, or else at the least width, so that no word is left alone.
 void Typesetter::Balance(Fit& fit, float width) const {
     if (fit.breakAt != BreakAt::Words || fit.lines.size() == paragraphs_.size()) return;
     float tooNarrow = 0, enough = width / fit.scale;
+    if (auto clauses = Lines(enough, BreakAt::Clauses); clauses.size() == fit.lines.size() &&
+        std::ranges::all_of(clauses, [&](const Line& line) { return line.width <= enough; })) {
+        fit.lines = std::move(clauses);
+        return;
+    }
     for (int step = 0; step < kBalanceSteps; ++step) {
         const float middle = (tooNarrow + enough) / 2;
         (Lines(middle, fit.breakAt).size() > fit.lines.size() ? tooNarrow : enough) = middle;

@@ -42,14 +42,14 @@ private:
         float size;  // of its largest character
     };
 
+    enum class BreakAt { Clauses, Words, Characters };
+
     struct Fit {
         std::vector<Line> lines;
         float scale;
         bool fits;
         BreakAt breakAt;
     };
-
-    enum class BreakAt { Words, Characters };
 
     void AddParagraph(size_t begin, size_t end);
     std::vector<ShapedGlyph> ShapeRange(size_t begin, size_t end, bool rightToLeft) const;

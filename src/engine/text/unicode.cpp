@@ -131,6 +131,7 @@ std::vector<size_t> LineBreaks(std::u32string_view text, std::string_view langua
     UErrorCode status = U_ZERO_ERROR;
     icu::Locale locale(std::string(languageTag.substr(0, languageTag.find_first_of("-_"))).c_str());
     locale.setKeywordValue("lb", "strict", status);  // no small kana or long-vowel mark starts a line
+    locale.setKeywordValue("lw", "phrase", status);  // Japanese keeps a word and its particles together
     auto* iterator = icu::BreakIterator::createLineInstance(locale, status);
     std::vector<size_t> breaks = Breaks(text, iterator, status);
 

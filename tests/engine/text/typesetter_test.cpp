@@ -39,6 +39,21 @@ TEST_F(Typesetting, EveryScriptAndCurrencySignHasItsGlyphs) {
     EXPECT_EQ(Typesetter("a\U0010FFFD", {}, "en").Missing(), U"\U0010FFFD");
 }
 
+TEST_F(Typesetting, CentredLinesBreakBetweenClausesOrElseEvenly) {
+    const struct {
+        std::string text, fits, language;
+        size_t secondLineStarts;
+    } cases[] = {{"one two six ten red", "one two six ten", "en", 12},
+                 {"Hi. One two six", "Hi. One two.", "en", 4},
+                 {"ルーレットでピースを", "ルーレットでピー", "ja", 6}};
+    for (const auto& [text, fits, language, secondLineStarts] : cases) {
+        const TextLayout layout = Set(text, {Width(fits) + 2, 500}, {}, language);
+        const auto below = std::ranges::find_if(layout.glyphs, [&](const PlacedGlyph& glyph) { return glyph.origin.y < layout.glyphs[0].origin.y; });
+        ASSERT_NE(below, layout.glyphs.end()) << text;
+        EXPECT_EQ(below->character, secondLineStarts) << text;
+    }
+}
+
 TEST_F(Typesetting, FontsFollowTheLanguageAndStayTheSameWithinALatinText) {
     const auto first = [](const char* text, const char* language) {
         return Set(text, kRoomy, {}, language).glyphs[0];

@@ -105,6 +105,7 @@ void SupplyBoxFormCtrl::ShowResult(bool shown) {
 
 void SupplyBoxFormCtrl::ShowPrize(int textId, int amount) {
     const Ref<Label> rewardText = Child<Label>("Mask/Bg/RewardText");
+    rewardText->GetNode().SetActive(true);
     rewardText->SetText(FormatText(ResManager::GetFernhollowStringById(textId, rewardText), amount));
 }
 
