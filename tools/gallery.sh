@@ -34,7 +34,8 @@ for size in $sizes; do
     "build/$preset/bin/plankway-gallery" --folder "$folder" --lang "$lang" --size "$size" ${only:+--only "$only"} ||
         status=1
     if command -v montage >/dev/null; then
-        montage -font "$(fc-match -f '%{file}' sans)" -label %t "$folder"/*.png -tile 8x3 -geometry 300x+6+6 "$folder-sheet-%d.png"
+        montage -font "$(fc-match -f '%{file}' sans)" -label %t "$folder/*.png[300x]" \
+            -tile 8x3 -geometry +6+6 "$folder-sheet-%d.png"
     fi
     echo "$folder"
 done

@@ -5,6 +5,7 @@
 #include "menus/chest/cash_chest.h"
 #include "state/cashout/cash_out_data.h"
 #include "state/player/player_data.h"
+#include "state/sdk/super_sdk.h"
 #include "ui/common/toasts.h"
 #include "ui/forms/form_manager.h"
 #include "ui/forms/form_paths.h"
@@ -46,8 +47,8 @@ void Home(Visit& visit) {
     visit.LookAt("wheel-invitation", GuideWheelForm);
     visit.LookAt("waiting", NetLoading);
     visit.LookAt("curtain", ChangeSenece, 0.5);
-    visit.Tap(MainForm, "BG/ShareBtn");
-    visit.Look("shared", 0);
+    visit.robot.Tap(MainForm, "BG/ShareBtn");
+    visit.Look("shared");
     visit.Close(MainForm);
     visit.robot.Store("GameLevel", 23);
     visit.robot.Store("mainPlayLevel", 23);
@@ -84,10 +85,15 @@ void Advertisements(Visit& visit) {
     visit.Launch();
     visit.robot.Sdk().SetAdMode(AdMode::Show);
     visit.robot.Open(AddStrengthForm);
+    visit.robot.Wait(1);
     visit.Tap(AddStrengthForm, "Bg/WatchBtn");
     visit.Look("rewarded");
     visit.Look("watched", 3);
     visit.Tap("Standin/RewardedAd", "Bg/Done/Continue");
+    SuperSdk::ShowFullVedioAD("gallery", std::make_shared<AdCloseListener>([](bool) {}));
+    visit.Look("interstitial");
+    visit.Look("interstitial-over", 2);
+    visit.Tap("Standin/Ad", "Bg/Done/Continue");
     visit.Tap(MainForm, "BG/CashEntrances/SurveyEntrance/Bg");
     visit.Tap(CashOutFormPath::SurveyForm, "Bg/SurveyBanner/Banner");
     for (const char* step : {"First", "Second", "Third"}) {

@@ -4,7 +4,6 @@
 #include "engine/data/date_time.h"
 #include "engine/robot/node_path.h"
 #include "engine/scene/scene.h"
-#include "engine/text/text_layout.h"  // TEMP
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/label.h"
@@ -24,7 +23,6 @@ void ReportEmptyLabels() {
         Node& node = label->GetNode();
         const auto state = CanvasWalk::StateOf(node, true);
         if (!label->IsRunning() || !state || state->tint.a == 0 || node.Parent()->Get<InputField>()) continue;
-        if (const float s = label->LaidOut().scale; s < 0.72f || s * label->Format().size < 19.5f) fmt::print("SMALL {:.0f}/{} {} {}\n", s * label->Format().size, label->Format().size, NodePath::Of(node), label->Text().substr(0, 60));  // TEMP
         if (Trimmed(label->Text()).empty()) Faults::Report("text", NodePath::Of(node) + " is empty");
     }
 }

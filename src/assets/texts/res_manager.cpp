@@ -64,9 +64,10 @@ std::string GetCashOutText(int id, std::string_view language) {
     return ReportIfEmpty(text.empty() ? Column(row, kEnglish) : text, "cash-out", id);
 }
 
+bool UsesBuiltInFont(std::string_view language) { return std::ranges::count(UseArialFont, language) > 0; }
+
 void UseFontOfLanguage(Label& label) {
-    if (std::ranges::count(UseArialFont, PlayerLocale::Current().language) > 0)
-        label.SetFont(FontFamily::BuiltInBold);
+    if (UsesBuiltInFont(PlayerLocale::Current().language)) label.SetFont(FontFamily::BuiltInBold);
 }
 
 const pb::t_ExchangeRate* GetExchangeRate() {

@@ -31,6 +31,7 @@ std::string GetCashOutText(int id, std::string_view language);
 
 /// Gives the label the bold built-in font if the player's language is one that needs it.
 void UseFontOfLanguage(Label& label);
+bool UsesBuiltInFont(std::string_view language);
 
 /// The currency of the player's country, or else the US dollar. It is chosen once a run.
 const pb::t_ExchangeRate* GetExchangeRate();

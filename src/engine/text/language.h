@@ -9,6 +9,10 @@ namespace pw::TextLanguage {
 const std::string& Tag();
 void SetTag(std::string tag);
 
+/// Whether every text with a word in it is set in the built-in font, so that no screen mixes two.
+bool UsesBuiltInFont();
+void SetUsesBuiltInFont(bool uses);
+
 inline bool IsRightToLeft(const std::string& tag) { return tag.starts_with("ar"); }
 
 }  // namespace pw::TextLanguage

@@ -4,8 +4,8 @@
 
 namespace pw {
 
-/// `Display` is Dosis ExtraBold, `BuiltInBold` is Noto Sans Bold.
-PW_ENUM(FontFamily, Display, BuiltInBold);
+/// `Display` is Dosis ExtraBold, `BuiltInBold` is Noto Sans Bold. `Logo` is Dosis in every language.
+PW_ENUM(FontFamily, Display, BuiltInBold, Logo);
 
 PW_ENUM(TextAlign, Left, Center, Right);
 PW_ENUM(TextVAlign, Top, Middle, Bottom);

@@ -1,5 +1,6 @@
 #include "state/sdk/base_sdk.h"
 
+#include "assets/texts/res_manager.h"
 #include "engine/bridge/java.h"
 #include "engine/text/language.h"
 #include "state/device/language_match.h"
@@ -43,6 +44,7 @@ std::string Lang() {
     Log::Info("安卓返回的语言是：" + locale);
     const GameLanguage language = MatchLanguage(locale);
     TextLanguage::SetTag(std::string(language.tag));
+    TextLanguage::SetUsesBuiltInFont(ResManager::UsesBuiltInFont(language.name));
     return std::string(language.name);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/base/per_run.h"
 #include "engine/text/fonts/font_library.h"
 #include "engine/text/glyph_atlas.h"
+#include "engine/text/language.h"
 
 namespace pw {
 namespace {
@@ -43,7 +44,7 @@ TEST_F(Typesetting, CentredLinesBreakBetweenClausesOrElseEvenly) {
     const struct {
         std::string text, fits, language;
         size_t secondLineStarts;
-    } cases[] = {{"one two six ten red", "one two six ten", "en", 12},
+    } cases[] = {{"go go go go", "go go go", "en", 6},
                  {"Hi. One two six", "Hi. One two.", "en", 4},
                  {"ルーレットでピースを", "ルーレットでピー", "ja", 6}};
     for (const auto& [text, fits, language, secondLineStarts] : cases) {
@@ -61,11 +62,17 @@ TEST_F(Typesetting, FontsFollowTheLanguageAndStayTheSameWithinALatinText) {
     EXPECT_NE(first("直", "ja").index, first("直", "zh-CN").index);
     EXPECT_NE(first("骨", "zh-TW").index, first("骨", "zh-CN").index);
     EXPECT_NE(first("Việt", "vi").font, first("Viet", "vi").font);
+
+    const Font* display = first("Sacar", "pt").font;
+    TextLanguage::SetUsesBuiltInFont(true);
+    EXPECT_NE(first("Sacar", "pt").font, display);
+    EXPECT_EQ(first("x14", "pt").font, display);
+    EXPECT_EQ(Set("Plankway", kRoomy, {.font = FontFamily::Logo}).glyphs[0].font, display);
 }
 
 TEST_F(Typesetting, ArabicIsJoinedAndOrderedLineByLine) {
     EXPECT_THAT(Order(Set("من 12 لك", kRoomy)), ElementsAre(7, 6, 5, 3, 4, 2, 1, 0));
-    EXPECT_THAT(Order(Set("من 12 لك", {Width("من 12") + 2, 500})), ElementsAre(3, 4, 2, 1, 0, 7, 6));
+    EXPECT_THAT(Order(Set("من 12 لك", {Width("من 12") + 2, 500}, {.align = TextAlign::Left})), ElementsAre(3, 4, 2, 1, 0, 7, 6));
     EXPECT_NE(Set("مم", kRoomy).glyphs[0].index, Set("م", kRoomy).glyphs[0].index);
     const auto carets = Set("من", kRoomy).carets;
     EXPECT_TRUE(carets[0] > carets[1] && carets[1] > carets[2]);

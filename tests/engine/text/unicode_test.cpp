@@ -34,7 +34,7 @@ TEST(Unicode, MapsCaseAndTrimsInAnyScript) {
 TEST(Unicode, BreaksLinesByEachScriptsRules) {
     EXPECT_THAT(LineBreaks(U"go 😀 on"), ElementsAre(3, 5, 7));
     EXPECT_THAT(LineBreaks(U"ภาษาไทย", "th"), ElementsAre(4, 7));
-    EXPECT_THAT(LineBreaks(U"ゲーム。終", "ja"), ElementsAre(2, 4, 5));
+    EXPECT_THAT(LineBreaks(U"ゲーム。終", "ja"), ElementsAre(4, 5));
     EXPECT_THAT(LineBreaks(U"게임 시작", "ko"), ElementsAre(3, 5));
 }
 

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/base/faults.h"
+#include "engine/text/language.h"
 #include "engine/text/unicode.h"
 
 namespace pw {
@@ -42,6 +43,12 @@ std::string_view UsualFont(char32_t character, std::string_view tag) {
 /// Marks must be shaped with their letter, and a space should be as wide as its script likes it.
 bool KeepsFont(char32_t character) {
     return Unicode::IsMark(character) || Unicode::IsWhiteSpace(character) || Unicode::IsInvisible(character);
+}
+
+/// Amounts such as "x14" and "1.2K" have none.
+bool HasWord(std::u32string_view text) {
+    const auto bothLetters = [](char32_t a, char32_t b) { return Unicode::IsLetter(a) && Unicode::IsLetter(b); };
+    return std::ranges::adjacent_find(text, bothLetters) != text.end();
 }
 
 template <class T>
@@ -119,7 +126,8 @@ std::vector<const Font*> FontLibrary::Choose(std::u32string_view text, FontFamil
 }
 
 const Font& FontLibrary::Primary(std::u32string_view text, FontFamily family) {
-    const Font* display = family == FontFamily::Display ? Named(kDisplayFont) : nullptr;
+    if (family == FontFamily::Display && TextLanguage::UsesBuiltInFont() && HasWord(text)) family = FontFamily::BuiltInBold;
+    const Font* display = family != FontFamily::BuiltInBold ? Named(kDisplayFont) : nullptr;
     // A word in two Latin fonts looks broken, so one missing letter changes the font of the whole text.
     const auto missesLetter = [&](char32_t character) {
         const bool accent = character >= 0x300 && character <= 0x36F;
