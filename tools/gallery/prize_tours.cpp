@@ -2,7 +2,7 @@
 #include "gallery/tours.h"
 #include "prize/cars/car_collection.h"
 #include "prize/cars/new_car_reveal.h"
-#include "prize/phone/page_widgets.h"
+#include "prize/phone/page/widgets.h"
 #include "prize/slot/slot_machine.h"
 #include "state/player/player_data.h"
 #include "ui/forms/form_manager.h"
