@@ -78,7 +78,7 @@ TEST_F(KeyBoxes, TheFirstThreeHoldCashOrNothingAndEachTakesOneKey) {
     EXPECT_FLOAT_EQ(Player().Mony(), 5);
     EXPECT_EQ(Player().GoldNumber(), 0);
     EXPECT_EQ(robot.Text(kForm, kCash), "5.00");
-    EXPECT_EQ(robot.Text(kForm, "BG/RedeemBtn/localMoney/Text"), " ≈ 0.05 ");
+    EXPECT_EQ(robot.Text(kForm, "BG/RedeemBtn/localMoney/Text"), " ≈$ 0.05 ");
 
     robot.Tap(kForm, kNoThanks);
     robot.Wait(0.1);

@@ -231,6 +231,7 @@ TEST_F(OtherServer, GetsEveryOperationInTheAgreedForm) {
 }
 
 TEST_F(OtherServer, ABadReplyFailsEachOperationOnceAndChangesNothing) {
+    CashOutData::Instance().SetCurrencySymbol("kept");
     const std::string good = Success(R"({"balance":1,"message":"Success"})");
     const std::string mistyped =
         R"({"balance":"much","userData":1,"message":[],"rewardNumber":{},"app_list":3,)"
@@ -266,7 +267,7 @@ TEST_F(OtherServer, ABadReplyFailsEachOperationOnceAndChangesNothing) {
         EXPECT_EQ(Successes(), successes);
         EXPECT_EQ(data.Bonus(), 7);
         EXPECT_FALSE(data.EverGotUserData());
-        EXPECT_EQ(data.CurrencySymbol(), "");
+        EXPECT_EQ(data.CurrencySymbol(), "kept");
         EXPECT_TRUE(data.appRecommendList);
         EXPECT_FALSE(data.pollfishList);
     }
