@@ -34,7 +34,8 @@ std::vector<std::string> FormsForPlayers() {
     std::vector<std::string> forms = Templates::List();
     std::erase_if(forms, [](const std::string& path) {
         const bool forDevelopers = path.starts_with("Debug/") || path.starts_with("Canvas_");
-        const bool isForm = path.find("Canvas_") != std::string::npos || path.starts_with("Phone/PhoneUIPrefab/");
+        const bool isForm =
+            path.find("Canvas_") != std::string::npos || path.starts_with("Phone/PhoneUIPrefab/");
         return forDevelopers || !isForm;
     });
     return forms;
@@ -50,8 +51,11 @@ TEST(Gallery, ShowsEveryFormWithoutAFaultInEnglish) {
 TEST(Gallery, FilmsWhatMoves) { Walk(MotionTours(), {.framesASecond = 30}); }
 
 TEST(Gallery, TheMachinesLocalePicksTheLanguageAndAnUnknownOneEnglish) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"de_AT.UTF-8", "Einstellungen"}, {"zh_TW.UTF-8", "設定"}, {"ru_RU@euro", "Настройки"}, {"sw_KE.UTF-8", "Settings"}, {"C", "Settings"}};
+    const std::pair<const char*, const char*> cases[] = {{"de_AT.UTF-8", "Einstellungen"},
+                                                         {"zh_TW.UTF-8", "設定"},
+                                                         {"ru_RU@euro", "Настройки"},
+                                                         {"sw_KE.UTF-8", "Settings"},
+                                                         {"C", "Settings"}};
     for (const auto& [locale, title] : cases) {
         setenv("LC_ALL", locale, true);
         Visit visit({.language = "", .framesASecond = kFramesASecond}, {});
@@ -69,8 +73,8 @@ TEST_P(Translated, EveryLabelHasItsTextAndFits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gallery, Translated,
-                         testing::Values("zh-CN", "zh-TW", "th", "hi", "id", "pt-BR", "ru", "ms", "vi", "es", "de", "fr",
-                                         "ja", "ko", "ar"));
+                         testing::Values("zh-CN", "zh-TW", "th", "hi", "id", "pt-BR", "ru", "ms", "vi", "es",
+                                         "de", "fr", "ja", "ko", "ar"));
 
 }  // namespace
 }  // namespace pw::gallery

@@ -13,7 +13,8 @@ namespace {
 using namespace CashOutFormPath;
 
 void ChooseTier(Visit& visit, int index) {
-    Node& grid = visit.robot.Require(Robot::Join(NewCashOutForm, "ScrollView/Viewport/Content/DangWeiRect/dangWeiPoint"));
+    Node& grid = visit.robot.Require(
+        Robot::Join(NewCashOutForm, "ScrollView/Viewport/Content/DangWeiRect/dangWeiPoint"));
     visit.robot.Tap(grid.GetAllInTree<DangweiItemCtrl>().at(index)->GetNode());
 }
 
@@ -64,8 +65,9 @@ void Withdraw(Visit& visit) {
 
     visit.EditPlayer([](standin::Player& player) {
         const int64_t yesterday = player.withdrawals.at(0).time - kMillisPerDay;
-        player.withdrawals.insert(player.withdrawals.begin(), {{1, 100, yesterday, standin::Withdrawal::kFailed},
-                                                               {1, 100, yesterday, standin::Withdrawal::kPaid}});
+        player.withdrawals.insert(player.withdrawals.begin(),
+                                  {{1, 100, yesterday, standin::Withdrawal::kFailed},
+                                   {1, 100, yesterday, standin::Withdrawal::kPaid}});
     });
     visit.LookAt("records", MyRecordForm);
     visit.LookAt("unbound", UnbindNoticeForm);

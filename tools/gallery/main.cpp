@@ -11,7 +11,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr Setting kFolder{"folder", "gallery", "DIR", "where the pictures go"};
-constexpr Setting kOnly{"only", "", "NAME", "only the tours whose names start so; \"moving\" for strips of frames"};
+constexpr Setting kOnly{"only", "", "NAME",
+                        "only the tours whose names start so; \"moving\" for strips of frames"};
 constexpr Settings::Options kOptions{&kFolder, &kOnly, &Settings::kLanguage, &Settings::kSize};
 
 /// Tells whether it met no fault.

@@ -70,6 +70,8 @@ void Prizes(Visit& visit) {
 
 }  // namespace
 
-Tours MotionTours() { return {{"moving-tutorial", Tutorial}, {"moving-level", Level}, {"moving-prizes", Prizes}}; }
+Tours MotionTours() {
+    return {{"moving-tutorial", Tutorial}, {"moving-level", Level}, {"moving-prizes", Prizes}};
+}
 
 }  // namespace pw::gallery

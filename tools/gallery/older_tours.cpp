@@ -28,7 +28,8 @@ void Menus(Visit& visit) {
     visit.LookAt("home", OlderMainForm);
     visit.LookAt("redeem", RedeemForm);
     visit.LookAt("phone", PhoneBootForm);
-    PhoneModuieData::Instance().RedPackeConfigDTO = PlayerDataManger::Instance().GetRedPackeRewardConfig("pass_level_bonus");
+    PhoneModuieData::Instance().RedPackeConfigDTO =
+        PlayerDataManger::Instance().GetRedPackeRewardConfig("pass_level_bonus");
     visit.LookAt("red-packet", RedForm, 2.5);
     visit.LookAt("red-packet-opened", RedOpenForm, 2.5);
     visit.LookAt("score", SuccessForm, 2.5);

@@ -54,7 +54,8 @@ void Home(Visit& visit) {
     visit.robot.Store("mainPlayLevel", 23);
     visit.robot.Open(MainForm);
     visit.Look("later-map", 2);
-    OpenForm<pw::ToastForm>(UIFormName::ToastForm)->ShowTost(ResManager::GetFernhollowStringById(kNoConnectionText));
+    OpenForm<pw::ToastForm>(UIFormName::ToastForm)
+        ->ShowTost(ResManager::GetFernhollowStringById(kNoConnectionText));
     visit.Look("toast", 0.2);
 }
 
@@ -105,6 +106,8 @@ void Advertisements(Visit& visit) {
 
 }  // namespace
 
-Tours PlayTours() { return {{"first-run", FirstRun}, {"home", Home}, {"level", Level}, {"ads", Advertisements}}; }
+Tours PlayTours() {
+    return {{"first-run", FirstRun}, {"home", Home}, {"level", Level}, {"ads", Advertisements}};
+}
 
 }  // namespace pw::gallery

@@ -59,7 +59,9 @@ void Slots(Visit& visit) {
 }
 
 void PhonePage(Visit& visit) {
-    const auto onPage = [](std::string_view child) { return std::string(PhonePageWidgets::RootStr).append(child); };
+    const auto onPage = [](std::string_view child) {
+        return std::string(PhonePageWidgets::RootStr).append(child);
+    };
     constexpr double kDebounceSeconds = 1.1;
     visit.SaveRegular(21);
     visit.robot.Store("LotteryNumber", 1);

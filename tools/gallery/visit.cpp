@@ -43,10 +43,10 @@ Visit::~Visit() { robot.Quit(); }
 
 void Visit::SaveRegular(int level) {
     robot.SaveAtLevel(level);
-    const std::pair<const char*, int> values[] = {{"PassLevel", level - 1}, {"GoldNumber", 350},
-                                                  {"MyScore", 128},         {"strengthInit", 1},
-                                                  {"strengthNumber", 7},    {"fruit_lemon", 3},
-                                                  {"fruit_strawberry", 1},  {"fruit_pear", 2}, {"GudieMainForm", 1}};
+    const std::pair<const char*, int> values[] = {
+        {"PassLevel", level - 1}, {"GoldNumber", 350},   {"MyScore", 128},
+        {"strengthInit", 1},      {"strengthNumber", 7}, {"fruit_lemon", 3},
+        {"fruit_strawberry", 1},  {"fruit_pear", 2},     {"GudieMainForm", 1}};
     for (const auto& [key, value] : values) robot.Store(key, value);
 }
 

@@ -107,7 +107,9 @@ std::vector<size_t> Typesetter::Breaks(const Paragraph& paragraph, float width, 
     std::vector<size_t> wordEnds(std::upper_bound(wordBreaks_.begin(), wordBreaks_.end(), paragraph.begin),
                                  std::lower_bound(wordBreaks_.begin(), wordBreaks_.end(), paragraph.end));
     if (breakAt == BreakAt::Clauses)
-        std::erase_if(wordEnds, [&](size_t end) { return !EndsClause(std::u32string_view(text_.characters).substr(0, end)); });
+        std::erase_if(wordEnds, [&](size_t end) {
+            return !EndsClause(std::u32string_view(text_.characters).substr(0, end));
+        });
     wordEnds.push_back(paragraph.end);
     if (breakAt != BreakAt::Characters) return wordEnds;
 
@@ -184,11 +186,13 @@ Typesetter::Fit Typesetter::BestFit(Vec2 box) const {
     return Try(box, least, box.x > format_.size ? BreakAt::Characters : BreakAt::Words);
 }
 
-/// Without taking more lines, breaks between clauses, or else at the least width, so that no word is left alone.
+/// Without taking more lines, breaks between clauses, or else at the least width, so that no word is left
+/// alone.
 void Typesetter::Balance(Fit& fit, float width) const {
     if (fit.breakAt != BreakAt::Words || fit.lines.size() == paragraphs_.size()) return;
     float tooNarrow = 0, enough = width / fit.scale;
-    if (auto clauses = Lines(enough, BreakAt::Clauses); clauses.size() == fit.lines.size() &&
+    if (auto clauses = Lines(enough, BreakAt::Clauses);
+        clauses.size() == fit.lines.size() &&
         std::ranges::all_of(clauses, [&](const Line& line) { return line.width <= enough; })) {
         fit.lines = std::move(clauses);
         return;

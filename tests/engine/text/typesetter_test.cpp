@@ -49,7 +49,9 @@ TEST_F(Typesetting, CentredLinesBreakBetweenClausesOrElseEvenly) {
                  {"ルーレットでピースを", "ルーレットでピー", "ja", 6}};
     for (const auto& [text, fits, language, secondLineStarts] : cases) {
         const TextLayout layout = Set(text, {Width(fits) + 2, 500}, {}, language);
-        const auto below = std::ranges::find_if(layout.glyphs, [&](const PlacedGlyph& glyph) { return glyph.origin.y < layout.glyphs[0].origin.y; });
+        const auto below = std::ranges::find_if(layout.glyphs, [&](const PlacedGlyph& glyph) {
+            return glyph.origin.y < layout.glyphs[0].origin.y;
+        });
         ASSERT_NE(below, layout.glyphs.end()) << text;
         EXPECT_EQ(below->character, secondLineStarts) << text;
     }
@@ -72,7 +74,8 @@ TEST_F(Typesetting, FontsFollowTheLanguageAndStayTheSameWithinALatinText) {
 
 TEST_F(Typesetting, ArabicIsJoinedAndOrderedLineByLine) {
     EXPECT_THAT(Order(Set("من 12 لك", kRoomy)), ElementsAre(7, 6, 5, 3, 4, 2, 1, 0));
-    EXPECT_THAT(Order(Set("من 12 لك", {Width("من 12") + 2, 500}, {.align = TextAlign::Left})), ElementsAre(3, 4, 2, 1, 0, 7, 6));
+    EXPECT_THAT(Order(Set("من 12 لك", {Width("من 12") + 2, 500}, {.align = TextAlign::Left})),
+                ElementsAre(3, 4, 2, 1, 0, 7, 6));
     EXPECT_NE(Set("مم", kRoomy).glyphs[0].index, Set("م", kRoomy).glyphs[0].index);
     const auto carets = Set("من", kRoomy).carets;
     EXPECT_TRUE(carets[0] > carets[1] && carets[1] > carets[2]);

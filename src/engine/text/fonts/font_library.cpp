@@ -47,7 +47,9 @@ bool KeepsFont(char32_t character) {
 
 /// Amounts such as "x14" and "1.2K" have none.
 bool HasWord(std::u32string_view text) {
-    const auto bothLetters = [](char32_t a, char32_t b) { return Unicode::IsLetter(a) && Unicode::IsLetter(b); };
+    const auto bothLetters = [](char32_t a, char32_t b) {
+        return Unicode::IsLetter(a) && Unicode::IsLetter(b);
+    };
     return std::ranges::adjacent_find(text, bothLetters) != text.end();
 }
 
@@ -126,7 +128,8 @@ std::vector<const Font*> FontLibrary::Choose(std::u32string_view text, FontFamil
 }
 
 const Font& FontLibrary::Primary(std::u32string_view text, FontFamily family) {
-    if (family == FontFamily::Display && TextLanguage::UsesBuiltInFont() && HasWord(text)) family = FontFamily::BuiltInBold;
+    if (family == FontFamily::Display && TextLanguage::UsesBuiltInFont() && HasWord(text))
+        family = FontFamily::BuiltInBold;
     const Font* display = family != FontFamily::BuiltInBold ? Named(kDisplayFont) : nullptr;
     // A word in two Latin fonts looks broken, so one missing letter changes the font of the whole text.
     const auto missesLetter = [&](char32_t character) {

@@ -62,7 +62,8 @@ void LineLayout::ArrangeAlong() {
     const float used = total.min + give * granted + share * total.flexible;
 
     auto children = Layout::ChildrenOf(GetNode());
-    if (reverse_ != (phrase_ && TextLanguage::IsRightToLeft(TextLanguage::Tag()))) std::ranges::reverse(children);
+    if (reverse_ != (phrase_ && TextLanguage::IsRightToLeft(TextLanguage::Tag())))
+        std::ranges::reverse(children);
     float inset = StartOf(axis_, used - PaddingAlong(axis_));
     for (const Ref<Node>& child : children) {
         const LayoutSizes sizes = SizesOf(*child, axis_);
