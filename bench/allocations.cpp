@@ -6,18 +6,19 @@ namespace {
 constinit thread_local int64_t count = 0;
 }
 
-int64_t pw::bench::Allocations() { return count; }
+int64_t pw::AllocationCount() { return count; }
 
 extern "C" {
 
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 
-// A sanitizer brings an allocator of its own, which calls this.
+// A sanitizer brings an allocator of its own, which calls this for malloc and operator new alike.
 void __sanitizer_malloc_hook(const volatile void*, size_t) { ++count; }
 
 #else
 
-// Defined in the program, these stand in front of the C library's.
+// Defined in the program, these stand in front of the C library's, for every library that the program
+// loads. The standard library's operator new calls malloc, and its aligned form aligned_alloc.
 void* __libc_malloc(size_t size);
 void* __libc_calloc(size_t items, size_t size);
 void* __libc_realloc(void* block, size_t size);

@@ -12,9 +12,9 @@ namespace {
 template <class Condition>
 Stretch RunWhile(GameRobot& robot, Condition holds) {
     Stretch stretch;
-    for (const int64_t before = Allocations(); holds(stretch.frames); ++stretch.frames) {
+    for (const int64_t before = AllocationCount(); holds(stretch.frames); ++stretch.frames) {
         robot.RunFrames(1);
-        stretch.allocations = Allocations() - before;
+        stretch.allocations = AllocationCount() - before;
     }
     return stretch;
 }

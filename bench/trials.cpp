@@ -108,8 +108,8 @@ Json Play() {
     Player player;
     int frames = 0, allocating = 0;
     int64_t before = 0;
-    player.robot.beforeFrame = [&] { before = Allocations(); };
-    player.robot.afterFrame = [&] { ++frames, allocating += Allocations() != before; };
+    player.robot.beforeFrame = [&] { before = AllocationCount(); };
+    player.robot.afterFrame = [&] { ++frames, allocating += AllocationCount() != before; };
     const Stopwatch watch(Stopwatch::Of::Process);
     player.PlayTo(kCampaign + 1);
     const double played = 1000.0 * frames / kFramesASecond;

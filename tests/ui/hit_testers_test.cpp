@@ -1,11 +1,11 @@
 #include <fmt/format.h>
 
+#include "bench/allocations.h"
 #include "engine/base/random.h"
 #include "engine/graphics/camera.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "support/game/allocations.h"
 #include "support/ui_test.h"
 #include "ui/hit_testers/raycasters.h"
 
