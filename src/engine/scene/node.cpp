@@ -10,6 +10,7 @@
 #include "engine/base/strings.h"
 #include "engine/scene/remains.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scratch.h"
 
 namespace pw {
 namespace {
@@ -87,9 +88,9 @@ void Node::MarkActive() {
 
 void Node::RefreshComponents() {
     // Listed before the first hook, which may hide or move a node that has yet to hear of the change.
-    std::vector<Ref<Component>> dependents;
-    ListDependents(*this, dependents);
-    for (const Ref<Component>& component : dependents)
+    Scratch<Ref<Component>> dependents;
+    ListDependents(*this, *dependents);
+    for (const Ref<Component>& component : *dependents)
         if (component) component->Refresh();
 }
 
@@ -211,16 +212,23 @@ void Node::RemoveComponent(Component& component) {
 }
 
 // A hook saves a node by moving it out of the tree before its turn. After that it ends wherever it is.
+// Parents are told first, and each child's whole tree before its next sibling.
 void Node::DestroyNow() {
-    std::vector<Ref<Node>> told;
-    const auto tell = [&told](Node& node, const auto& again) -> void {
-        told.emplace_back(node);
+    Scratch<Ref<Node>> told;
+    Scratch<std::pair<Ref<Node>, const Node*>> waiting;  // with the parent that it must still have
+    waiting->emplace_back(*this, nullptr);
+    while (!waiting->empty()) {
+        const auto [listed, parent] = waiting->back();
+        waiting->pop_back();
+        if (!listed || (parent && listed->parent_ != parent)) continue;
+        // A hook may end this node at once, but its memory remains.
+        Node& node = *listed;
+        told->push_back(listed);
         for (size_t i = 0; i < node.components_.size(); ++i) node.components_[i]->RunDestroyHooks();
-        for (const Ref<Node>& child : node.Children())
-            if (child && child->parent_ == &node) again(*child, again);
-    };
-    tell(*this, tell);
-    for (const Ref<Node>& node : told)
+        // The children as the hooks left them; the first is told first.
+        for (size_t i = node.children_.size(); i-- > 0;) waiting->emplace_back(*node.children_[i], &node);
+    }
+    for (const Ref<Node>& node : *told)
         if (node) node->EndTree();
 }
 

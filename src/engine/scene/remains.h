@@ -14,10 +14,20 @@ namespace pw {
 class Remains {
 public:
     static void Keep(std::shared_ptr<Object> object) { PerRun<Remains>().held_.push_back(std::move(object)); }
-    static void Free() { std::exchange(PerRun<Remains>().held_, {}); }
+
+    /// Keeps the list's room for the next frame.
+    static void Free() {
+        Remains& remains = PerRun<Remains>();
+        if (std::exchange(remains.freeing_, true)) return;
+        // A destructor may keep more, and so move the list.
+        for (size_t i = 0; i < remains.held_.size(); ++i) std::exchange(remains.held_[i], nullptr).reset();
+        remains.held_.clear();
+        remains.freeing_ = false;
+    }
 
 private:
     std::vector<std::shared_ptr<Object>> held_;
+    bool freeing_ = false;
 };
 
 }  // namespace pw

@@ -77,6 +77,17 @@ TEST_F(SceneTree, HooksFollowActivityAndDestructionWaitsForItsPoint) {
     EXPECT_THROW(child->Ring(), std::logic_error);
 }
 
+TEST_F(SceneTree, DestructionTellsParentsFirstAndEachTreeBeforeTheNextSibling) {
+    const auto root = Build(R"(<Node name="a"><Witness/>
+        <Node name="b"><Witness/><Node name="c"><Witness/></Node></Node><Node name="d"><Witness/></Node></Node>)");
+    RunFrames(1);
+    Heard();
+    root->Destroy();
+    RunFrames(1);
+    EXPECT_THAT(Heard(), ElementsAre("a disable", "a destroy", "b disable", "b destroy", "c disable",
+                                     "c destroy", "d disable", "d destroy"));
+}
+
 TEST_F(SceneTree, ACallbackOutlivesItsOwnerButCallsAndRoutinesDoNot) {
     const auto witness = StartedWitness();
     const Action reply{witness.Get(), &Witness::Ring};
