@@ -15,7 +15,7 @@ namespace {
 constexpr int kMostPasses = 16;
 
 struct Queue {
-    std::vector<Ref<Node>> requested;
+    std::vector<Ref<Node>> requested, rebuilt;  // the second keeps its room between frames
     Ref<Node> rebuilding;
     int64_t rebuilds = 0;
 };
@@ -71,10 +71,15 @@ void RebuildNow(Node& node) {
 void RebuildRequested() {
     Queue& queue = PerRun<Queue>();
     for (int pass = 0; pass < kMostPasses && !queue.requested.empty() && !queue.rebuilding; ++pass) {
-        std::vector<Ref<Node>> roots = std::exchange(queue.requested, {});
-        std::ranges::stable_sort(roots, {}, DepthOf);
+        std::vector<Ref<Node>>& roots = queue.rebuilt;
+        std::swap(roots, queue.requested);
+        // Outer layouts first, and otherwise in order; a stable sort would ask for memory.
+        for (auto root = roots.begin(); root != roots.end(); ++root)
+            std::rotate(std::ranges::upper_bound(roots.begin(), root, DepthOf(*root), {}, DepthOf), root,
+                        root + 1);
         for (const Ref<Node>& root : roots)
             if (root) RebuildNow(RootOf(*root));
+        roots.clear();
     }
 }
 
