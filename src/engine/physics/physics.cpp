@@ -29,6 +29,10 @@ void Physics::SetLayersMeet(int a, int b, bool meet) {
 void Physics::Add(TriggerBox& box) {
     const auto younger = [&](const Ref<TriggerBox>& other) { return other->InstanceId() > box.InstanceId(); };
     boxes_.insert(std::find_if(boxes_.begin(), boxes_.end(), younger), box);
+    // Room for the contacts of the steps to come, so that they need not ask for memory while there are
+    // no more contacts than boxes.
+    for (auto* list : {&touching_, &touchedBefore_, &entered_}) list->reserve(boxes_.capacity());
+    placed_.reserve(boxes_.capacity());
 }
 
 void Physics::Remove(TriggerBox& box) {
