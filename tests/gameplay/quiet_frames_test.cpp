@@ -1,5 +1,5 @@
-#include "bench/allocations.h"
 #include "bench/quiet_frames.h"
+#include "bench/allocations.h"
 #include "level_test.h"
 
 namespace pw {
