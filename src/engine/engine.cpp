@@ -1,14 +1,19 @@
 #include "engine/engine.h"
 
+#include <malloc.h>
+
 #include <random>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/mixer.h"
+#include "engine/base/idle_sweep.h"
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/bridge/java.h"
 #include "engine/content/content.h"
+#include "engine/graphics/sprite.h"
 #include "engine/net/http.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/input.h"
@@ -20,6 +25,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/layout/layout.h"
+#include "engine/world/model/model.h"
 
 namespace pw {
 namespace {
@@ -34,6 +40,18 @@ void AnnounceFocusChanges(Scene& scene) {
     }
 }
 
+void SweepCaches() {
+    struct Due {
+        double at = 0;
+    };
+    double& due = PerRun<Due>().at;
+    if (Time::RealNow() < due) return;
+    due = Time::RealNow() + IdleSweep::kSecondsApart;
+    Sprite::ForgetUnused();
+    Models::ForgetUnused();
+    AudioClip::ForgetUnused();
+}
+
 }  // namespace
 
 Engine::Run::~Run() {
@@ -43,6 +61,10 @@ Engine::Run::~Run() {
 }
 
 Engine::Engine(const EngineOptions& options) {
+    // Pictures come and go, and a fixed threshold returns their blocks at once: by default it rises to the
+    // size of the largest block freed, and later blocks stay with the heap.
+    constexpr int kLargeBlock = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
     Random::Seed(options.seed ? *options.seed : std::random_device()());
     if (options.clock) WallClock::Simulate(*options.clock);
     Http::SetLockstep(options.clock.has_value());
@@ -96,6 +118,7 @@ void Engine::RunFrame(double realSeconds, const Action& draw) {
     if (draw) draw();
     scheduler.RunRoutines(true);
     PerRun<Mixer>().RunFrame();
+    SweepCaches();
 
     Preferences::Commit();
     Http::Update();

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/base/faults.h"
+#include "engine/base/idle_sweep.h"
 #include "engine/base/loaded_objects.h"
 #include "engine/base/per_run.h"
 #include "engine/content/content.h"
@@ -15,33 +16,56 @@ namespace {
 
 constexpr std::string_view kFolder = "sounds/", kExtension = ".wav";
 
+struct Held {
+    AudioClip clip;
+    int unusedSweeps = 0;
+};
+
 struct LoadedClips {
-    std::map<std::string, AudioClip> byFile;
+    std::map<std::string, Held> byFile;
 };
 
 std::string FileOf(std::string_view path) { return fmt::format("{}{}{}", kFolder, path, kExtension); }
 
-size_t LittleEndian32(std::string_view bytes) {
+size_t LittleEndian(std::string_view bytes, int count = 4) {
     size_t value = 0;
-    for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes[i]);
+    for (int i = count - 1; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes[i]);
     return value;
 }
 
-/// 0 when the bytes are no whole WAV file.
-double SecondsOf(std::string_view file) {
-    constexpr size_t kFileHeader = 12, kChunkHeader = 8, kByteRateAt = 8;
-    if (!file.starts_with("RIFF")) return 0;
+struct Layout {
+    double seconds = 0;  // 0 when the bytes are no whole WAV file
+    AudioClip::Format format;
+    size_t samplesAt = 0, samplesSize = 0;
+};
+
+Layout LayoutOf(std::string_view file) {
+    constexpr size_t kFileHeader = 12, kChunkHeader = 8;
+    constexpr size_t kPcm = 1, kChannelsAt = 2, kRateAt = 4, kByteRateAt = 8, kBitsAt = 14, kFormatSize = 16;
+    if (!file.starts_with("RIFF")) return {};
+    Layout layout;
     double bytesPerSecond = 0;
     for (size_t at = kFileHeader; at + kChunkHeader <= file.size();) {
         const std::string_view kind = file.substr(at, 4), body = file.substr(at + kChunkHeader);
-        const size_t size = LittleEndian32(file.substr(at + 4));
-        if (size > body.size()) return 0;
-        if (kind == "fmt " && size >= kByteRateAt + 4)
-            bytesPerSecond = LittleEndian32(body.substr(kByteRateAt));
-        if (kind == "data") return bytesPerSecond > 0 ? size / bytesPerSecond : 0;
+        const size_t size = LittleEndian(file.substr(at + 4));
+        if (size > body.size()) return {};
+        if (kind == "fmt " && size >= kFormatSize) {
+            bytesPerSecond = LittleEndian(body.substr(kByteRateAt));
+            if (LittleEndian(body, 2) == kPcm)
+                layout.format = {int(LittleEndian(body.substr(kRateAt))),
+                                 int(LittleEndian(body.substr(kChannelsAt), 2)),
+                                 int(LittleEndian(body.substr(kBitsAt), 2))};
+        }
+        if (kind == "data") {
+            if (bytesPerSecond <= 0) return {};
+            layout.seconds = size / bytesPerSecond;
+            layout.samplesAt = at + kChunkHeader;
+            layout.samplesSize = size;
+            return layout;
+        }
         at += kChunkHeader + size + size % 2;
     }
-    return 0;
+    return {};
 }
 
 }  // namespace
@@ -54,14 +78,15 @@ AudioClip AudioClip::Load(std::string_view path) {
 AudioClip AudioClip::Find(std::string_view path) {
     const std::string fileName = Content::Spelling(FileOf(path));
     if (fileName.empty()) return {};
-    AudioClip& clip = PerRun<LoadedClips>().byFile[fileName];
+    AudioClip& clip = PerRun<LoadedClips>().byFile[fileName].clip;
     if (clip) return clip;
 
     std::string file = Content::Read(fileName).value_or("");
-    const double seconds = SecondsOf(file);
-    if (seconds > 0)
-        clip.data_ = std::make_shared<Data>(
-            Data{fileName.substr(kFolder.size(), path.size()), std::move(file), seconds});
+    const Layout layout = LayoutOf(file);
+    if (layout.seconds > 0)
+        clip.data_ =
+            std::make_shared<Data>(Data{fileName.substr(kFolder.size(), path.size()), std::move(file),
+                                        layout.seconds, layout.format, layout.samplesAt, layout.samplesSize});
     else
         Faults::Report("asset", fmt::format("{} is damaged", fileName));
     if (clip) LoadedObjects::Note(clip.data_, {LoadedKind::Sound, clip.data_->name, std::ssize(clip.File())});
@@ -69,6 +94,12 @@ AudioClip AudioClip::Find(std::string_view path) {
 }
 
 void AudioClip::Unload(std::string_view path) { PerRun<LoadedClips>().byFile.erase(FileOf(path)); }
+
+void AudioClip::ForgetUnused() {
+    if (LoadedClips* loaded = PerRunIfMade<LoadedClips>())
+        IdleSweep::Sweep(loaded->byFile,
+                         [](const Held& held) { return IdleSweep::HeldElsewhere(held.clip.data_); });
+}
 
 void ParseField(std::string_view text, AudioClip& clip) {
     clip = AudioClip::Find(text);

@@ -9,6 +9,13 @@ namespace pw {
 /// A recorded sound: a cheap handle, false when empty.
 class AudioClip {
 public:
+    /// How its samples are laid out: PCM of that many bits, channels interleaved.
+    struct Format {
+        int rate = 0, channels = 0, bits = 0;
+
+        bool operator==(const Format&) const = default;
+    };
+
     AudioClip() = default;
 
     /// The sound `sounds/<path>`, whatever the letter case; empty, with a fault, where there is none.
@@ -20,6 +27,10 @@ public:
     /// The next load reads the file again. Handles to the clip keep the old sound.
     static void Unload(std::string_view path);
 
+    /// One idle sweep: forgets the clips that nothing has held for a while. They are read again when asked
+    /// for.
+    static void ForgetUnused();
+
     explicit operator bool() const { return data_ != nullptr; }
     bool operator==(const AudioClip&) const = default;
 
@@ -30,10 +41,21 @@ public:
     /// The bytes of its WAV file.
     std::string_view File() const { return data_ ? data_->file : std::string_view(); }
 
+    /// The part of the file that holds the samples.
+    std::string_view Samples() const {
+        return File().substr(data_ ? data_->samplesAt : 0, data_ ? data_->samplesSize : 0);
+    }
+    Format SampleFormat() const { return data_ ? data_->format : Format(); }
+
 private:
+    friend class SoundDevice;
+
     struct Data {
         std::string name, file;
         double seconds;
+        Format format;
+        size_t samplesAt, samplesSize;
+        mutable std::shared_ptr<void> played;  // the device's form of it, which goes with the clip
     };
 
     std::shared_ptr<const Data> data_;

@@ -39,15 +39,20 @@ std::unique_ptr<SoundDevice> SoundDevice::Open() {
     const bool driver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (driver && Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames) == 0) {
         Mix_AllocateChannels(kChannels);
-        return std::unique_ptr<SoundDevice>(new SoundDevice());
+        std::unique_ptr<SoundDevice> device(new SoundDevice());
+        int rate = 0, channels = 0;
+        Uint16 format = 0;
+        if (Mix_QuerySpec(&rate, &format, &channels) && format == AUDIO_S16SYS)
+            device->format_ = {rate, channels, SDL_AUDIO_BITSIZE(format)};
+        return device;
     }
     EngineLog::Info(fmt::format("Playing without sound: {}", SDL_GetError()));
     if (driver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
 }
 
+// A clip may outlive the device, and free its chunk later: after closing, that only gives back memory.
 SoundDevice::~SoundDevice() {
-    for (const auto& [name, chunk] : chunks_) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -85,14 +90,27 @@ void SoundDevice::Release(Voice& voice) {
     if (Mix_Paused(channel) || !Mix_FadeOutChannel(channel, kStopFadeMillis)) Mix_HaltChannel(channel);
 }
 
+// Samples that the device can play as they are are played from the clip's own file, which is the
+// usual case; others are converted once.
 Mix_Chunk* SoundDevice::ChunkOf(const AudioClip& clip) {
-    const auto [entry, isNew] = chunks_.try_emplace(std::string(clip.Name()));
-    if (isNew) {
-        const std::string_view file = clip.File();
-        entry->second = Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), true);
-        if (!entry->second) Faults::Report("asset", fmt::format("sound {}: {}", clip.Name(), Mix_GetError()));
+    std::shared_ptr<void>& played = clip.data_->played;
+    if (played.use_count() == 0) {
+        Mix_Chunk* chunk = nullptr;
+        if (clip.SampleFormat() == format_) {
+            const std::string_view samples = clip.Samples();
+            // The mixer only reads them.
+            chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<char*>(samples.data())),
+                                      static_cast<Uint32>(samples.size()));
+        } else {
+            const std::string_view file = clip.File();
+            chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), true);
+        }
+        if (!chunk) Faults::Report("asset", fmt::format("sound {}: {}", clip.Name(), Mix_GetError()));
+        played = std::shared_ptr<void>(chunk, [](void* chunk) {
+            if (chunk) Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk));
+        });
     }
-    return entry->second;
+    return static_cast<Mix_Chunk*>(played.get());
 }
 
 }  // namespace pw

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <memory>
-#include <string>
 
 #include "engine/audio/voice.h"
 
@@ -32,7 +30,7 @@ private:
     void Release(Voice& voice);
     Mix_Chunk* ChunkOf(const AudioClip& clip);
 
-    std::map<std::string, Mix_Chunk*> chunks_;
+    AudioClip::Format format_;  // that the device plays
     std::array<bool, kChannels> taken_{};
 };
 

@@ -23,7 +23,7 @@ void DivideByAlpha(std::span<Texel> texels) {
 }  // namespace
 
 std::string Texture::EncodePng() const {
-    std::vector<Texel> straight = texels_;
+    std::vector<Texel> straight(Resident());
     DivideByAlpha(straight);
     std::string file;
     stbi_write_png_to_func(Append, &file, width_, height_, kChannels, straight.data(), 0);
@@ -32,7 +32,7 @@ std::string Texture::EncodePng() const {
 
 std::string Texture::EncodeJpeg(int quality) const {
     std::string file;
-    stbi_write_jpg_to_func(Append, &file, width_, height_, kChannels, texels_.data(), quality);
+    stbi_write_jpg_to_func(Append, &file, width_, height_, kChannels, Resident().data(), quality);
     return file;
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/base/faults.h"
+#include "engine/base/idle_sweep.h"
 #include "engine/base/loaded_objects.h"
 #include "engine/base/per_run.h"
 #include "engine/base/strings.h"
@@ -17,8 +18,10 @@ struct Sprite::Data {
     std::string name;
     Vec2 size{0};
     SpriteBorder border;
+    std::string path;  // of its file
     std::string file;  // until it is decoded
     TexturePtr texture;
+    int unusedSweeps = 0;
 };
 
 namespace {
@@ -56,16 +59,26 @@ public:
 
     void Forget(std::string_view path) { sprites_.erase(LowerCased(path)); }
 
+    // Pictures are read again from their files, so their texels need not stay while nothing draws them.
+    void Sweep() {
+        for (const auto& [name, data] : sprites_)
+            if (data->texture) data->texture->ForgetTexelsIfUnread();
+        // Its texture alone may be held, by a material.
+        IdleSweep::Sweep(sprites_, [](const std::shared_ptr<Sprite::Data>& data) {
+            return IdleSweep::HeldElsewhere(data) || IdleSweep::HeldElsewhere(data->texture);
+        });
+    }
+
     std::shared_ptr<Sprite::Data> Find(std::string_view path) {
         const std::string key = LowerCased(path);
         if (const auto found = sprites_.find(key); found != sprites_.end()) return found->second;
 
-        const std::string file = fmt::format("{}{}{}", kFolder, path, kEnding);
+        const std::string file = Content::Spelling(fmt::format("{}{}{}", kFolder, path, kEnding));
         auto bytes = Content::Read(file);
         if (!bytes) return nullptr;
         const Vec2 size = SizeOf(*bytes);
         const auto data = sprites_[key] = std::make_shared<Sprite::Data>(
-            Sprite::Data{NameOf(Content::Spelling(file)), size, borders_[key], std::move(*bytes)});
+            Sprite::Data{NameOf(file), size, borders_[key], file, std::move(*bytes)});
         LoadedObjects::Note(data, {LoadedKind::Sprite, data->name},
                             [&held = *data] { return sizeof held + held.file.size(); });
         return data;
@@ -112,13 +125,17 @@ std::vector<Sprite> Sprite::Sheet(std::string_view folder) {
 
 void Sprite::Unload(std::string_view path) { PerRun<Library>().Forget(path); }
 
+void Sprite::ForgetUnused() {
+    if (Library* library = PerRunIfMade<Library>()) library->Sweep();
+}
+
 void Sprite::AddBorders(std::string_view folder, std::string_view list) {
     PerRun<Library>().AddBorders(folder, list);
 }
 
 Sprite Sprite::FromTexture(TexturePtr texture) {
     if (!texture) return {};
-    return Sprite(std::make_shared<Data>(Data{texture->Name(), texture->Size(), {}, {}, texture}));
+    return Sprite(std::make_shared<Data>(Data{texture->Name(), texture->Size(), {}, {}, {}, texture}));
 }
 
 const std::string& Sprite::Name() const { return OrEmpty(data_).name; }
@@ -132,13 +149,18 @@ SpriteBorder Sprite::Border() const { return OrEmpty(data_).border; }
 const TexturePtr& Sprite::GetTexture() const {
     if (data_ && !data_->texture) {
         data_->texture = Texture::Decode(std::exchange(data_->file, {}));
-        if (!data_->texture) {
+        if (data_->texture) {
+            data_->texture->SetSource(
+                [path = data_->path] { return Texture::Decode(Content::Read(path).value_or("")); });
+        } else {
             Faults::Report("asset", fmt::format("the sprite \"{}\" cannot be decoded", Name()));
             data_->texture = Texture::Create(1, 1);
         }
-        data_->texture->SetName(Name());
-        LoadedObjects::Note(data_->texture, {LoadedKind::Texture, Name(),
-                                             std::ssize(std::as_bytes(data_->texture->Texels()))});
+        Texture& texture = *data_->texture;
+        texture.SetName(Name());
+        const int64_t bytes = std::ssize(std::as_bytes(texture.Texels()));
+        LoadedObjects::Note(data_->texture, {LoadedKind::Texture, Name()},
+                            [&texture, bytes] { return texture.HoldsTexels() ? bytes : int64_t(0); });
     }
     return OrEmpty(data_).texture;
 }

@@ -35,6 +35,10 @@ public:
     /// The next load reads the file again. Handles to the sprite keep the old picture.
     static void Unload(std::string_view path);
 
+    /// One idle sweep: gives back the texels that nothing has read since the last, and forgets the sprites
+    /// that nothing has held for a while. A sprite asked for again is read again.
+    static void ForgetUnused();
+
     /// Takes in a list of borders as the build writes them, whose paths lie under `folder`.
     static void AddBorders(std::string_view folder, std::string_view list);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/base/faults.h"
 #include "engine/base/per_run.h"
 
 namespace pw {
@@ -50,19 +51,45 @@ Texture::Texture(int width, int height) : width_(width), height_(height) {
     rowRevisions_.resize(height);
 }
 
+void Texture::SetSource(std::function<TexturePtr()> source) { source_ = std::move(source); }
+
+bool Texture::ForgetTexelsIfUnread() {
+    if (source_ && !std::exchange(read_, false)) std::vector<Texel>().swap(texels_);
+    return texels_.empty();
+}
+
+// The source's picture is the same, so the revision and what is known of its opacity stand.
+const std::vector<Texel>& Texture::Resident() const {
+    read_ = true;
+    if (!texels_.empty()) return texels_;
+    const TexturePtr again = source_();
+    if (again && again->Size() == Size()) {
+        texels_.swap(again->texels_);
+    } else {
+        Faults::Report("asset", fmt::format("the picture \"{}\" cannot be made again", name_));
+        texels_.resize(size_t(width_) * height_);
+    }
+    return texels_;
+}
+
+std::vector<Texel>& Texture::Owned() {
+    Resident();
+    source_ = nullptr;
+    return texels_;
+}
+
 bool Texture::IsOpaque() const {
-    if (!opaque_)
-        opaque_ = std::all_of(texels_.begin(), texels_.end(), [](Texel texel) { return texel.a == 255; });
+    if (!opaque_) opaque_ = std::ranges::all_of(Resident(), [](Texel texel) { return texel.a == 255; });
     return *opaque_;
 }
 
 Color Texture::Pixel(int x, int y) const {
-    return texels_[Wrapped(y, height_, wrap_) * width_ + Wrapped(x, width_, wrap_)].Straight();
+    return Resident()[Wrapped(y, height_, wrap_) * width_ + Wrapped(x, width_, wrap_)].Straight();
 }
 
 void Texture::SetPixel(int x, int y, Color color) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    texels_[y * width_ + x] = Texel::Of(color);
+    Owned()[y * width_ + x] = Texel::Of(color);
     NoteChange({x, y, 1, 1});
 }
 
@@ -70,32 +97,34 @@ void Texture::Write(TexelArea area, std::span<const Texel> texels) {
     RequireInside(area);
     if (texels.size() != size_t(area.width) * area.height)
         throw std::invalid_argument("the texels do not fill the area");
+    Texel* to = Owned().data();
     for (int row = 0; row < area.height; ++row)
-        std::copy_n(texels.data() + row * area.width, area.width,
-                    texels_.data() + (area.y + row) * width_ + area.x);
+        std::copy_n(texels.data() + row * area.width, area.width, to + (area.y + row) * width_ + area.x);
     NoteChange(area);
 }
 
 void Texture::WriteCoverage(TexelArea area, const uint8_t* coverage, int pitch) {
     RequireInside(area);
+    Texel* const texels = Owned().data();
     for (int row = 0; row < area.height; ++row) {
         const uint8_t* from = coverage + row * pitch;
-        Texel* to = texels_.data() + (area.y + row) * width_ + area.x;
+        Texel* to = texels + (area.y + row) * width_ + area.x;
         for (int x = 0; x < area.width; ++x) to[x] = {from[x], from[x], from[x], from[x]};
     }
     NoteChange(area);
 }
 
 void Texture::Fill(Color color) {
-    std::fill(texels_.begin(), texels_.end(), Texel::Of(color));
+    std::ranges::fill(Owned(), Texel::Of(color));
     NoteChange({0, 0, width_, height_});
 }
 
 TexturePtr Texture::Halved() const {
     TexturePtr half = Create((width_ + 1) / 2, (height_ + 1) / 2);
+    const std::vector<Texel>& texels = Resident();
     Texel* out = half->texels_.data();
     for (int y = 0; y < height_; y += 2) {
-        const Texel* upper = &texels_[y * width_];
+        const Texel* upper = &texels[y * width_];
         const Texel* lower = y + 1 < height_ ? upper + width_ : upper;
         for (int x = 0; x < width_; x += 2) {
             const int next = x + 1 < width_ ? x + 1 : x;

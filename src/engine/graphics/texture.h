@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -63,7 +64,18 @@ public:
     TextureWrap Wrap() const { return wrap_; }
     void SetWrap(TextureWrap wrap) { wrap_ = wrap; }
 
-    std::span<const Texel> Texels() const { return texels_; }
+    /// Makes the texels again where they were given back.
+    std::span<const Texel> Texels() const { return Resident(); }
+
+    /// Lets the texture give back its texels while nothing reads them: `source` decodes the same picture
+    /// again when they are next wanted. A change to the texels ends this.
+    void SetSource(std::function<TexturePtr()> source);
+
+    /// Gives back the texels where a source can make them again and nothing has read them since the last
+    /// call. Tells whether they are gone.
+    bool ForgetTexelsIfUnread();
+
+    bool HoldsTexels() const { return !texels_.empty(); }
 
     bool IsOpaque() const;
 
@@ -96,11 +108,15 @@ public:
     TexelArea ChangedSince(uint64_t revision) const;
 
 private:
+    const std::vector<Texel>& Resident() const;
+    std::vector<Texel>& Owned();
     void RequireInside(TexelArea area) const;
     void NoteChange(TexelArea area);
 
     int width_, height_;
-    std::vector<Texel> texels_;
+    mutable std::vector<Texel> texels_;  // empty while given back
+    std::function<TexturePtr()> source_;
+    mutable bool read_ = true;  // since the last offer to give them back, or since they were made
     std::vector<uint64_t> rowRevisions_;
     uint64_t revision_ = 0;
     mutable std::optional<bool> opaque_;

@@ -1,3 +1,4 @@
+#include "engine/base/loaded_objects.h"
 #include "engine/content/content.h"
 #include "engine/content/templates.h"
 #include "engine/graphics/camera.h"
@@ -100,6 +101,35 @@ TEST_F(Drawing, MorePicturesThanTheAtlasHoldsStillDrawRightly) {
     Capture();
     EXPECT_GT(Graphics::DrawCalls(), 1);
     for (int i = 0; i < 12; ++i) EXPECT_TRUE(Shows({i * 8 + 4, 4}, {i / 12.f, 0, 0})) << i;
+}
+
+// The pixels and the sprite itself go once nothing has drawn or held them for a while.
+TEST_F(Drawing, APictureLongUndrawnIsGivenBackAndLooksTheSameWhenShownAgain) {
+    constexpr int kLongUndrawn = 40;  // seconds
+    bool shown = true;
+    const std::weak_ptr<Texture> flag = Sprite::Load("Test/Flag").GetTexture();
+    const Overlay overlay([&](DrawList& list) {
+        if (shown) list.AddQuad(Sprite::Load("Test/Flag").GetTexture(), {0, 0, 100, 100});
+    });
+    Capture();
+    const TexturePtr before = picture;
+    const auto heldTexels = [](const LoadedObject& object) {
+        return object.kind == LoadedKind::Texture && object.name == "Test/Flag" && object.bytes > 0;
+    };
+    EXPECT_TRUE(std::ranges::any_of(LoadedObjects::List(), heldTexels));
+
+    shown = false;
+    for (int second = 0; second < kLongUndrawn; ++second) {
+        RunSeconds(1);
+        Capture();
+    }
+    EXPECT_TRUE(flag.expired());
+    EXPECT_TRUE(std::ranges::none_of(LoadedObjects::List(), heldTexels));
+
+    shown = true;
+    Capture();
+    ASSERT_EQ(picture->Size(), before->Size());
+    EXPECT_TRUE(std::ranges::equal(picture->Texels(), before->Texels()));
 }
 
 TEST_F(Drawing, MaterialsAndRepeatingTexturesChangeTheLook) {

@@ -1,6 +1,9 @@
+#include "engine/base/idle_sweep.h"
+#include "engine/content/content.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite.h"
 #include "engine/platform/screen.h"
+#include "engine/world/model/model.h"
 #include "support/engine_test.h"
 
 namespace pw {
@@ -32,6 +35,54 @@ TEST_F(Pictures, EncodedPicturesDecodeAndOthersAreRefused) {
     for (const std::string& bad : {std::string(), png.substr(0, 40), huge, std::string("P5 1 1 255 x")})
         EXPECT_EQ(Texture::Decode(bad), nullptr);
     EXPECT_THROW(texture->Write({2, 0, 2, 1}, std::vector<Texel>(2)), std::out_of_range);
+}
+
+TEST_F(Pictures, TexelsThatCanBeMadeAgainAreGivenBackWhileUnread) {
+    const TexturePtr drawn = Texture::Create(2, 2);
+    drawn->SetPixel(1, 1, {0, 0, 1});
+    const std::string png = drawn->EncodePng();
+    int decoded = 0;
+    const TexturePtr texture = Texture::Decode(png);
+    texture->SetSource([&] { return ++decoded, Texture::Decode(png); });
+
+    EXPECT_FALSE(texture->ForgetTexelsIfUnread()) << "the texels were read when decoded";
+    EXPECT_TRUE(texture->ForgetTexelsIfUnread());
+    const uint64_t revision = texture->Revision();
+    EXPECT_EQ(texture->Pixel(1, 1), Color(0, 0, 1));
+    EXPECT_TRUE(std::ranges::equal(texture->Texels(), drawn->Texels()));
+    EXPECT_EQ(decoded, 1);
+    EXPECT_EQ(texture->Revision(), revision);
+
+    EXPECT_FALSE(texture->ForgetTexelsIfUnread());
+    texture->SetPixel(0, 0, {1, 0, 0});
+    EXPECT_FALSE(texture->ForgetTexelsIfUnread());
+    EXPECT_FALSE(texture->ForgetTexelsIfUnread()) << "a changed picture is the only copy";
+    EXPECT_EQ(texture->Pixel(0, 0), Color(1, 0, 0));
+}
+
+TEST_F(Pictures, CachesLetGoOfWhatNothingHasHeldForAWhile) {
+    Content::Add("models/Cube.xml", "<Model><Box/></Model>");
+    Content::Add("models/Ball.xml", "<Model><Sphere/></Model>");
+    const Sprite held = Sprite::Load("Test/Flag");
+    const MeshPtr mesh = Models::Load("Cube");
+    const Vec2 cloudSize = Sprite::Load("Test/cloud").Size();
+    std::weak_ptr<const Texture> dropped = Sprite::Load("Test/cloud").GetTexture();
+    std::weak_ptr<const Mesh> droppedMesh = Models::Load("Ball");
+    for (int sweep = 1; sweep < IdleSweep::kSweepsKept; ++sweep) {
+        Sprite::ForgetUnused();
+        Models::ForgetUnused();
+    }
+    EXPECT_FALSE(dropped.expired());
+    EXPECT_FALSE(droppedMesh.expired());
+
+    Sprite::ForgetUnused();
+    Models::ForgetUnused();
+    EXPECT_TRUE(dropped.expired());
+    EXPECT_TRUE(droppedMesh.expired());
+    EXPECT_EQ(Sprite::Load("Test/Flag"), held);
+    EXPECT_EQ(Models::Load("Cube"), mesh);
+    EXPECT_EQ(Sprite::Load("Test/cloud").Size(), cloudSize);
+    EXPECT_NE(Models::Load("Ball"), nullptr);
 }
 
 TEST_F(Pictures, ACameraProjectsBothWays) {

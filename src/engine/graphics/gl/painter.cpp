@@ -11,6 +11,10 @@ namespace {
 
 using Vertex = DrawList::Vertex;
 
+// GL copies of pictures that have not been drawn for this long are given back; they are made again,
+// from pixels decoded again where need be, when next drawn.
+constexpr double kSweepSeconds = 1, kIdleSeconds = 10;
+
 void Enable(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
 void DeclareAttribute(GLuint index, int size, GLenum type, size_t offset) {
@@ -79,7 +83,11 @@ Painter::Painter() {
 void Painter::BeginFrame() {
     batch_.clear();
     drawCalls_ = 0;
-    textures_.Sweep();
+    const double now = Time::RealNow();
+    if (now < nextSweep_) return;
+    nextSweep_ = now + kSweepSeconds;
+    textures_.Sweep(kIdleSeconds);
+    atlas_.Sweep(kIdleSeconds);
 }
 
 void Painter::SetView(const View& view) {
@@ -153,8 +161,9 @@ void Painter::AddRun(const DrawList::Run& run, Vertices vertices, const Mat4& to
         StaysInsideTexture(vertices)) {
         const int level =
             LevelFor(vertices, run.texture->Size(), view_.worldToClip * toWorld, view_.pixels.Size());
-        place = PlaceInAtlas(run.texture, level);
-        state.texture = atlas_.Id();
+        const Atlas::Place placed = PlaceInAtlas(run.texture, level);
+        place = placed.rect;
+        state.texture = placed.page;
     } else {
         state.texture = textures_.Get(run.texture, false);
     }
@@ -168,10 +177,11 @@ void Painter::AddRun(const DrawList::Run& run, Vertices vertices, const Mat4& to
         MakeAdditive(std::span(batch_).last(vertices.size()));
 }
 
-Rect Painter::PlaceInAtlas(const TexturePtr& texture, int level) {
+// What has been gathered may lie on the page that makes room.
+Atlas::Place Painter::PlaceInAtlas(const TexturePtr& texture, int level) {
     if (const auto place = atlas_.Locate(texture, level)) return *place;
     Flush();
-    atlas_.Clear();
+    atlas_.Recycle();
     return atlas_.Locate(texture, level).value();
 }
 

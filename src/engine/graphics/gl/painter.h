@@ -69,7 +69,7 @@ private:
     const Program& ProgramFor(Program::Features features);
     void ApplyEffect(const Program& program, const Material& material);
     void AddRun(const DrawList::Run& run, Vertices vertices, const Mat4& toWorld, bool inWorld);
-    Rect PlaceInAtlas(const TexturePtr& texture, int level);
+    Atlas::Place PlaceInAtlas(const TexturePtr& texture, int level);
 
     Atlas atlas_;
     TextureStore textures_;
@@ -82,6 +82,7 @@ private:
     State state_;
     std::vector<DrawList::Vertex> batch_;
     int drawCalls_ = 0;
+    double nextSweep_ = 0;
 };
 
 }  // namespace pw::gl

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "engine/base/time.h"
+
 namespace pw::gl {
 namespace {
 
@@ -35,6 +37,7 @@ GLuint TextureStore::Get(const TexturePtr& texture, bool levels) {
     }
 
     Entry& entry = found->second;
+    entry.lastUsed = Time::RealNow();
     if (entry.revision != texture->Revision())
         Upload(entry.copy, *texture,
                texture->ChangedSince(std::exchange(entry.revision, texture->Revision())), levels);
@@ -42,8 +45,11 @@ GLuint TextureStore::Get(const TexturePtr& texture, bool levels) {
     return entry.copy;
 }
 
-void TextureStore::Sweep() {
-    std::erase_if(entries_, [](const auto& entry) { return entry.second.source.expired(); });
+void TextureStore::Sweep(double idleSeconds) {
+    const double now = Time::RealNow();
+    std::erase_if(entries_, [&](const auto& entry) {
+        return entry.second.source.expired() || now - entry.second.lastUsed >= idleSeconds;
+    });
 }
 
 }  // namespace pw::gl

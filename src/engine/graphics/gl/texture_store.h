@@ -14,8 +14,8 @@ public:
     /// The up-to-date copy. Those for meshes have smaller levels too.
     GLuint Get(const TexturePtr& texture, bool levels);
 
-    /// Drops the copies of textures that are gone.
-    void Sweep();
+    /// Drops the copies of textures that are gone, and those not drawn for `idleSeconds`.
+    void Sweep(double idleSeconds);
 
 private:
     struct Entry {
@@ -23,6 +23,7 @@ private:
         TextureObject copy;
         uint64_t revision;
         TextureWrap wrap = TextureWrap::Clamp;
+        double lastUsed = 0;
     };
 
     std::map<std::pair<const Texture*, bool>, Entry> entries_;

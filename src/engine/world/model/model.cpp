@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/base/faults.h"
+#include "engine/base/idle_sweep.h"
 #include "engine/base/loaded_objects.h"
 #include "engine/base/per_run.h"
 #include "engine/content/xml.h"
@@ -101,9 +102,14 @@ Mesh ReadModel(std::string_view path, const Parameters& given, int depth) {
     return ReadGroup(root, depth);
 }
 
+struct Held {
+    MeshPtr mesh;
+    int unusedSweeps = 0;
+};
+struct Loaded : std::map<std::string, Held, std::less<>> {};
+
 MeshPtr LoadOrThrow(std::string_view request) {
-    struct Loaded : std::map<std::string, MeshPtr> {};
-    MeshPtr& mesh = PerRun<Loaded>()[std::string(request)];
+    MeshPtr& mesh = PerRun<Loaded>()[std::string(request)].mesh;
     if (mesh) return mesh;
 
     const auto words = Words(request);
@@ -129,6 +135,11 @@ MeshPtr Models::Load(std::string_view request) {
         Faults::Report("asset", error.what());
         return nullptr;
     }
+}
+
+void Models::ForgetUnused() {
+    if (Loaded* loaded = PerRunIfMade<Loaded>())
+        IdleSweep::Sweep(*loaded, [](const Held& held) { return IdleSweep::HeldElsewhere(held.mesh); });
 }
 
 void ParseField(std::string_view text, MeshPtr& mesh) { mesh = text.empty() ? nullptr : LoadOrThrow(text); }

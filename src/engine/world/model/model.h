@@ -13,6 +13,9 @@ namespace Models {
 /// A missing or bad model is a fault and gives null.
 MeshPtr Load(std::string_view request);
 
+/// One idle sweep: forgets the meshes that nothing has held for a while. They are read again when asked for.
+void ForgetUnused();
+
 }  // namespace Models
 
 /// Reads such a request from a template. An empty text means no mesh.
