@@ -15,8 +15,8 @@ TEST(Dates, AreReadInIsoAndHttpForms) {
     EXPECT_EQ(ParseHttpDate("Sun, 06 Nov 1994 08:49:37 GMT"), 784111777000);
     EXPECT_EQ(FormatHttpDate(kMorning), "Sun, 01 Mar 2026 09:00:00 GMT");
 
-    for (const char* text :
-         {"", "2026-02-29", "2026-3-1", "2026-03-01T24:00:00Z", "2026-03-01T09:00:00.", "2026-03-01x"})
+    for (const char* text : {"", "2026-02-29", "2026-3-1", "2026-03-01T24:00:00Z", "2026-03-01T09:00:00.",
+                             "2026-03-01x", "2026-03-01T09:00:00+05:60", "2026-03-01T09:00:00-24:00"})
         EXPECT_FALSE(ParseIsoDate(text)) << text;
     for (const char* text :
          {"", "Sun, 06 Nov", "Sun, 31 Nov 1994 08:49:37 GMT", "Sun, 06 Nop 1994 08:49:37 GMT"})

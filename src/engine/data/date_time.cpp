@@ -75,18 +75,21 @@ void ReadClock(Scanner& scanner, DateTime& time) {
     if (scanner.Skip(".")) time.millisecond = std::stoi(fmt::format("{:0<3.3}", scanner.Digits()));
 }
 
-int ReadOffsetMillis(Scanner& scanner) {
+/// Nothing for an offset that no clock shows, such as "+05:75".
+std::optional<int> ReadOffsetMillis(Scanner& scanner) {
     if (scanner.AtEnd() || scanner.Skip("Z") || scanner.Skip("GMT") || scanner.Skip("UTC")) return 0;
     const int sign = scanner.OneOf(std::array{"+", "-"}) == 1 ? 1 : -1;
     const int hours = scanner.Number(2);
     scanner.Skip(":");
-    return sign * (hours * 60 + scanner.Number(2)) * kMillisPerMinute;
+    const int minutes = scanner.Number(2);
+    if (hours >= 24 || minutes >= 60) return std::nullopt;
+    return sign * (hours * 60 + minutes) * kMillisPerMinute;
 }
 
 std::optional<int64_t> Finish(Scanner& scanner, const DateTime& time) {
-    const int offset = ReadOffsetMillis(scanner);
+    const std::optional<int> offset = ReadOffsetMillis(scanner);
     const bool valid = DateOf(time).ok() && time.hour < 24 && time.minute < 60 && time.second <= 60;
-    return scanner.Matched() && valid ? std::optional(time.ToUnixMillis() - offset) : std::nullopt;
+    return scanner.Matched() && valid && offset ? std::optional(time.ToUnixMillis() - *offset) : std::nullopt;
 }
 
 /// Instants come from servers too: one beyond the calendar counts as its first or last day.

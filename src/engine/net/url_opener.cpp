@@ -13,7 +13,6 @@ namespace pw {
 namespace {
 
 struct Recording {
-    bool on = false;
     std::vector<std::string> urls;
 };
 
@@ -34,14 +33,13 @@ bool UrlOpener::Open(std::string_view url) {
         return false;
     }
     Recording& recording = PerRun<Recording>();
-    if (recording.on || WallClock::IsSimulated())
+    if (WallClock::IsSimulated())
         recording.urls.emplace_back(url);
     else if (SDL_OpenURL(std::string(url).c_str()) != 0)  // hands it to the browser as one argument
         EngineLog::Warning(std::string("cannot open the link: ") + SDL_GetError());
     return true;
 }
 
-void UrlOpener::Record() { PerRun<Recording>().on = true; }
 std::vector<std::string> UrlOpener::Take() { return std::exchange(PerRun<Recording>().urls, {}); }
 
 }  // namespace pw

@@ -89,10 +89,15 @@ class SaveFile::Lock {
 public:
     explicit Lock(const fs::path& path)
         : file_(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kOwnerOnly)) {
+        // errno is read before anything else may call the library and change it.
+        int error = errno;
         const std::string folder = path.parent_path().string();
-        if (file_ < 0) throw std::system_error(errno, std::generic_category(), "cannot save in " + folder);
+        if (file_ < 0) throw std::system_error(error, std::generic_category(), "cannot save in " + folder);
         if (flock(file_, LOCK_EX | LOCK_NB) == 0) return;
+        error = errno;
         close(file_);
+        if (error != EWOULDBLOCK)
+            throw std::system_error(error, std::generic_category(), "cannot lock the save in " + folder);
         throw std::runtime_error("another copy of the game is using the save in " + folder);
     }
     ~Lock() { close(file_); }

@@ -124,8 +124,4 @@ Sequence Sequence::Call(Action action) const {
     return With([&](Arrangement& steps) { steps.Append(Interval(0, std::move(action))); });
 }
 
-Sequence Sequence::CallAt(float seconds, Action action) const {
-    return With([&](Arrangement& steps) { steps.Insert(seconds, Interval(0, std::move(action))); });
-}
-
 }  // namespace pw

@@ -109,7 +109,6 @@ public:
 
     /// Appends a callback.
     Sequence Call(Action action) const;
-    Sequence CallAt(float seconds, Action action) const;
 
 private:
     template <class Work>

@@ -63,12 +63,6 @@ void CompleteOn(Ref<Object> owner) {
     });
 }
 
-bool AnyOn(Ref<Object> owner) {
-    bool any = false;
-    ForEachTween([&](const Timeline& timeline) { any |= timeline.OwnedBy(owner); });
-    return any;
-}
-
 void KillNamed(std::string_view id) {
     ForEachTween([&](Timeline& timeline) {
         if (!id.empty() && timeline.options.id == id) timeline.Kill();

@@ -64,7 +64,6 @@ Tween SpinLocal(Ref<Node> node, Vec3 degrees, float seconds);
 /// The tweens that this very node or component owns, outside sequences.
 void KillOn(Ref<Object> owner);
 void CompleteOn(Ref<Object> owner);
-bool AnyOn(Ref<Object> owner);
 
 void KillNamed(std::string_view id);
 void CompleteNamed(std::string_view id);
