@@ -121,6 +121,10 @@ HttpServer::HttpServer(Handler handler) : impl_(std::make_unique<Impl>()) {
 
     // A server that is not yet running would not hear that it is to stop.
     while (!impl_->is_running() && !impl_->listenerEnded) std::this_thread::yield();
+    if (!impl_->is_running()) {
+        impl_->listener.join();
+        throw std::runtime_error("cannot listen on a loopback port");
+    }
 }
 
 HttpServer::~HttpServer() {
