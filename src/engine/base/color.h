@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace pw {
 
@@ -12,6 +14,8 @@ struct Color {
         return {r / 255.f, g / 255.f, b / 255.f, a / 255.f};
     }
     static constexpr Color FromHex(uint32_t rgb) { return FromBytes(rgb >> 16, rgb >> 8 & 255, rgb & 255); }
+    /// "#RRGGBB" or "#RRGGBBAA"; nothing for any other text.
+    static std::optional<Color> FromHexText(std::string_view text);
 
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
     constexpr Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }

@@ -23,15 +23,6 @@ void ParseVector(std::string_view text, glm::vec<N, float>& value) {
     for (int i = 0; i < N; ++i) ParseField(words[words.size() == 1 ? 0 : i], value[i]);
 }
 
-std::optional<Color> HexColor(std::string_view text) {
-    if ((text.size() != 7 && text.size() != 9) || text.front() != '#') return std::nullopt;
-    uint32_t bits = 0;
-    const char* end = text.data() + text.size();
-    if (std::from_chars(text.data() + 1, end, bits, 16).ptr != end) return std::nullopt;
-    return text.size() == 7 ? Color::FromHex(bits)
-                            : Color::FromHex(bits >> 8).WithAlpha((bits & 255) / 255.f);
-}
-
 std::string Squeezed(std::string_view name) {
     std::string squeezed = LowerCased(name);
     std::erase(squeezed, '-');
@@ -77,7 +68,8 @@ void ParseField(std::string_view text, Color& value) {
     if (words.empty() || words.size() > 2) ThrowBadField(text, "a colour");
     const auto named =
         std::ranges::find_if(kPalette, [&](const auto& entry) { return entry.first == words[0]; });
-    const auto color = named != std::end(kPalette) ? Color::FromHex(named->second) : HexColor(words[0]);
+    const auto color =
+        named != std::end(kPalette) ? Color::FromHex(named->second) : Color::FromHexText(words[0]);
     if (!color) ThrowBadField(text, "a colour");
     value = *color;
     if (words.size() == 2) ParseField(words[1], value.a);

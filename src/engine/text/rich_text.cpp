@@ -1,7 +1,5 @@
 #include "engine/text/rich_text.h"
 
-#include <charconv>
-
 #include "engine/base/strings.h"
 #include "engine/text/unicode.h"
 
@@ -19,12 +17,7 @@ constexpr std::pair<std::string_view, uint32_t> kColorNames[] = {
 std::optional<Color> TagColor(std::string_view value) {
     for (const auto& [name, rgb] : kColorNames)
         if (EqualIgnoringCase(value, name)) return Color::FromHex(rgb);
-    if (!value.starts_with('#') || (value.size() != 7 && value.size() != 9)) return std::nullopt;
-    uint32_t bits = 0;
-    const char* end = value.data() + value.size();
-    if (std::from_chars(value.data() + 1, end, bits, 16).ptr != end) return std::nullopt;
-    return value.size() == 7 ? Color::FromHex(bits)
-                             : Color::FromHex(bits >> 8).WithAlpha((bits & 255) / 255.f);
+    return Color::FromHexText(value);
 }
 
 /// The tags that are open at a point of the text. Each kind nests by itself.
