@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 seed=${1:-1}
 actions=200000 kills=1000 seconds=300
-shares=10 # each is one process, with a range of seeds of its own
+shares=50 # each is one process, with a range of seeds of its own; many, so that the last ones end together
 jobs=${JOBS:-$(nproc)}
 failed=
 
