@@ -42,7 +42,7 @@ int Kill(int seed, int kills) {
 
 /// Likewise.
 int Play(int seed, int actions) {
-    int findings = 0, returns = 0;
+    int findings = 0, returns = 0, states = 0;
     std::set<std::string> screens;
     for (int left = actions; left > 0; left -= kActionsAPlayer, ++seed) {
         fmt::print("seed {}\n", seed);  // beforehand, as a crash tells no story
@@ -57,10 +57,11 @@ int Play(int seed, int actions) {
             ++findings;
         }
         returns += monkey.Returns();
+        states += monkey.States();
     }
     if (actions > 0)
-        fmt::print("screens: {}\n{} actions, {} returns to play, {} screens: {} findings\n",
-                   fmt::join(screens, " "), actions, returns, screens.size(), findings);
+        fmt::print("screens: {}\n{} actions, {} returns to play from {} states, {} screens: {} findings\n",
+                   fmt::join(screens, " "), actions, returns, states, screens.size(), findings);
     return findings;
 }
 

@@ -75,11 +75,15 @@ void Monkey::MakeRich(int level) {
     });
 }
 
+// From every state that it meets, the first time, and now and then from any: a state met before may have
+// been reached by another way, and hide something else.
 void Monkey::Play(int actions) {
     for (int done = 1; done <= actions; ++done) {
         Act();
         Check();
-        if (dice_.OneIn(kActionsBetweenReturns) || done == actions) ReturnToPlay();
+        const bool now = dice_.OneIn(kActionsBetweenReturns);
+        const std::string state = StateNow();
+        if (states_.insert(state).second || now || done == actions) ReturnToPlay(state);
     }
     robot_.Quit();
     for (const Fault& fault : Faults::Take()) throw RobotError("at the quit: " + fault.detail);
@@ -106,9 +110,18 @@ void Monkey::Check() {
         for (const std::string& screen : robot_.Screens()) onScreen(screen);
 }
 
+/// The screens from the bottom to the top, less those that only pass by, and whether the level takes a press.
+std::string Monkey::StateNow() {
+    std::vector<std::string> screens = robot_.Screens();
+    std::erase_if(screens, [](const std::string& screen) {
+        return screen != UIFormName::GamePlayForm && std::ranges::count(kScreensInPlay, screen) > 0;
+    });
+    return fmt::format("{}{}", fmt::join(screens, " "), robot_.IsReadyToPlay() ? ", in play" : "");
+}
+
 // The server stays as it is: the way back must not depend on it. Energy does take an advertisement.
-void Monkey::ReturnToPlay() {
-    Note("return to play");
+void Monkey::ReturnToPlay(const std::string& from) {
+    Note("return to play from " + from);
     robot_.Release();
     robot_.Focus(true);
     robot_.Sdk().SetAdMode(AdMode::Reward);

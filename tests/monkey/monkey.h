@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "app/driver/game_robot.h"
@@ -28,6 +29,9 @@ public:
     /// How often the robot has found its way back.
     int Returns() const { return returns_; }
 
+    /// How many states the robot has found its way back from, as told apart by StateNow().
+    int States() const { return static_cast<int>(states_.size()); }
+
     /// Hears of every screen that an action leaves showing.
     std::function<void(const std::string&)> onScreen;
 
@@ -36,7 +40,8 @@ private:
     void MakeRich(int level);
     void Act();
     void Check();
-    void ReturnToPlay();
+    std::string StateNow();
+    void ReturnToPlay(const std::string& from);
     void CheckInPlay();
     Decimal ServerBalance();
     void Note(std::string what);
@@ -70,6 +75,7 @@ private:
     std::string player_;
     std::deque<std::string> lastActions_;
     std::map<std::string, int> taps_;  // by button
+    std::set<std::string> states_;     // which the way back to play has been tried from
     int returns_ = 0, level_ = 0;
     bool replyMayBeLost_ = false;  // the server may have paid out without the game hearing of it
 };
