@@ -50,9 +50,11 @@ private:
         while (!stopping_) {
             Admit();
             int running = 0;
-            curl_multi_perform(multi_.get(), &running);
+            const CURLMcode performed = curl_multi_perform(multi_.get(), &running);
             FinishEnded();
-            curl_multi_poll(multi_.get(), nullptr, 0, kIdleMillis, nullptr);
+            const CURLMcode polled =
+                performed ? performed : curl_multi_poll(multi_.get(), nullptr, 0, kIdleMillis, nullptr);
+            if (polled != CURLM_OK) FailAll(curl_multi_strerror(polled));
         }
         for (const Transfer& transfer : active_) {
             curl_multi_remove_handle(multi_.get(), transfer->easy);
@@ -72,6 +74,12 @@ private:
         }
         for (const Transfer& transfer : std::vector(active_))
             if (transfer->aborted) Finish(*transfer, "aborted");
+    }
+
+    // A broken transfer engine would neither end its transfers nor wait between turns.
+    void FailAll(const char* why) {
+        for (const Transfer& transfer : std::vector(active_)) Finish(*transfer, why);
+        std::this_thread::sleep_for(std::chrono::milliseconds(kIdleMillis / 10));
     }
 
     void FinishEnded() {
