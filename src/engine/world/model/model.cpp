@@ -38,11 +38,15 @@ void Place(Mesh& mesh, const Mesh& part, const XmlElement& element) {
     Mat4 matrix = glm::scale(Moved(element.Get("at", Vec3(0)), element.Get("euler", Vec3(0))), scale);
     const Mat4 step = Moved(element.Get("step", Vec3(0)), element.Get("step-euler", Vec3(0)));
 
+    const int count = CountOf(element, "count", 1, 1);
+    const auto mirrors = Words(element.Find("mirror").value_or(""));
+    if (count == 1 && mirrors.empty()) return AppendWithinLimit(mesh, part, matrix, element);
+
     Mesh placed;
-    for (int left = CountOf(element, "count", 1, 1); left > 0; --left, matrix = step * matrix)
+    for (int left = count; left > 0; --left, matrix = step * matrix)
         AppendWithinLimit(placed, part, matrix, element);
 
-    for (const std::string_view axis : Words(element.Find("mirror").value_or(""))) {
+    for (const std::string_view axis : mirrors) {
         Vec3 flip(1);
         flip[AxisOf(element, axis)] = -1;
         AppendWithinLimit(placed, Mesh(placed), glm::scale(Mat4(1), flip), element);
@@ -87,8 +91,16 @@ Mesh ReadGroup(const XmlElement& group, int depth) {
     return mesh;
 }
 
+/// A model used by many others, or many times by one, is read once.
+const XmlElement& Document(std::string_view path) {
+    struct Read : std::map<std::string, XmlElement, std::less<>> {};
+    auto& documents = PerRun<Read>();
+    if (const auto known = documents.find(path); known != documents.end()) return known->second;
+    return documents.emplace(path, XmlElement::Load(fmt::format("models/{}.xml", path))).first->second;
+}
+
 Mesh ReadModel(std::string_view path, const Parameters& given, int depth) {
-    XmlElement root = XmlElement::Load(fmt::format("models/{}.xml", path));
+    XmlElement root = Document(path);
     if (root.name != "Model") root.Fail("the root of a model is <Model>");
 
     Parameters parameters;
