@@ -11,6 +11,7 @@
 #include "engine/platform/main_loop.h"
 #include "engine/platform/window.h"
 #include "engine/settings.h"
+#include "engine/text/fonts/font_library.h"
 
 namespace pw {
 namespace {
@@ -19,6 +20,8 @@ void Play(int argc, char** argv) {
     using namespace Settings;
     if (!ReadCommandLine(argc, argv, {&kSaveDir, &kLanguage, &kSize, &kNoCashMode, &kDevelopment})) return;
 
+    // The list of fonts takes about as long to read as the window takes to open.
+    FontLibrary::ReadInBackground();
     const Size size = WindowSize({});
     Window window("Plankway", {size.width, size.height});
     BrokenTemplate::MakeFatal();
