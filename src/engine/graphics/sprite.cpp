@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <future>
 #include <map>
 
 #include "engine/base/faults.h"
@@ -18,6 +19,7 @@ struct Sprite::Data {
     Vec2 size{0};
     SpriteBorder border;
     std::string file;  // until it is decoded
+    std::future<TexturePtr> decoding;
     TexturePtr texture;
 };
 
@@ -118,7 +120,8 @@ void Sprite::AddBorders(std::string_view folder, std::string_view list) {
 
 Sprite Sprite::FromTexture(TexturePtr texture) {
     if (!texture) return {};
-    return Sprite(std::make_shared<Data>(Data{texture->Name(), texture->Size(), {}, {}, texture}));
+    return Sprite(
+        std::make_shared<Data>(Data{.name = texture->Name(), .size = texture->Size(), .texture = texture}));
 }
 
 const std::string& Sprite::Name() const { return OrEmpty(data_).name; }
@@ -131,7 +134,8 @@ SpriteBorder Sprite::Border() const { return OrEmpty(data_).border; }
 
 const TexturePtr& Sprite::GetTexture() const {
     if (data_ && !data_->texture) {
-        data_->texture = Texture::Decode(std::exchange(data_->file, {}));
+        data_->texture =
+            data_->decoding.valid() ? data_->decoding.get() : Texture::Decode(std::exchange(data_->file, {}));
         if (!data_->texture) {
             Faults::Report("asset", fmt::format("the sprite \"{}\" cannot be decoded", Name()));
             data_->texture = Texture::Create(1, 1);
@@ -141,6 +145,12 @@ const TexturePtr& Sprite::GetTexture() const {
                                              std::ssize(std::as_bytes(data_->texture->Texels()))});
     }
     return OrEmpty(data_).texture;
+}
+
+void Sprite::Prepare() const {
+    if (!data_ || data_->texture || data_->decoding.valid()) return;
+    data_->decoding = std::async(std::launch::async,
+                                 [file = std::exchange(data_->file, {})] { return Texture::Decode(file); });
 }
 
 TexturePtr Texture::Load(std::string_view path) { return Sprite::Load(path).GetTexture(); }
