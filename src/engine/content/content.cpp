@@ -20,6 +20,7 @@ struct File {
 
 struct Index {
     std::map<std::string, File> files;  // by lower-cased path
+    fs::path latest;                    // mounted
 };
 
 File* Lookup(std::string_view path) {
@@ -48,6 +49,9 @@ fs::path DefaultFolder() { return fs::read_symlink("/proc/self/exe").parent_path
 
 void Mount(const fs::path& folder) {
     if (!fs::is_directory(folder)) throw std::runtime_error("the content is missing: " + folder.string());
+    fs::path& latest = PerRun<Index>().latest;
+    if (latest == folder) return;  // the start-up order mounts early to decode the first drawings
+    latest = folder;
     const size_t prefix = (folder / "").native().size();
     for (const auto& entry : fs::recursive_directory_iterator(folder))
         if (entry.is_regular_file()) Insert(entry.path().native().substr(prefix)).onDisk = entry.path();
