@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/graphics/graphics.h"
 #include "engine/scene/fields.h"
 
 namespace pw {
@@ -36,6 +37,12 @@ void RawImage::Draw(DrawList& list) {
 void ParseField(std::string_view text, RawImage::Picture& picture) {
     picture = {};
     ParseField(text, picture.sprite);
+}
+
+// A strip can be large, and a run without a window may never draw it.
+void RawImage::OnEnable() {
+    Graphic::OnEnable();
+    if (Graphics::DrawsIntoWindow()) picture_.sprite.Prepare();
 }
 
 void RawImage::Describe(Fields& fields) {

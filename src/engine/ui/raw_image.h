@@ -23,6 +23,7 @@ public:
 
     void Draw(DrawList& list) override;
     void Describe(Fields& fields) override;
+    void OnEnable() override;
 
     /// A template names a drawing; code gives a texture.
     struct Picture {
