@@ -1,7 +1,10 @@
 #include "engine/content/content.h"
 
-#include <fstream>
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <map>
+#include <memory>
 #include <stdexcept>
 
 #include "engine/base/per_run.h"
@@ -35,11 +38,13 @@ File& Insert(std::string_view path) {
     return file;
 }
 
+// A stream would cost more than the reading of a small template does.
 std::optional<std::string> ReadFromDisk(const std::string& path) {
-    std::ifstream stream(path, std::ios::binary | std::ios::ate);
-    if (!stream) return std::nullopt;
-    std::string bytes(static_cast<size_t>(stream.tellg()), '\0');
-    if (!stream.seekg(0).read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return std::nullopt;
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    struct stat status {};
+    if (!file || fstat(fileno(file.get()), &status) != 0) return std::nullopt;
+    std::string bytes(static_cast<size_t>(status.st_size), '\0');
+    if (std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) return std::nullopt;
     return bytes;
 }
 
