@@ -1,6 +1,8 @@
+#include "engine/content/content.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/raw_image.h"
 #include "support/engine_test.h"
 
 namespace pw {
@@ -32,6 +34,38 @@ TEST_F(Pictures, EncodedPicturesDecodeAndOthersAreRefused) {
     for (const std::string& bad : {std::string(), png.substr(0, 40), huge, std::string("P5 1 1 255 x")})
         EXPECT_EQ(Texture::Decode(bad), nullptr);
     EXPECT_THROW(texture->Write({2, 0, 2, 1}, std::vector<Texel>(2)), std::out_of_range);
+}
+
+// Decoding on another thread must not change what is drawn, nor lose the fault of a file that is no picture.
+TEST_F(Pictures, APreparedSpriteGivesTheSamePicture) {
+    const TexturePtr drawn = Texture::Create(5, 3);
+    drawn->SetPixel(4, 2, {0.2f, 0.4f, 0.6f, 0.8f});
+    Content::Add("art/Test/Drawn.png", drawn->EncodePng());
+    Content::Add("art/Test/Broken.png", drawn->EncodePng().substr(0, 40));
+
+    const Sprite prepared = Sprite::Load("Test/Drawn");
+    prepared.Prepare();
+    prepared.Prepare();
+    EXPECT_TRUE(std::ranges::equal(prepared.GetTexture()->Texels(), drawn->Texels()));
+    EXPECT_EQ(prepared.GetTexture()->Name(), "Test/Drawn");
+
+    const Sprite broken = Sprite::Load("Test/Broken");
+    broken.Prepare();
+    EXPECT_EQ(broken.GetTexture()->Size(), Vec2(1, 1));
+    ExpectFault("Test/Broken");
+}
+
+// A template's strip is decoded when it is first wanted, and a texture that code gives goes with a copy.
+TEST_F(Pictures, ARawImageTakesADrawingOrATexture) {
+    const Ref<Node> strip = Build("<Node size='10 10'><RawImage texture='Test/Flag'/></Node>");
+    const Ref<RawImage> image = strip->Get<RawImage>();
+    EXPECT_EQ(image->GetTexture(), Sprite::Load("Test/Flag").GetTexture());
+
+    const TexturePtr given = Texture::Create(2, 2);
+    image->SetTexture(given);
+    EXPECT_EQ(strip->Clone(nullptr)->Get<RawImage>()->GetTexture(), given);
+    image->SetTexture(nullptr);
+    EXPECT_EQ(image->GetTexture(), nullptr);
 }
 
 TEST_F(Pictures, ACameraProjectsBothWays) {
