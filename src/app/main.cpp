@@ -31,8 +31,11 @@ void PrepareDrawings(const XmlElement& element) {
 void PrepareFirstScreen() {
     FontLibrary::ReadInBackground();
     Content::Mount(Content::DefaultFolder());
-    if (Templates::Exists(UIFormName::LoadingForm))
+    try {
         PrepareDrawings(Templates::Document(UIFormName::LoadingForm));
+    } catch (const ContentError&) {
+        // the game reports it when it loads the screen
+    }
 }
 
 void Play(int argc, char** argv) {
