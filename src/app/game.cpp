@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "engine/settings.h"
 #include "engine/storage/preferences.h"
+#include "engine/text/fonts/font_library.h"
 
 namespace pw {
 namespace {
@@ -27,6 +28,7 @@ void RequireContent() {
 }  // namespace
 
 Game::Game(const GameOptions& options) : engine_(options.engine) {
+    FontLibrary::ReadInBackground();
     RequireContent();
     Log::SetDebug(Settings::kDevelopment.IsOn());
     Preferences::Open(Settings::SaveFolder());

@@ -7,18 +7,42 @@
 #include "app/standins.h"
 #include "engine/audio/audio.h"
 #include "engine/content/broken_template.h"
+#include "engine/content/content.h"
+#include "engine/content/templates.h"
+#include "engine/content/xml.h"
+#include "engine/graphics/sprite.h"
 #include "engine/platform/application.h"
 #include "engine/platform/main_loop.h"
 #include "engine/platform/window.h"
 #include "engine/settings.h"
+#include "engine/text/fonts/font_library.h"
+#include "ui/forms/form_paths.h"
 
 namespace pw {
 namespace {
+
+void PrepareDrawings(const XmlElement& element) {
+    if (const auto sprite = element.Find("sprite")) Sprite::Find(*sprite).Prepare();
+    for (const XmlElement& child : element.children) PrepareDrawings(child);
+}
+
+// The loading screen's picture takes longer to decode than the window takes to open, and so does the list
+// of fonts to read: both are done beside it.
+void PrepareFirstScreen() {
+    FontLibrary::ReadInBackground();
+    Content::Mount(Content::DefaultFolder());
+    try {
+        PrepareDrawings(Templates::Document(UIFormName::LoadingForm));
+    } catch (const ContentError&) {
+        // the game reports it when it loads the screen
+    }
+}
 
 void Play(int argc, char** argv) {
     using namespace Settings;
     if (!ReadCommandLine(argc, argv, {&kSaveDir, &kLanguage, &kSize, &kNoCashMode, &kDevelopment})) return;
 
+    PrepareFirstScreen();
     const Size size = WindowSize({});
     Window window("Plankway", {size.width, size.height});
     BrokenTemplate::MakeFatal();

@@ -1,7 +1,10 @@
 #include "engine/content/content.h"
 
-#include <fstream>
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <map>
+#include <memory>
 #include <stdexcept>
 
 #include "engine/base/per_run.h"
@@ -20,6 +23,7 @@ struct File {
 
 struct Index {
     std::map<std::string, File> files;  // by lower-cased path
+    fs::path latest;                    // mounted
 };
 
 File* Lookup(std::string_view path) {
@@ -34,11 +38,13 @@ File& Insert(std::string_view path) {
     return file;
 }
 
+// A stream would cost more than the reading of a small template does.
 std::optional<std::string> ReadFromDisk(const std::string& path) {
-    std::ifstream stream(path, std::ios::binary | std::ios::ate);
-    if (!stream) return std::nullopt;
-    std::string bytes(static_cast<size_t>(stream.tellg()), '\0');
-    if (!stream.seekg(0).read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return std::nullopt;
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    struct stat status {};
+    if (!file || fstat(fileno(file.get()), &status) != 0) return std::nullopt;
+    std::string bytes(static_cast<size_t>(status.st_size), '\0');
+    if (std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) return std::nullopt;
     return bytes;
 }
 
@@ -48,6 +54,9 @@ fs::path DefaultFolder() { return fs::read_symlink("/proc/self/exe").parent_path
 
 void Mount(const fs::path& folder) {
     if (!fs::is_directory(folder)) throw std::runtime_error("the content is missing: " + folder.string());
+    fs::path& latest = PerRun<Index>().latest;
+    if (latest == folder) return;  // the start-up order mounts early to decode the first drawings
+    latest = folder;
     const size_t prefix = (folder / "").native().size();
     for (const auto& entry : fs::recursive_directory_iterator(folder))
         if (entry.is_regular_file()) Insert(entry.path().native().substr(prefix)).onDisk = entry.path();

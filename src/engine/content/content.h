@@ -14,7 +14,8 @@ namespace pw::Content {
 /// "share" beside the folder of the running program.
 std::filesystem::path DefaultFolder();
 
-/// Adds the files under a folder, over any of the same path. Throws when the folder is missing.
+/// Adds the files under a folder, over any of the same path. Throws when the folder is missing. Mounting the
+/// folder mounted last again changes nothing.
 void Mount(const std::filesystem::path& folder);
 
 /// Adds a file held in memory, over any of the same path, until it is removed.

@@ -92,6 +92,11 @@ Device& GetDevice() {
 
 void UseWindowContext() { PerRun<RunDevice>().windowed = true; }
 
+bool DrawsIntoWindow() {
+    const RunDevice* run = PerRunIfMade<RunDevice>();
+    return run && run->windowed;
+}
+
 void DrawFrame() {
     GetDevice().DrawScene();
     glFinish();

@@ -26,6 +26,9 @@ void Blit(const TexturePtr& source, Texture& destination, const Material& materi
 /// This run draws with the context of the window, which is current.
 void UseWindowContext();
 
+/// UseWindowContext was called: what is shown now will soon be drawn.
+bool DrawsIntoWindow();
+
 /// Draws a frame into that area of the window.
 void DrawIntoWindow(const Rect& area);
 

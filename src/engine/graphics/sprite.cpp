@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <future>
 #include <map>
 
 #include "engine/base/faults.h"
@@ -20,6 +21,7 @@ struct Sprite::Data {
     SpriteBorder border;
     std::string path;  // of its file
     std::string file;  // until it is decoded
+    std::future<TexturePtr> decoding;
     TexturePtr texture;
     int unusedSweeps = 0;
 };
@@ -135,7 +137,8 @@ void Sprite::AddBorders(std::string_view folder, std::string_view list) {
 
 Sprite Sprite::FromTexture(TexturePtr texture) {
     if (!texture) return {};
-    return Sprite(std::make_shared<Data>(Data{texture->Name(), texture->Size(), {}, {}, {}, texture}));
+    return Sprite(
+        std::make_shared<Data>(Data{.name = texture->Name(), .size = texture->Size(), .texture = texture}));
 }
 
 const std::string& Sprite::Name() const { return OrEmpty(data_).name; }
@@ -148,7 +151,8 @@ SpriteBorder Sprite::Border() const { return OrEmpty(data_).border; }
 
 const TexturePtr& Sprite::GetTexture() const {
     if (data_ && !data_->texture) {
-        data_->texture = Texture::Decode(std::exchange(data_->file, {}));
+        data_->texture =
+            data_->decoding.valid() ? data_->decoding.get() : Texture::Decode(std::exchange(data_->file, {}));
         if (data_->texture) {
             data_->texture->SetSource(
                 [path = data_->path] { return Texture::Decode(Content::Read(path).value_or("")); });
@@ -163,6 +167,12 @@ const TexturePtr& Sprite::GetTexture() const {
                             [&texture, bytes] { return texture.HoldsTexels() ? bytes : int64_t(0); });
     }
     return OrEmpty(data_).texture;
+}
+
+void Sprite::Prepare() const {
+    if (!data_ || data_->texture || data_->decoding.valid()) return;
+    data_->decoding = std::async(std::launch::async,
+                                 [file = std::exchange(data_->file, {})] { return Texture::Decode(file); });
 }
 
 TexturePtr Texture::Load(std::string_view path) { return Sprite::Load(path).GetTexture(); }

@@ -60,6 +60,10 @@ public:
     /// The sprite covers the whole of it. Null for an empty sprite.
     const TexturePtr& GetTexture() const;
 
+    /// Starts decoding the file on another thread, for a picture that will soon be drawn. GetTexture then
+    /// waits for it, so the picture is the same either way.
+    void Prepare() const;
+
     struct Data;
 
 private:

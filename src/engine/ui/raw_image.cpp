@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/graphics/graphics.h"
 #include "engine/scene/fields.h"
 
 namespace pw {
@@ -9,13 +10,14 @@ namespace pw {
 PW_COMPONENT(RawImage);
 
 void RawImage::SetNativeSize() {
-    if (texture_) GetNode().Rect().SetSize(texture_->Size() * glm::abs(uv_.Size()));
+    if (const TexturePtr& texture = GetTexture())
+        GetNode().Rect().SetSize(texture->Size() * glm::abs(uv_.Size()));
 }
 
 void RawImage::Draw(DrawList& list) {
     constexpr float kMostRepeats = 64;
     const auto add = [&](const Rect& area, const Rect& uv) {
-        list.AddQuad(texture_, area, {uv.x, 1 - uv.y - uv.height, uv.width, uv.height}, GetColor());
+        list.AddQuad(GetTexture(), area, {uv.x, 1 - uv.y - uv.height, uv.width, uv.height}, GetColor());
     };
     const Rect area = Area();
     if (uv_.Empty() || uv_.width > kMostRepeats || uv_.height > kMostRepeats) return add(area, uv_);
@@ -32,9 +34,20 @@ void RawImage::Draw(DrawList& list) {
         }
 }
 
+void ParseField(std::string_view text, RawImage::Picture& picture) {
+    picture = {};
+    ParseField(text, picture.sprite);
+}
+
+// A strip can be large, and a run without a window may never draw it.
+void RawImage::OnEnable() {
+    Graphic::OnEnable();
+    if (Graphics::DrawsIntoWindow()) picture_.sprite.Prepare();
+}
+
 void RawImage::Describe(Fields& fields) {
     Graphic::Describe(fields);
-    fields("texture", texture_);
+    fields("texture", picture_);
     fields("uv", uv_);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/world/mesh.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -26,7 +27,16 @@ void Mesh::AddFacet(Vec3 a, Vec3 b, Vec3 c) {
 
 void Mesh::Append(const Mesh& other, const Mat4& matrix) {
     const auto first = uint32_t(vertices.size());
+    if (matrix == Mat4(1)) {
+        vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
+        indices.insert(indices.end(), other.indices.begin(), other.indices.end());
+        for (auto index = indices.end() - std::ssize(other.indices); index != indices.end(); ++index)
+            *index += first;
+        return;
+    }
     const glm::mat3 forNormals = glm::transpose(glm::inverse(glm::mat3(matrix)));
+    if (const size_t needed = vertices.size() + other.vertices.size(); needed > vertices.capacity())
+        vertices.reserve(std::max(needed, 2 * vertices.capacity()));
     for (const MeshVertex& vertex : other.vertices)
         vertices.push_back({TransformPoint(matrix, vertex.position), UnitOrZero(forNormals * vertex.normal),
                             vertex.uv, vertex.color});

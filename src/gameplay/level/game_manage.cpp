@@ -50,6 +50,12 @@ void BeginChain() {
 
 Ref<GameManage> GameManage::intance() { return PerRun<Ref<GameManage>>(); }
 
+// Each kind of mountain is read at its first use, and the first level uses several at once. The loading bar
+// waits long enough to read them one a frame before.
+void GameManage::ReadNextKind() {
+    if (PlayerData::Intance().LoadMountain(++kindsRead_)) CallLater(&GameManage::ReadNextKind, 0);
+}
+
 void GameManage::Describe(Fields& fields) {
     fields("MainCamera", MainCamera);
     fields("bgClip", bgClip);
@@ -59,6 +65,7 @@ void GameManage::OnCreate() {
     PerRun<Ref<GameManage>>() = this;
     PlayerData::Intance().leveRoot = GetNode();
     PlayerData::Intance().MainCamera = MainCamera;
+    CallLater(&GameManage::ReadNextKind, 0);
     CallLater(&GameManage::SpwanLeve, kFirstLevelDelay);
 }
 

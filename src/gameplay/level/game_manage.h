@@ -27,11 +27,13 @@ public:
 
 private:
     void OnCreate() override;
+    void ReadNextKind();
     void CameraMove();
     void fowardPlay();
 
     Ref<Node> MainCamera;
     Ref<Node> twoGo, three;
+    int kindsRead_ = 0;  // of mountain, before the first level is built
 };
 
 }  // namespace pw

@@ -4,6 +4,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/platform/screen.h"
 #include "engine/world/model/model.h"
+#include "engine/ui/raw_image.h"
 #include "support/engine_test.h"
 
 namespace pw {
@@ -83,6 +84,38 @@ TEST_F(Pictures, CachesLetGoOfWhatNothingHasHeldForAWhile) {
     EXPECT_EQ(Models::Load("Cube"), mesh);
     EXPECT_EQ(Sprite::Load("Test/cloud").Size(), cloudSize);
     EXPECT_NE(Models::Load("Ball"), nullptr);
+}
+
+// Decoding on another thread must not change what is drawn, nor lose the fault of a file that is no picture.
+TEST_F(Pictures, APreparedSpriteGivesTheSamePicture) {
+    const TexturePtr drawn = Texture::Create(5, 3);
+    drawn->SetPixel(4, 2, {0.2f, 0.4f, 0.6f, 0.8f});
+    Content::Add("art/Test/Drawn.png", drawn->EncodePng());
+    Content::Add("art/Test/Broken.png", drawn->EncodePng().substr(0, 40));
+
+    const Sprite prepared = Sprite::Load("Test/Drawn");
+    prepared.Prepare();
+    prepared.Prepare();
+    EXPECT_TRUE(std::ranges::equal(prepared.GetTexture()->Texels(), drawn->Texels()));
+    EXPECT_EQ(prepared.GetTexture()->Name(), "Test/Drawn");
+
+    const Sprite broken = Sprite::Load("Test/Broken");
+    broken.Prepare();
+    EXPECT_EQ(broken.GetTexture()->Size(), Vec2(1, 1));
+    ExpectFault("Test/Broken");
+}
+
+// A template's strip is decoded when it is first wanted, and a texture that code gives goes with a copy.
+TEST_F(Pictures, ARawImageTakesADrawingOrATexture) {
+    const Ref<Node> strip = Build("<Node size='10 10'><RawImage texture='Test/Flag'/></Node>");
+    const Ref<RawImage> image = strip->Get<RawImage>();
+    EXPECT_EQ(image->GetTexture(), Sprite::Load("Test/Flag").GetTexture());
+
+    const TexturePtr given = Texture::Create(2, 2);
+    image->SetTexture(given);
+    EXPECT_EQ(strip->Clone(nullptr)->Get<RawImage>()->GetTexture(), given);
+    image->SetTexture(nullptr);
+    EXPECT_EQ(image->GetTexture(), nullptr);
 }
 
 TEST_F(Pictures, ACameraProjectsBothWays) {

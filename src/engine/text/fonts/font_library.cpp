@@ -5,9 +5,11 @@
 #include <unicode/uscript.h>
 
 #include <algorithm>
+#include <future>
 #include <stdexcept>
 
 #include "engine/base/faults.h"
+#include "engine/base/per_run.h"
 #include "engine/text/language.h"
 #include "engine/text/unicode.h"
 
@@ -56,6 +58,20 @@ bool HasWord(std::u32string_view text) {
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
 
+/// The list that fontconfig reads from its caches and settings, on another thread until it is wanted.
+struct FontList {
+    ~FontList() {
+        if (reading.valid()) FcConfigDestroy(reading.get());
+    }
+
+    std::future<FcConfig*> reading;
+};
+
+FcConfig* ReadFontList() {
+    if (FontList* list = PerRunIfMade<FontList>(); list && list->reading.valid()) return list->reading.get();
+    return FcInitLoadConfigAndFonts();
+}
+
 }  // namespace
 
 /// FreeType, fontconfig and the faces opened through them.
@@ -103,13 +119,19 @@ struct FontLibrary::Machine {
         return value ? reinterpret_cast<const char*>(value) : "";
     }
 
-    Owned<FcConfig> config{FcInitLoadConfigAndFonts(), FcConfigDestroy};
+    Owned<FcConfig> config{ReadFontList(), FcConfigDestroy};
     FT_Library library = nullptr;
     std::map<FcPattern*, std::unique_ptr<Font>> open;
 };
 
 FontLibrary::FontLibrary() : machine_(std::make_unique<Machine>()) {}
 FontLibrary::~FontLibrary() = default;
+
+void FontLibrary::ReadInBackground() {
+    FontList& list = PerRun<FontList>();
+    if (!list.reading.valid() && !PerRunIfMade<FontLibrary>())
+        list.reading = std::async(std::launch::async, FcInitLoadConfigAndFonts);
+}
 
 std::vector<const Font*> FontLibrary::Choose(std::u32string_view text, FontFamily family,
                                              std::string_view languageTag) {

@@ -17,6 +17,10 @@ public:
     FontLibrary();
     ~FontLibrary();
 
+    /// Starts reading the machine's list of fonts on another thread, so that the first text of a run need
+    /// not wait for all of it.
+    static void ReadInBackground();
+
     /// The font for each character. One that no font has gets the family's own, which draws a box.
     std::vector<const Font*> Choose(std::u32string_view text, FontFamily family,
                                     std::string_view languageTag);

@@ -21,7 +21,7 @@ constexpr std::string_view kPlacing = "at euler scale mirror count step step-eul
 constexpr int kDeepestUse = 16;
 constexpr size_t kMostVertices = 300'000;
 
-Mesh ReadModel(std::string_view path, const Parameters& given, int depth);
+void ReadModel(std::string_view path, const Parameters& given, int depth, const Mat4& matrix, Mesh& mesh);
 
 Mat4 Moved(Vec3 shift, Vec3 euler) {
     return glm::translate(Mat4(1), shift) * glm::mat4_cast(FromEuler(euler));
@@ -32,23 +32,23 @@ void AppendWithinLimit(Mesh& mesh, const Mesh& more, const Mat4& matrix, const X
     mesh.Append(more, matrix);
 }
 
-/// Adds a part where its element puts it: repeated, then mirrored.
-void Place(Mesh& mesh, const Mesh& part, const XmlElement& element) {
+/// Where an element puts its part within its group: each repeat, then each mirror image of all so far.
+std::vector<Mat4> Placings(const XmlElement& element) {
     const Vec3 scale = element.Get("scale", Vec3(1));
     if (scale.x * scale.y * scale.z == 0) element.Fail("a scale cannot be zero");
     Mat4 matrix = glm::scale(Moved(element.Get("at", Vec3(0)), element.Get("euler", Vec3(0))), scale);
     const Mat4 step = Moved(element.Get("step", Vec3(0)), element.Get("step-euler", Vec3(0)));
 
-    Mesh placed;
+    std::vector<Mat4> placings;
     for (int left = CountOf(element, "count", 1, 1); left > 0; --left, matrix = step * matrix)
-        AppendWithinLimit(placed, part, matrix, element);
-
+        placings.push_back(matrix);
     for (const std::string_view axis : Words(element.Find("mirror").value_or(""))) {
         Vec3 flip(1);
         flip[AxisOf(element, axis)] = -1;
-        AppendWithinLimit(placed, Mesh(placed), glm::scale(Mat4(1), flip), element);
+        for (size_t i = 0, placed = placings.size(); i < placed; ++i)
+            placings.push_back(glm::scale(Mat4(1), flip) * placings[i]);
     }
-    AppendWithinLimit(mesh, placed, Mat4(1), element);
+    return placings;
 }
 
 void FillInParameters(XmlElement& element, const Parameters& parameters) {
@@ -61,7 +61,7 @@ void FillInParameters(XmlElement& element, const Parameters& parameters) {
     for (XmlElement& child : element.children) FillInParameters(child, parameters);
 }
 
-Mesh ReadUse(const XmlElement& element, int depth) {
+void ReadUse(const XmlElement& element, int depth, const Mat4& matrix, Mesh& mesh) {
     if (depth >= kDeepestUse) element.Fail("the model uses itself");
     const auto placing = Words(kPlacing);
     Parameters given;
@@ -69,27 +69,39 @@ Mesh ReadUse(const XmlElement& element, int depth) {
         if (name != "model" && std::find(placing.begin(), placing.end(), name) == placing.end())
             given[name] = value;
 
-    Mesh mesh;
-    element.Attempt("model", [&] { mesh = ReadModel(element.Find("model").value_or(""), given, depth + 1); });
-    return mesh;
+    element.Attempt("model",
+                    [&] { ReadModel(element.Find("model").value_or(""), given, depth + 1, matrix, mesh); });
 }
 
-Mesh ReadGroup(const XmlElement& group, int depth) {
-    Mesh mesh;
+/// Adds the group's parts to the mesh, moved by `matrix`. A part placed once goes straight into the mesh.
+void ReadGroup(const XmlElement& group, int depth, const Mat4& matrix, Mesh& mesh) {
     for (const XmlElement& element : group.children) {
-        if (element.name == "Group") {
-            element.AllowOnly(kPlacing);
-            Place(mesh, ReadGroup(element, depth), element);
-        } else {
-            Place(mesh, element.name == "Use" ? ReadUse(element, depth) : ReadPrimitive(element, kPlacing),
-                  element);
+        const bool isGroup = element.name == "Group", isUse = element.name == "Use";
+        if (isGroup) element.AllowOnly(kPlacing);
+        Mesh part;
+        if (!isGroup && !isUse) part = ReadPrimitive(element, kPlacing);
+        const std::vector<Mat4> placings = Placings(element);
+        if (placings.size() == 1 && (isGroup || isUse)) {
+            if (isGroup) ReadGroup(element, depth, matrix * placings[0], mesh);
+            if (isUse) ReadUse(element, depth, matrix * placings[0], mesh);
+            continue;
         }
+        if (isGroup) ReadGroup(element, depth, Mat4(1), part);
+        if (isUse) ReadUse(element, depth, Mat4(1), part);
+        for (const Mat4& placing : placings) AppendWithinLimit(mesh, part, matrix * placing, element);
     }
-    return mesh;
 }
 
-Mesh ReadModel(std::string_view path, const Parameters& given, int depth) {
-    XmlElement root = XmlElement::Load(fmt::format("models/{}.xml", path));
+/// A model used by many others, or many times by one, is read once.
+const XmlElement& Document(std::string_view path) {
+    struct Read : std::map<std::string, XmlElement, std::less<>> {};
+    auto& documents = PerRun<Read>();
+    if (const auto known = documents.find(path); known != documents.end()) return known->second;
+    return documents.emplace(path, XmlElement::Load(fmt::format("models/{}.xml", path))).first->second;
+}
+
+void ReadModel(std::string_view path, const Parameters& given, int depth, const Mat4& matrix, Mesh& mesh) {
+    XmlElement root = Document(path);
     if (root.name != "Model") root.Fail("the root of a model is <Model>");
 
     Parameters parameters;
@@ -99,7 +111,7 @@ Mesh ReadModel(std::string_view path, const Parameters& given, int depth) {
         parameters[name] = value;
     }
     FillInParameters(root, parameters);
-    return ReadGroup(root, depth);
+    ReadGroup(root, depth, matrix, mesh);
 }
 
 struct Held {
@@ -120,7 +132,9 @@ MeshPtr LoadOrThrow(std::string_view request) {
         if (sides.size() != 2) ThrowBadField(word, "a parameter's name=value");
         given[std::string(sides[0])] = sides[1];
     }
-    mesh = std::make_shared<Mesh>(ReadModel(words[0], given, 0));
+    Mesh read;
+    ReadModel(words[0], given, 0, Mat4(1), read);
+    mesh = std::make_shared<Mesh>(std::move(read));
     const int64_t bytes = std::span(mesh->vertices).size_bytes() + std::span(mesh->indices).size_bytes();
     LoadedObjects::Note(mesh, {LoadedKind::Mesh, std::string(request), bytes});
     return mesh;
