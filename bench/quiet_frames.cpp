@@ -1,7 +1,7 @@
 #include "bench/quiet_frames.h"
 
 #include "bench/allocations.h"
-#include "engine/platform/screen.h"
+#include "engine/platform/display/screen.h"
 #include "gameplay/level/mountain.h"
 #include "gameplay/play/plank_rules.h"
 #include "state/player/player_data.h"

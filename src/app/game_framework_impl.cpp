@@ -10,10 +10,10 @@
 #include "core/states/game_state_manager.h"
 #include "core/timing/timer_manager.h"
 #include "core/timing/update_manager.h"
-#include "core/utility/dates.h"
+#include "core/utility/values/dates.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 #include "ui/forms/form_manager.h"
 #include "ui/utility/text_manager.h"
 

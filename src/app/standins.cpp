@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/storage/preferences.h"
 #include "standin/sdk/standin_sdk.h"
 #include "standin/server/standin_server.h"

@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "assets/loading/resources.h"
+#include "assets/loading/kinds/resources.h"
 #include "core/singleton.h"
 #include "engine/audio/audio_clip.h"
-#include "engine/graphics/sprite.h"
-#include "engine/scene/ref.h"
+#include "engine/graphics/pictures/sprite.h"
+#include "engine/scene/lifetime/ref.h"
 
 namespace pw {
 

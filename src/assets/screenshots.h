@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/mono_singleton.h"
-#include "engine/graphics/texture.h"
+#include "engine/graphics/pictures/texture.h"
 #include "engine/settings.h"
 
 namespace pw {

@@ -4,7 +4,7 @@
 
 #include "engine/base/faults.h"
 #include "engine/content/templates.h"
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 
 namespace pw {
 

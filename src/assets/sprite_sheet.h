@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/graphics/sprite.h"
-#include "engine/scene/component.h"
+#include "engine/graphics/pictures/sprite.h"
+#include "engine/scene/components/component.h"
 
 namespace pw {
 

@@ -2,8 +2,8 @@
 
 #include <atomic>
 
+#include "engine/base/lifetime/per_run.h"
 #include "engine/base/log.h"
-#include "engine/base/per_run.h"
 
 namespace pw::Log {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/singleton.h"
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 

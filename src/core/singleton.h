@@ -5,7 +5,7 @@
 #include <typeinfo>
 #include <utility>
 
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 
 namespace pw {
 namespace detail {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/base/callback.h"
+#include "engine/base/lifetime/callback.h"
 
 namespace pw {
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <map>
 
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/base/strings.h"
 
 namespace pw {

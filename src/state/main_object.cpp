@@ -2,7 +2,7 @@
 
 #include "core/events/event_dispatcher.h"
 #include "core/log.h"
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/scene/node.h"
 #include "state/player/key_names.h"
 #include "state/player/stored.h"

@@ -3,8 +3,8 @@
 #include "assets/instances/particle_scaler.h"
 #include "assets/loading/asset_system.h"
 #include "engine/content/content.h"
-#include "engine/world/line_renderer.h"
 #include "engine/world/particle_emitter.h"
+#include "engine/world/renderers/line_renderer.h"
 #include "support/engine_test.h"
 
 namespace pw {

@@ -6,7 +6,7 @@
 
 #include "core/utility/files.h"
 #include "engine/bridge/java.h"
-#include "engine/platform/screen.h"
+#include "engine/platform/display/screen.h"
 #include "support/engine_test.h"
 
 namespace pw {

@@ -2,8 +2,8 @@
 #include "assets/texts/language.h"
 #include "assets/texts/res_manager.h"
 #include "engine/content/content.h"
-#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/pictures/image.h"
 #include "support/engine_test.h"
 
 namespace pw {

@@ -5,7 +5,7 @@
 #include "cashout/entrance_test.h"
 #include "engine/net/http_server.h"
 #include "engine/net/url_opener.h"
-#include "engine/ui/image.h"
+#include "engine/ui/pictures/image.h"
 
 namespace pw {
 namespace {

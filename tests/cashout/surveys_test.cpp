@@ -4,8 +4,8 @@
 #include "cashout/surveys/survey_wall.h"
 #include "engine/base/time.h"
 #include "engine/data/date_time.h"
-#include "engine/text/local_date.h"
-#include "engine/ui/image.h"
+#include "engine/text/locale/local_date.h"
+#include "engine/ui/pictures/image.h"
 #include "menus/chest/cash_chest.h"
 #include "state/cashout/cash_out_client.h"
 

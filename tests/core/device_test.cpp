@@ -1,6 +1,6 @@
 #include "core/device/game_settings.h"
 #include "core/device/game_utility.h"
-#include "engine/platform/screen.h"
+#include "engine/platform/display/screen.h"
 #include "engine/storage/preferences.h"
 #include "support/engine_test.h"
 

@@ -12,7 +12,7 @@
 #include "engine/content/content.h"
 #include "engine/content/templates.h"
 #include "engine/platform/application.h"
-#include "engine/platform/screen.h"
+#include "engine/platform/display/screen.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/input_field.h"
 #include "state/player/player_data.h"

@@ -1,6 +1,6 @@
 #include <set>
 
-#include "engine/world/mesh_renderer.h"
+#include "engine/world/renderers/mesh_renderer.h"
 #include "gameplay/level/game_manage.h"
 #include "gameplay/pickups/midway_pickups.h"
 #include "level_test.h"

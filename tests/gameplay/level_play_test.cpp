@@ -1,4 +1,4 @@
-#include "engine/world/mesh_renderer.h"
+#include "engine/world/renderers/mesh_renderer.h"
 #include "gameplay/pickups/midway_pickups.h"
 #include "level_test.h"
 #include "state/cashout/cash_out_data.h"

@@ -1,4 +1,4 @@
-#include "engine/platform/screen.h"
+#include "engine/platform/display/screen.h"
 #include "state/player/player_data.h"
 #include "support/game/game_test.h"
 #include "ui/forms/form_manager.h"

@@ -1,5 +1,5 @@
 #include "engine/bridge/java.h"
-#include "engine/ui/image.h"
+#include "engine/ui/pictures/image.h"
 #include "state/player/player_data.h"
 #include "state/sdk/super_sdk.h"
 #include "support/game/game_test.h"

@@ -2,8 +2,8 @@
 
 #include "engine/audio/audio.h"
 #include "engine/bridge/java.h"
-#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/pictures/image.h"
 #include "menus/wheel/wheel_rules.h"
 #include "state/cashout/cash_out_data.h"
 #include "state/player/player_data.h"

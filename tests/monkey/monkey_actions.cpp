@@ -2,14 +2,14 @@
 #include <fmt/format.h>
 
 #include "engine/net/http.h"
-#include "engine/platform/screen.h"
+#include "engine/platform/display/screen.h"
 #include "engine/robot/aim.h"
 #include "engine/robot/node_path.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas/screen_space.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/events/hit_tester.h"
-#include "engine/ui/screen_space.h"
 #include "gameplay/level/mountain.h"
 #include "monkey/monkey.h"
 

@@ -1,8 +1,8 @@
 #include <fmt/format.h>
 
 #include "engine/content/templates.h"
-#include "engine/ui/image.h"
-#include "engine/world/mesh_renderer.h"
+#include "engine/ui/pictures/image.h"
+#include "engine/world/renderers/mesh_renderer.h"
 #include "prize/cars/car_collection.h"
 #include "prize/cars/new_car_reveal.h"
 #include "state/player/player_data.h"

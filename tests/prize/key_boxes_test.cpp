@@ -1,6 +1,6 @@
 #include <set>
 
-#include "engine/ui/image.h"
+#include "engine/ui/pictures/image.h"
 #include "prize/key_boxes/key_box_rules.h"
 #include "state/rewards/player_data_manager.h"
 #include "support/game/home_test.h"

@@ -2,10 +2,10 @@
 
 #include <set>
 
-#include "engine/base/random.h"
+#include "engine/base/maths/random.h"
 #include "engine/bridge/java.h"
 #include "engine/graphics/graphics.h"
-#include "engine/ui/image.h"
+#include "engine/ui/pictures/image.h"
 #include "gameplay/level/mountain.h"
 #include "state/player/player_data.h"
 #include "state/rewards/player_data_manager.h"

@@ -5,7 +5,7 @@
 #include "engine/bridge/java.h"
 #include "engine/data/json.h"
 #include "engine/storage/preferences.h"
-#include "engine/text/language.h"
+#include "engine/text/locale/language.h"
 #include "state/cashout/cash_out_data.h"
 #include "state/device/device_record.h"
 #include "state/device/language_match.h"

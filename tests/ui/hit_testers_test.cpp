@@ -1,11 +1,11 @@
 #include <fmt/format.h>
 
 #include "bench/allocations.h"
-#include "engine/base/random.h"
+#include "engine/base/maths/random.h"
 #include "engine/graphics/camera.h"
-#include "engine/platform/screen.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
+#include "engine/platform/display/screen.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/pictures/image.h"
 #include "support/ui_test.h"
 #include "ui/hit_testers/raycasters.h"
 

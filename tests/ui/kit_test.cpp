@@ -1,4 +1,4 @@
-#include "engine/platform/screen.h"
+#include "engine/platform/display/screen.h"
 #include "support/game/game_test.h"
 
 namespace pw {

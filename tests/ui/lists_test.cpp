@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/label.h"
 #include "ui/form_test.h"

@@ -1,4 +1,4 @@
-#include "engine/platform/screen.h"
+#include "engine/platform/display/screen.h"
 #include "gallery/tours.h"
 #include "gameplay/level/mountain.h"
 #include "gameplay/play/plank_rules.h"

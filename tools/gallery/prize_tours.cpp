@@ -1,4 +1,4 @@
-#include "engine/platform/screen.h"
+#include "engine/platform/display/screen.h"
 #include "gallery/tours.h"
 #include "prize/cars/car_collection.h"
 #include "prize/cars/new_car_reveal.h"

@@ -4,7 +4,7 @@
 #include "engine/data/date_time.h"
 #include "engine/robot/node_path.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/canvas_walk.h"
+#include "engine/ui/canvas/canvas_walk.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/label.h"
 #include "state/cashout/cash_out_data.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/graphics/texture.h"
+#include "engine/graphics/pictures/texture.h"
 #include "engine/world/mesh.h"
 
 namespace pw {

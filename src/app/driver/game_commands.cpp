@@ -3,7 +3,7 @@
 #include "app/driver/game_robot.h"
 #include "engine/bridge/java.h"
 #include "engine/robot/node_report.h"
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 #include "gameplay/level/mountain.h"
 #include "state/player/player_data.h"
 

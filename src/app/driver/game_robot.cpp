@@ -6,11 +6,11 @@
 
 #include "app/game.h"
 #include "app/standins.h"
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/base/time.h"
 #include "engine/bridge/java.h"
 #include "engine/content/templates.h"
-#include "engine/platform/screen.h"
+#include "engine/platform/display/screen.h"
 #include "ui/forms/form_manager.h"
 #include "ui/forms/form_paths.h"
 

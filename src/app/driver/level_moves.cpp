@@ -4,7 +4,7 @@
 #include <map>
 
 #include "app/driver/game_robot.h"
-#include "engine/platform/screen.h"
+#include "engine/platform/display/screen.h"
 #include "engine/ui/events/event_system.h"
 #include "gameplay/level/mountain.h"
 #include "gameplay/play/plank_rules.h"

@@ -1,8 +1,8 @@
 #include "assets/atlases/atlas.h"
 
-#include "engine/scene/fields.h"
-#include "engine/ui/image.h"
-#include "engine/world/sprite_renderer.h"
+#include "engine/scene/components/fields.h"
+#include "engine/ui/pictures/image.h"
+#include "engine/world/renderers/sprite_renderer.h"
 
 namespace pw {
 namespace {

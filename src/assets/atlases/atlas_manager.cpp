@@ -4,7 +4,7 @@
 
 #include "assets/atlases/grey.h"
 #include "assets/loading/asset_system.h"
-#include "engine/ui/image.h"
+#include "engine/ui/pictures/image.h"
 
 namespace pw {
 namespace {

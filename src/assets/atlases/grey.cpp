@@ -2,10 +2,10 @@
 
 #include <map>
 
-#include "assets/loading/shader_asset.h"
-#include "engine/base/per_run.h"
+#include "assets/loading/kinds/shader_asset.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/scene/node.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/pictures/graphic.h"
 
 namespace pw {
 namespace {

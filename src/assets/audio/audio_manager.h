@@ -6,7 +6,7 @@
 #include "core/singleton.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/base/named_enum.h"
-#include "engine/scene/ref.h"
+#include "engine/scene/lifetime/ref.h"
 
 namespace pw {
 

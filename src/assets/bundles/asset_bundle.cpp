@@ -11,7 +11,7 @@
 #include "engine/base/strings.h"
 #include "engine/content/content.h"
 #include "engine/content/templates.h"
-#include "engine/graphics/sprite.h"
+#include "engine/graphics/pictures/sprite.h"
 
 namespace pw {
 namespace {

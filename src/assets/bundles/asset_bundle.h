@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "assets/loading/resources.h"
+#include "assets/loading/kinds/resources.h"
 #include "engine/content/zip.h"
 
 namespace pw {

@@ -7,7 +7,7 @@
 
 #include "assets/bundles/fetching/bundle_loaders.h"
 #include "assets/loading/load_task.h"
-#include "engine/base/callback.h"
+#include "engine/base/lifetime/callback.h"
 
 namespace pw {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "assets/loading/resources.h"
+#include "assets/loading/kinds/resources.h"
 #include "engine/data/record.h"
 
 namespace pw {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "assets/loading/work_context.h"
-#include "engine/scene/routine.h"
+#include "engine/scene/routines/routine.h"
 
 namespace pw {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 
 namespace pw {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/data/record.h"
-#include "engine/scene/component.h"
+#include "engine/scene/components/component.h"
 
 namespace pw {
 

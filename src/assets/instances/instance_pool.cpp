@@ -4,7 +4,7 @@
 
 #include "assets/loading/asset.h"
 #include "assets/loading/asset_system.h"
-#include "core/utility/text_helpers.h"
+#include "core/utility/values/text_helpers.h"
 #include "engine/base/faults.h"
 #include "engine/base/time.h"
 #include "engine/scene/scene.h"

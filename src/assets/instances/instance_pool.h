@@ -10,7 +10,7 @@
 #include "assets/instances/pooled_instance.h"
 #include "assets/loading/asset_loader.h"
 #include "core/singleton.h"
-#include "engine/base/callback.h"
+#include "engine/base/lifetime/callback.h"
 
 namespace pw {
 

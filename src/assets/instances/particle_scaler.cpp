@@ -1,8 +1,8 @@
 #include "assets/instances/particle_scaler.h"
 
-#include "engine/scene/fields.h"
-#include "engine/world/line_renderer.h"
+#include "engine/scene/components/fields.h"
 #include "engine/world/particle_emitter.h"
+#include "engine/world/renderers/line_renderer.h"
 
 namespace pw {
 

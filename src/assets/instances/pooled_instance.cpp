@@ -6,9 +6,9 @@
 #include "engine/animation/animator.h"
 #include "engine/base/faults.h"
 #include "engine/scene/layers.h"
-#include "engine/world/line_renderer.h"
 #include "engine/world/particle_emitter.h"
-#include "engine/world/skinned_mesh_renderer.h"
+#include "engine/world/renderers/line_renderer.h"
+#include "engine/world/renderers/skinned_mesh_renderer.h"
 
 namespace pw {
 

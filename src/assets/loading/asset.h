@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "assets/loading/asset_loader.h"
+#include "assets/loading/kinds/shader_asset.h"
 #include "assets/loading/load_task.h"
-#include "assets/loading/shader_asset.h"
 #include "engine/audio/audio_clip.h"
-#include "engine/base/callback.h"
+#include "engine/base/lifetime/callback.h"
 #include "engine/data/json.h"
 #include "engine/graphics/material.h"
-#include "engine/graphics/sprite.h"
+#include "engine/graphics/pictures/sprite.h"
 #include "engine/scene/node.h"
-#include "engine/text/text_format.h"
+#include "engine/text/shaping/text_format.h"
 
 namespace pw {
 

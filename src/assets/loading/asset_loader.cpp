@@ -2,7 +2,7 @@
 
 #include "assets/bundles/bundle.h"
 #include "assets/loading/asset.h"
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/base/time.h"
 
 namespace pw {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "assets/loading/resources.h"
+#include "assets/loading/kinds/resources.h"
 
 namespace pw {
 

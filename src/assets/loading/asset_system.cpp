@@ -6,7 +6,7 @@
 #include "assets/bundles/bundle.h"
 #include "core/device/game_utility.h"
 #include "core/pools/class_pool.h"
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/base/time.h"
 
 namespace pw {

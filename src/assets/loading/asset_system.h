@@ -8,8 +8,8 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "assets/loading/ui_assets.h"
-#include "engine/scene/component.h"
+#include "assets/loading/kinds/ui_assets.h"
+#include "engine/scene/components/component.h"
 
 namespace pw {
 

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "core/device/game_utility.h"
-#include "core/utility/text_helpers.h"
-#include "engine/base/per_run.h"
+#include "core/utility/values/text_helpers.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/base/strings.h"
 
 namespace pw {

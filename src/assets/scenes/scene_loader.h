@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/pools/pool_item.h"
-#include "engine/scene/component.h"
+#include "engine/scene/components/component.h"
 #include "engine/scene/scene_loading.h"
 
 namespace pw {

@@ -4,9 +4,9 @@
 
 #include <stdexcept>
 
-#include "assets/loading/resources.h"
+#include "assets/loading/kinds/resources.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/base/log.h"
-#include "engine/base/per_run.h"
 
 namespace pw {
 

@@ -1,6 +1,6 @@
 #include "assets/texts/language.h"
 
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 
 namespace pw {
 

@@ -5,9 +5,9 @@
 #include "assets/texts/language.h"
 #include "assets/texts/res_manager.h"
 #include "core/log.h"
-#include "engine/scene/fields.h"
-#include "engine/ui/image.h"
+#include "engine/scene/components/fields.h"
 #include "engine/ui/label.h"
+#include "engine/ui/pictures/image.h"
 
 namespace pw {
 namespace {

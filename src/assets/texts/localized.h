@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/scene/component.h"
+#include "engine/scene/components/component.h"
 
 // Components by which a template takes a text or a picture in the player's language.
 namespace pw {

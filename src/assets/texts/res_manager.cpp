@@ -7,8 +7,8 @@
 #include "assets/texts/language.h"
 #include "core/log.h"
 #include "engine/base/faults.h"
-#include "engine/base/per_run.h"
-#include "engine/text/unicode.h"
+#include "engine/base/lifetime/per_run.h"
+#include "engine/text/locale/unicode.h"
 #include "engine/ui/label.h"
 
 namespace pw::ResManager {

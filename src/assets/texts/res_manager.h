@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "assets/loading/resources.h"
+#include "assets/loading/kinds/resources.h"
 #include "assets/texts/text_format.h"
-#include "engine/graphics/sprite.h"
-#include "engine/scene/ref.h"
+#include "engine/graphics/pictures/sprite.h"
+#include "engine/scene/lifetime/ref.h"
 
 namespace pw {
 

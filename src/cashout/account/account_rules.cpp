@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/text/pattern.h"
-#include "engine/text/unicode.h"
+#include "engine/text/locale/pattern.h"
+#include "engine/text/locale/unicode.h"
 #include "state/cashout/cash_out_data.h"
 
 namespace pw::AccountRules {

@@ -1,6 +1,6 @@
 #include "cashout/apps/app_entrance.h"
 
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 #include "state/cashout/cash_out_data.h"
 #include "state/sdk/statistics.h"
 #include "ui/forms/form_manager.h"

@@ -4,11 +4,11 @@
 
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
-#include "engine/graphics/picture_size.h"
+#include "engine/graphics/pictures/picture_size.h"
 #include "engine/net/url_opener.h"
-#include "engine/scene/fields.h"
-#include "engine/ui/image.h"
+#include "engine/scene/components/fields.h"
 #include "engine/ui/label.h"
+#include "engine/ui/pictures/image.h"
 #include "state/cashout/cash_out_data.h"
 #include "state/sdk/statistics.h"
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/ui/image.h"
+#include "engine/ui/pictures/image.h"
 #include "ui/common/toasts.h"
 
 namespace pw {

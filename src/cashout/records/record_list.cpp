@@ -1,8 +1,8 @@
 #include "cashout/records/record_list.h"
 
 #include "cashout/common/screen_moves.h"
-#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scrolling/scroll_view.h"
 #include "state/cashout/cash_out_client.h"
 #include "state/cashout/cash_out_data.h"
 #include "ui/forms/form_manager.h"

@@ -11,7 +11,7 @@
 #include "cashout/store/withdraw_button_root.h"
 #include "engine/base/time.h"
 #include "engine/content/templates.h"
-#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/scrolling/scroll_view.h"
 #include "gameplay/guide/cash_out_guide.h"
 #include "state/cashout/cash_out_client.h"
 #include "state/cashout/cash_out_data.h"

@@ -3,7 +3,7 @@
 #include "cashout/screen/balance_panel.h"
 #include "cashout/screen/method_row.h"
 #include "cashout/screen/tier_grid.h"
-#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/scrolling/scroll_view.h"
 #include "state/main_object.h"
 #include "state/sdk/statistics.h"
 #include "ui/moves/timers.h"

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/per_run.h"
-#include "engine/scene/component.h"
+#include "engine/base/lifetime/per_run.h"
+#include "engine/scene/components/component.h"
 
 namespace pw {
 

@@ -2,7 +2,7 @@
 
 #include "cashout/surveys/survey_screen.h"
 #include "engine/base/time.h"
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 #include "engine/ui/label.h"
 #include "state/cashout/cash_out_client.h"
 #include "state/cashout/cash_out_data.h"

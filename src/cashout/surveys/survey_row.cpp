@@ -5,10 +5,10 @@
 #include "cashout/common/screen_moves.h"
 #include "cashout/surveys/orders/survey_claims.h"
 #include "cashout/surveys/orders/survey_orders.h"
-#include "engine/scene/fields.h"
-#include "engine/text/local_date.h"
-#include "engine/ui/image.h"
+#include "engine/scene/components/fields.h"
+#include "engine/text/locale/local_date.h"
 #include "engine/ui/label.h"
+#include "engine/ui/pictures/image.h"
 #include "state/cashout/cash_out_keys.h"
 
 namespace pw {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/graphics/sprite.h"
+#include "engine/graphics/pictures/sprite.h"
 #include "state/cashout/records.h"
 #include "ui/forms/bindings.h"
 

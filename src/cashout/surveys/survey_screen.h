@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cashout/surveys/survey_wall.h"
-#include "engine/graphics/sprite.h"
+#include "engine/graphics/pictures/sprite.h"
 #include "state/cashout/records.h"
 #include "ui/forms/base_form.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/callback.h"
+#include "engine/base/lifetime/callback.h"
 #include "engine/base/named_enum.h"
 #include "engine/bridge/java_value.h"
 

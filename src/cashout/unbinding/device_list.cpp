@@ -2,10 +2,10 @@
 
 #include "cashout/common/screen_moves.h"
 #include "cashout/unbinding/unbind_confirmation.h"
-#include "engine/scene/fields.h"
-#include "engine/text/unicode.h"
-#include "engine/ui/controls/scroll_view.h"
+#include "engine/scene/components/fields.h"
+#include "engine/text/locale/unicode.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scrolling/scroll_view.h"
 #include "state/cashout/cash_out_keys.h"
 #include "state/sdk/statistics.h"
 #include "ui/forms/form_manager.h"

@@ -1,7 +1,7 @@
 #include "cashout/unbinding/unbind_confirmation.h"
 
 #include "cashout/common/screen_moves.h"
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/ui/label.h"
 #include "state/cashout/cash_out_client.h"
 #include "state/cashout/cash_out_data.h"

@@ -4,7 +4,7 @@
 #include "core/events/event_ids.h"
 #include "core/events/event_router.h"
 #include "core/timing/main_thread_handler.h"
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 
 namespace pw::AndroidUtils {
 namespace {

@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/base/callback.h"
+#include "engine/base/lifetime/callback.h"
 #include "engine/bridge/java_value.h"
 
 namespace pw {

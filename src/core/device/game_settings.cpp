@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/platform/application.h"
-#include "engine/platform/screen.h"
+#include "engine/platform/display/screen.h"
 #include "engine/storage/preferences.h"
 
 namespace pw {

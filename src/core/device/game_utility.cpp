@@ -9,11 +9,11 @@
 #include <optional>
 #include <thread>
 
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/content/content.h"
 #include "engine/graphics/graphics.h"
 #include "engine/platform/application.h"
-#include "engine/platform/screen.h"
+#include "engine/platform/display/screen.h"
 #include "engine/settings.h"
 
 namespace pw::GameUtility {

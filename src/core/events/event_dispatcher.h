@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "core/events/notification.h"
-#include "engine/base/callback.h"
+#include "engine/base/lifetime/callback.h"
 
 /// The game-wide event bus. Listeners run inside `Dispatch`, newest first. Main thread only.
 namespace pw::EventDispatcher {

@@ -8,7 +8,7 @@
 #include <type_traits>
 
 #include "core/singleton.h"
-#include "engine/base/callback.h"
+#include "engine/base/lifetime/callback.h"
 
 namespace pw {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/callback.h"
+#include "engine/base/lifetime/callback.h"
 
 /// Files, folders and their paths. An operation that answers with a flag, a count or an optional tries
 /// three times, and then tells the failure handler. For one thread at a time.

@@ -4,7 +4,7 @@
 
 #include "core/files/file_manager.h"
 #include "core/singleton.h"
-#include "core/utility/text_helpers.h"
+#include "core/utility/values/text_helpers.h"
 #include "engine/base/strings.h"
 #include "engine/content/content.h"
 #include "engine/settings.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/pools/pool_item.h"
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 
 namespace pw {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/callback.h"
-#include "engine/scene/component.h"
+#include "engine/base/lifetime/callback.h"
+#include "engine/scene/components/component.h"
 
 namespace pw {
 namespace Timer {

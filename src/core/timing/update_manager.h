@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/singleton.h"
-#include "engine/base/callback.h"
+#include "engine/base/lifetime/callback.h"
 
 namespace pw {
 

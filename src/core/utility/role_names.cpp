@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/text/unicode.h"
+#include "engine/text/locale/unicode.h"
 
 namespace pw::Utility {
 

@@ -1,8 +1,8 @@
 #include "core/utility/scene_objects.h"
 
 #include "engine/base/strings.h"
-#include "engine/scene/component_registry.h"
-#include "engine/world/renderer.h"
+#include "engine/scene/components/component_registry.h"
+#include "engine/world/renderers/renderer.h"
 
 namespace pw {
 namespace Utility {

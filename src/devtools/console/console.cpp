@@ -4,10 +4,10 @@
 
 #include "engine/platform/application.h"
 #include "engine/platform/version.h"
-#include "engine/scene/fields.h"
-#include "engine/ui/controls/scroll_view.h"
+#include "engine/scene/components/fields.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout/layout.h"
+#include "engine/ui/scrolling/scroll_view.h"
 
 namespace pw {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/base/per_run.h"
-#include "engine/text/unicode.h"
+#include "engine/base/lifetime/per_run.h"
+#include "engine/text/locale/unicode.h"
 
 namespace pw {
 namespace {

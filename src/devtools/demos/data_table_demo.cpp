@@ -1,7 +1,7 @@
 #include <optional>
 
 #include "assets/tables/xlsx_data.h"
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 #include "engine/ui/label.h"
 
 namespace pw {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/states/numbered_states.h"
-#include "engine/scene/component.h"
+#include "engine/scene/components/component.h"
 
 namespace pw {
 

@@ -1,7 +1,7 @@
 #include "devtools/demos/table_view_demo.h"
 
 #include "engine/base/faults.h"
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 #include "engine/ui/label.h"
 
 namespace pw {

@@ -4,7 +4,7 @@
 #include "core/utility/scene_objects.h"
 #include "devtools/console/console.h"
 #include "engine/base/faults.h"
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "ui/forms/form_manager.h"

@@ -6,7 +6,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/memory.h"
 #include "engine/platform/version.h"
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 #include "engine/ui/label.h"
 #include "ui/forms/form_manager.h"
 #include "ui/forms/form_paths.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "assets/loading/resources.h"
-#include "engine/base/loaded_objects.h"
-#include "engine/graphics/sprite.h"
-#include "engine/platform/orientation.h"
+#include "assets/loading/kinds/resources.h"
+#include "engine/base/lifetime/loaded_objects.h"
+#include "engine/graphics/pictures/sprite.h"
+#include "engine/platform/display/orientation.h"
 #include "ui/forms/form_component.h"
 
 namespace pw {

@@ -6,7 +6,7 @@
 
 #include "assets/loading/asset_system.h"
 #include "engine/data/json.h"
-#include "engine/text/pattern.h"
+#include "engine/text/locale/pattern.h"
 
 namespace pw {
 namespace {

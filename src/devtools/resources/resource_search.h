@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "assets/loading/resources.h"
-#include "engine/base/loaded_objects.h"
+#include "assets/loading/kinds/resources.h"
+#include "engine/base/lifetime/loaded_objects.h"
 
 namespace pw {
 

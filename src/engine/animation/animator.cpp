@@ -6,7 +6,7 @@
 
 #include "engine/base/faults.h"
 #include "engine/base/time.h"
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 
 namespace pw {
 namespace {

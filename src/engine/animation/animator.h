@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "engine/animation/playhead.h"
-#include "engine/animation/rig.h"
+#include "engine/animation/skeleton/rig.h"
 #include "engine/animation/state_chart.h"
-#include "engine/scene/component.h"
+#include "engine/scene/components/component.h"
 
 namespace pw {
 

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/math.h"
-#include "engine/graphics/sprite.h"
-#include "engine/tween/ease.h"
+#include "engine/base/maths/math.h"
+#include "engine/graphics/pictures/sprite.h"
+#include "engine/tween/curves/ease.h"
 
 namespace pw {
 

@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "engine/base/time.h"
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 #include "engine/tween/tweens.h"
 
 namespace pw {

@@ -5,11 +5,11 @@
 #include <map>
 
 #include "engine/base/faults.h"
-#include "engine/base/idle_sweep.h"
-#include "engine/base/loaded_objects.h"
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/idle_sweep.h"
+#include "engine/base/lifetime/loaded_objects.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/content/content.h"
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 
 namespace pw {
 namespace {

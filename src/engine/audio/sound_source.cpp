@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/audio/mixer.h"
-#include "engine/base/per_run.h"
-#include "engine/scene/fields.h"
+#include "engine/base/lifetime/per_run.h"
+#include "engine/scene/components/fields.h"
 
 namespace pw {
 namespace {

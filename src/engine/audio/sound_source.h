@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/scene/component.h"
+#include "engine/scene/components/component.h"
 
 namespace pw {
 

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <cmath>
 
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 
 namespace pw {
 namespace {

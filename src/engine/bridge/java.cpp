@@ -9,8 +9,8 @@
 #include <thread>
 
 #include "engine/base/faults.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/base/log.h"
-#include "engine/base/per_run.h"
 
 namespace pw {
 namespace {

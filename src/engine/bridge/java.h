@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/callback.h"
+#include "engine/base/lifetime/callback.h"
 #include "engine/bridge/java_value.h"
 
 /// The bridge between the game and the Java side of the platform. Main thread only.

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/base/lifetime/per_run.h"
 #include "engine/base/log.h"
-#include "engine/base/per_run.h"
 #include "engine/content/content.h"
 #include "engine/content/xml.h"
 

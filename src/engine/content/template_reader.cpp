@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/scene/component_registry.h"
+#include "engine/scene/components/component_registry.h"
 #include "engine/scene/layers.h"
 
 namespace pw {

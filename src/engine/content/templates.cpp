@@ -6,8 +6,8 @@
 #include <map>
 
 #include "engine/base/faults.h"
-#include "engine/base/loaded_objects.h"
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/loaded_objects.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/content/broken_template.h"
 #include "engine/content/content.h"
 #include "engine/content/template_reader.h"

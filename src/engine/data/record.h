@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/base/color.h"
+#include "engine/base/maths/color.h"
 #include "engine/base/named_enum.h"
 #include "engine/data/date_time.h"
 #include "engine/data/json.h"

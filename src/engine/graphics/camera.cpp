@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <glm/ext/matrix_clip_space.hpp>
 
-#include "engine/base/per_run.h"
-#include "engine/platform/screen.h"
-#include "engine/scene/fields.h"
+#include "engine/base/lifetime/per_run.h"
+#include "engine/platform/display/screen.h"
+#include "engine/scene/components/fields.h"
 
 namespace pw {
 namespace {

@@ -4,11 +4,11 @@
 #include <optional>
 #include <vector>
 
-#include "engine/base/color.h"
-#include "engine/base/math.h"
+#include "engine/base/maths/color.h"
+#include "engine/base/maths/math.h"
 #include "engine/base/named_enum.h"
-#include "engine/graphics/texture.h"
-#include "engine/scene/component.h"
+#include "engine/graphics/pictures/texture.h"
+#include "engine/scene/components/component.h"
 #include "engine/scene/layers.h"
 
 namespace pw {

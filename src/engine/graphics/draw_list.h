@@ -5,10 +5,10 @@
 #include <span>
 #include <vector>
 
-#include "engine/base/color.h"
-#include "engine/base/math.h"
+#include "engine/base/maths/color.h"
+#include "engine/base/maths/math.h"
 #include "engine/graphics/material.h"
-#include "engine/graphics/texture.h"
+#include "engine/graphics/pictures/texture.h"
 
 namespace pw {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/base/math.h"
+#include "engine/base/maths/math.h"
 #include "engine/graphics/draw_list.h"
 
 namespace pw {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/graphics/gl/offscreen_context.h"
 #include "engine/graphics/pass.h"
 #include "engine/platform/application.h"
-#include "engine/platform/screen.h"
+#include "engine/platform/display/screen.h"
 
 namespace pw::Graphics {
 namespace {

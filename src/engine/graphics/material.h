@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/color.h"
-#include "engine/base/math.h"
+#include "engine/base/maths/color.h"
+#include "engine/base/maths/math.h"
 #include "engine/base/named_enum.h"
-#include "engine/graphics/texture.h"
+#include "engine/graphics/pictures/texture.h"
 
 namespace pw {
 

@@ -5,7 +5,7 @@
 #include "engine/base/faults.h"
 #include "engine/graphics/effects/projector.h"
 #include "engine/graphics/effects/screen_effect.h"
-#include "engine/platform/screen.h"
+#include "engine/platform/display/screen.h"
 #include "engine/scene/node.h"
 
 namespace pw {

@@ -6,7 +6,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/drawable.h"
 #include "engine/graphics/gl/surface.h"
-#include "engine/world/mesh_renderer.h"
+#include "engine/world/renderers/mesh_renderer.h"
 
 namespace pw {
 

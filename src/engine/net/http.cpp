@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/net/http_transfer.h"
 
 namespace pw {

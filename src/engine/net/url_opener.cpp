@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/base/lifetime/per_run.h"
 #include "engine/base/log.h"
-#include "engine/base/per_run.h"
 #include "engine/base/strings.h"
 #include "engine/base/time.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/panel/panel_surface.h"
 
 namespace pw {

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/color.h"
-#include "engine/base/math.h"
-#include "engine/scene/component.h"
+#include "engine/base/maths/color.h"
+#include "engine/base/maths/math.h"
+#include "engine/scene/components/component.h"
 
 namespace pw {
 

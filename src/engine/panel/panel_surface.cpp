@@ -8,8 +8,8 @@
 #include "engine/base/faults.h"
 #include "engine/base/time.h"
 #include "engine/panel/panel.h"
+#include "engine/platform/display/screen.h"
 #include "engine/platform/input.h"
-#include "engine/platform/screen.h"
 
 namespace pw {
 namespace {

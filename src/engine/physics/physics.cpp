@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/base/faults.h"
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/base/time.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween_runner.h"

@@ -1,7 +1,7 @@
 #include "engine/physics/rigid_body.h"
 
 #include "engine/base/time.h"
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 
 namespace pw {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/base/math.h"
+#include "engine/base/maths/math.h"
 #include "engine/base/named_enum.h"
-#include "engine/scene/component.h"
+#include "engine/scene/components/component.h"
 
 namespace pw {
 

@@ -1,8 +1,8 @@
 #include "engine/physics/trigger_box.h"
 
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/physics/physics.h"
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 
 namespace pw {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/physics/oriented_box.h"
-#include "engine/scene/component.h"
+#include "engine/scene/components/component.h"
 
 namespace pw {
 

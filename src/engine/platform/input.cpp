@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 
 namespace pw::Input {
 namespace {

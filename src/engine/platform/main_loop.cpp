@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "engine/platform/application.h"
+#include "engine/platform/display/window.h"
 #include "engine/platform/input.h"
-#include "engine/platform/window.h"
 
 namespace pw {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/base/callback.h"
+#include "engine/base/lifetime/callback.h"
 
 namespace pw {
 

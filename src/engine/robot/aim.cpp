@@ -1,11 +1,11 @@
 #include "engine/robot/aim.h"
 
-#include "engine/platform/screen.h"
-#include "engine/ui/controls/scroll_view.h"
+#include "engine/platform/display/screen.h"
+#include "engine/ui/canvas/screen_space.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/events/handlers.h"
 #include "engine/ui/events/hit_tester.h"
-#include "engine/ui/screen_space.h"
+#include "engine/ui/scrolling/scroll_view.h"
 
 namespace pw::Aim {
 namespace {

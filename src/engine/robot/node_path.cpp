@@ -2,7 +2,7 @@
 
 #include "engine/base/strings.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/canvas/canvas.h"
 
 namespace pw::NodePath {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/robot/robot.h"
 #include "engine/ui/controls/input_field.h"
-#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/pictures/image.h"
 
 namespace pw {
 

@@ -7,18 +7,18 @@
 #include <fstream>
 
 #include "engine/graphics/graphics.h"
+#include "engine/platform/display/screen.h"
 #include "engine/platform/input.h"
-#include "engine/platform/screen.h"
 #include "engine/robot/aim.h"
 #include "engine/robot/node_path.h"
 #include "engine/robot/node_report.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_walk.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/canvas/canvas_walk.h"
+#include "engine/ui/canvas/screen_space.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout/layout.h"
-#include "engine/ui/screen_space.h"
 
 namespace pw {
 namespace {

@@ -8,9 +8,9 @@
 
 #include "engine/base/faults.h"
 #include "engine/base/strings.h"
-#include "engine/scene/remains.h"
+#include "engine/scene/lifetime/remains.h"
+#include "engine/scene/lifetime/scratch.h"
 #include "engine/scene/scene.h"
-#include "engine/scene/scratch.h"
 
 namespace pw {
 namespace {

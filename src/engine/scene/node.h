@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/math.h"
-#include "engine/scene/component.h"
-#include "engine/scene/rect_transform.h"
-#include "engine/scene/ref.h"
+#include "engine/base/maths/math.h"
+#include "engine/scene/components/component.h"
+#include "engine/scene/components/rect_transform.h"
+#include "engine/scene/lifetime/ref.h"
 
 namespace pw {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/base/faults.h"
-#include "engine/scene/component_registry.h"
-#include "engine/scene/fields.h"
+#include "engine/scene/components/component_registry.h"
+#include "engine/scene/components/fields.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 

@@ -1,9 +1,9 @@
 #include "engine/scene/scene.h"
 
 #include "engine/base/faults.h"
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/content/templates.h"
-#include "engine/scene/remains.h"
+#include "engine/scene/lifetime/remains.h"
 
 namespace pw {
 namespace {

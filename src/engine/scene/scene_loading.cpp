@@ -4,11 +4,11 @@
 #include <set>
 
 #include "engine/base/faults.h"
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/base/time.h"
 #include "engine/content/templates.h"
 #include "engine/content/xml.h"
-#include "engine/graphics/sprite.h"
+#include "engine/graphics/pictures/sprite.h"
 #include "engine/scene/scene.h"
 
 namespace pw {

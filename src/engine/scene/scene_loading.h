@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/base/callback.h"
+#include "engine/base/lifetime/callback.h"
 
 namespace pw {
 

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/faults.h"
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/storage/save_file.h"
 
 namespace pw {

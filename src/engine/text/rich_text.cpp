@@ -1,7 +1,7 @@
 #include "engine/text/rich_text.h"
 
 #include "engine/base/strings.h"
-#include "engine/text/unicode.h"
+#include "engine/text/locale/unicode.h"
 
 namespace pw {
 namespace {

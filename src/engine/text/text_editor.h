@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/callback.h"
+#include "engine/base/lifetime/callback.h"
 #include "engine/base/named_enum.h"
 
 namespace pw {

@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "engine/scene/node.h"
-#include "engine/tween/smooth_path.h"
+#include "engine/tween/curves/smooth_path.h"
 #include "engine/tween/tweens.h"
 
 namespace pw::Tweens {

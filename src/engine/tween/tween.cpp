@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/tween/tween_runner.h"
 
 namespace pw {

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/base/callback.h"
-#include "engine/scene/ref.h"
-#include "engine/tween/ease.h"
+#include "engine/base/lifetime/callback.h"
+#include "engine/scene/lifetime/ref.h"
+#include "engine/tween/curves/ease.h"
 
 namespace pw {
 

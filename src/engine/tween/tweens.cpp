@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/tween/tween_runner.h"
 
 namespace pw::Tweens {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/tween/tweens.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/image.h"
+#include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/pictures/image.h"
 
 namespace pw {
 

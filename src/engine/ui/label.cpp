@@ -6,15 +6,15 @@
 #include <utility>
 
 #include "engine/base/faults.h"
-#include "engine/base/per_run.h"
-#include "engine/scene/fields.h"
+#include "engine/base/lifetime/per_run.h"
+#include "engine/scene/components/fields.h"
 #include "engine/scene/scene.h"
-#include "engine/text/ellipsis.h"
-#include "engine/text/language.h"
-#include "engine/text/text_mesh.h"
-#include "engine/text/typesetter.h"
-#include "engine/ui/canvas_walk.h"
-#include "engine/ui/screen_space.h"
+#include "engine/text/locale/language.h"
+#include "engine/text/shaping/ellipsis.h"
+#include "engine/text/shaping/text_mesh.h"
+#include "engine/text/shaping/typesetter.h"
+#include "engine/ui/canvas/canvas_walk.h"
+#include "engine/ui/canvas/screen_space.h"
 
 namespace pw {
 

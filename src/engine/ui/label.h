@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/text/text_format.h"
-#include "engine/ui/graphic.h"
+#include "engine/text/shaping/text_format.h"
+#include "engine/ui/pictures/graphic.h"
 
 namespace pw {
 

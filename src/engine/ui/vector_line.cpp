@@ -3,11 +3,11 @@
 #include <bit>
 #include <glm/ext/matrix_transform.hpp>
 
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/graphics/camera.h"
-#include "engine/platform/screen.h"
+#include "engine/platform/display/screen.h"
 #include "engine/scene/node.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/canvas/canvas.h"
 
 namespace pw {
 namespace {

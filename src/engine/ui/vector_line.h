@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/graphic.h"
+#include "engine/ui/pictures/graphic.h"
 
 namespace pw {
 

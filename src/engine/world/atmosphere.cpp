@@ -1,7 +1,7 @@
 #include "engine/world/atmosphere.h"
 
-#include "engine/base/per_run.h"
-#include "engine/scene/fields.h"
+#include "engine/base/lifetime/per_run.h"
+#include "engine/scene/components/fields.h"
 
 namespace pw {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/base/color.h"
-#include "engine/base/math.h"
-#include "engine/scene/component.h"
+#include "engine/base/maths/color.h"
+#include "engine/base/maths/math.h"
+#include "engine/scene/components/component.h"
 
 namespace pw {
 

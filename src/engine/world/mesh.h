@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/base/color.h"
-#include "engine/base/math.h"
+#include "engine/base/maths/color.h"
+#include "engine/base/maths/math.h"
 #include "engine/world/bounds.h"
 
 namespace pw {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/base/random.h"
+#include "engine/base/maths/random.h"
 #include "engine/base/time.h"
 #include "engine/graphics/camera.h"
-#include "engine/scene/fields.h"
-#include "engine/ui/canvas.h"
+#include "engine/scene/components/fields.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas_particles.h"
 
 namespace pw {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/graphics/sprite.h"
-#include "engine/world/flat_renderer.h"
+#include "engine/graphics/pictures/sprite.h"
+#include "engine/world/renderers/flat_renderer.h"
 
 namespace pw {
 

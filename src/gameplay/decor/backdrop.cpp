@@ -4,7 +4,7 @@
 
 #include "engine/base/time.h"
 #include "engine/graphics/camera.h"
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 
 namespace pw {
 

@@ -1,7 +1,7 @@
 #include "gameplay/decor/finish_scenery.h"
 
-#include "engine/base/random.h"
-#include "engine/scene/fields.h"
+#include "engine/base/maths/random.h"
+#include "engine/scene/components/fields.h"
 #include "state/player/player_data.h"
 
 namespace pw {

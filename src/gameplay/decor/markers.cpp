@@ -1,8 +1,8 @@
 // Small behaviours that templates put on the level's markers and pickups.
 #include "engine/graphics/camera.h"
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 #include "engine/tween/tweens.h"
-#include "engine/world/renderer.h"
+#include "engine/world/renderers/renderer.h"
 
 namespace pw {
 

@@ -1,7 +1,7 @@
 #include "gameplay/guide/cash_out_guide.h"
 
-#include "engine/base/per_run.h"
-#include "engine/scene/fields.h"
+#include "engine/base/lifetime/per_run.h"
+#include "engine/scene/components/fields.h"
 #include "engine/scene/node.h"
 #include "state/rewards/player_data_manager.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/scene/node.h"
-#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/pictures/image.h"
 #include "state/player/player_data.h"
 
 namespace pw {

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "engine/scene/component.h"
+#include "engine/scene/components/component.h"
 
 namespace pw {
 

@@ -1,7 +1,7 @@
 #include "gameplay/hud/share_button.h"
 
 #include "assets/texts/res_manager.h"
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 #include "state/player/player_data.h"
 #include "state/sdk/statistics.h"
 #include "state/sdk/super_sdk.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/states/game_state.h"
-#include "engine/scene/ref.h"
+#include "engine/scene/lifetime/ref.h"
 
 namespace pw {
 

@@ -1,8 +1,8 @@
 #include "gameplay/level/game_manage.h"
 
 #include "assets/audio/audio_manager.h"
-#include "engine/base/per_run.h"
-#include "engine/scene/fields.h"
+#include "engine/base/lifetime/per_run.h"
+#include "engine/scene/components/fields.h"
 #include "gameplay/hud/in_level_screen.h"
 #include "gameplay/level/layout_rules.h"
 #include "gameplay/level/mountain.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_clip.h"
-#include "engine/scene/component.h"
+#include "engine/scene/components/component.h"
 
 namespace pw {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/base/random.h"
+#include "engine/base/maths/random.h"
 #include "state/player/player_data.h"
 
 namespace pw {

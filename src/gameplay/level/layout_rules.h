@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/singleton.h"
-#include "engine/base/math.h"
+#include "engine/base/maths/math.h"
 
 namespace pw {
 

@@ -6,7 +6,7 @@
 #include "core/events/event_dispatcher.h"
 #include "engine/content/templates.h"
 #include "engine/physics/trigger_box.h"
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 #include "gameplay/decor/finish_scenery.h"
 #include "gameplay/level/layout_rules.h"
 #include "gameplay/level/plank.h"

@@ -6,7 +6,7 @@
 
 #include "engine/content/templates.h"
 #include "engine/tween/tweens.h"
-#include "engine/world/mesh_renderer.h"
+#include "engine/world/renderers/mesh_renderer.h"
 #include "gameplay/decor/finish_scenery.h"
 #include "gameplay/guide/tutorial/tutorial.h"
 #include "gameplay/level/layout_rules.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/fields.h"
-#include "engine/world/mesh_renderer.h"
+#include "engine/scene/components/fields.h"
+#include "engine/world/renderers/mesh_renderer.h"
 #include "gameplay/play/plank_rules.h"
 
 namespace pw {

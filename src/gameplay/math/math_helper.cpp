@@ -10,7 +10,7 @@
 #include "engine/scene/layers.h"
 #include "engine/scene/node.h"
 #include "engine/world/particle_emitter.h"
-#include "engine/world/skinned_mesh_renderer.h"
+#include "engine/world/renderers/skinned_mesh_renderer.h"
 
 namespace pw::MathHelper {
 

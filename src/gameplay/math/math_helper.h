@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/math.h"
-#include "engine/scene/ref.h"
+#include "engine/base/maths/math.h"
+#include "engine/scene/lifetime/ref.h"
 
 namespace pw {
 

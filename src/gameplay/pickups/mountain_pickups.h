@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/scene/ref.h"
+#include "engine/scene/lifetime/ref.h"
 
 namespace pw {
 

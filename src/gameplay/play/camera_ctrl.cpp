@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/base/time.h"
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 #include "engine/tween/tweens.h"
 #include "gameplay/level/game_manage.h"
 #include "gameplay/level/layout_rules.h"

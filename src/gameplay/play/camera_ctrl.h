@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/math.h"
-#include "engine/scene/component.h"
+#include "engine/base/maths/math.h"
+#include "engine/scene/components/component.h"
 
 namespace pw {
 

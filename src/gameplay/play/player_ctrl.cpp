@@ -2,10 +2,10 @@
 #include "gameplay/play/player_ctrl.h"
 
 #include "core/events/event_dispatcher.h"
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/base/time.h"
 #include "engine/tween/tweens.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/pictures/graphic.h"
 #include "gameplay/guide/guide_keys.h"
 #include "gameplay/guide/older/guide_steps.h"
 #include "gameplay/hud/in_level_screen.h"

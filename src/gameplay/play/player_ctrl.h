@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/scene/component.h"
+#include "engine/scene/components/component.h"
 #include "engine/ui/events/pointer_event.h"
 #include "gameplay/play/plank_rules.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/time.h"
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 #include "engine/scene/scene.h"
 
 namespace pw {

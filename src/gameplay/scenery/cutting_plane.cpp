@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 
 namespace pw {
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/time.h"
 #include "engine/graphics/effects/shader.h"
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 
 namespace pw {
 

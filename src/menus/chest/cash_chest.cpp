@@ -1,8 +1,8 @@
 #include "menus/chest/cash_chest.h"
 
 #include "assets/audio/audio_manager.h"
-#include "engine/animation/skeleton_view.h"
-#include "engine/base/random.h"
+#include "engine/animation/skeleton/skeleton_view.h"
+#include "engine/base/maths/random.h"
 #include "engine/tween/ui_tweens.h"
 #include "engine/ui/label.h"
 #include "state/cashout/cash_out_data.h"

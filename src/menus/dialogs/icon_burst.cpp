@@ -1,7 +1,7 @@
 #include "menus/dialogs/icon_burst.h"
 
 #include "assets/audio/audio_manager.h"
-#include "engine/base/random.h"
+#include "engine/base/maths/random.h"
 #include "engine/content/templates.h"
 #include "engine/tween/tweens.h"
 

@@ -1,4 +1,4 @@
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 #include "engine/scene/node.h"
 #include "ui/moves/swelling.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/image.h"
+#include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/pictures/image.h"
 #include "menus/curtain/way_onward.h"
 #include "menus/dialogs/energy.h"
 #include "menus/map/level_node.h"

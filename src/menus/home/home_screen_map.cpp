@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/tween/tweens.h"
-#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout/layout.h"
+#include "engine/ui/scrolling/scroll_view.h"
 #include "menus/home/home_screen.h"
 #include "menus/map/car_centering.h"
 #include "menus/map/level_node.h"

@@ -1,7 +1,7 @@
 #include "menus/map/car_centering.h"
 
-#include "engine/platform/screen.h"
-#include "engine/ui/image.h"
+#include "engine/platform/display/screen.h"
+#include "engine/ui/pictures/image.h"
 #include "ui/forms/form_manager.h"
 
 namespace pw {

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "engine/base/log.h"
-#include "engine/base/random.h"
-#include "engine/scene/fields.h"
+#include "engine/base/maths/random.h"
+#include "engine/scene/components/fields.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/label.h"
 #include "gameplay/hud/effects/fly_move.h"

@@ -1,7 +1,7 @@
 #include "menus/map/map_page.h"
 
 #include "engine/content/templates.h"
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 #include "engine/tween/tweens.h"
 #include "menus/map/landscape/map_stroke.h"
 #include "menus/map/level_node.h"

@@ -1,8 +1,8 @@
 #include "menus/map/map_view.h"
 
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 #include "engine/tween/tweens.h"
-#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/scrolling/scroll_view.h"
 #include "menus/map/map_page.h"
 
 namespace pw {

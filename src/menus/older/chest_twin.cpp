@@ -2,7 +2,7 @@
 
 #include "assets/audio/audio_manager.h"
 #include "core/log.h"
-#include "engine/animation/skeleton_view.h"
+#include "engine/animation/skeleton/skeleton_view.h"
 #include "engine/tween/ui_tweens.h"
 #include "engine/ui/label.h"
 #include "menus/chest/chest_form.h"

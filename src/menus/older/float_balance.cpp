@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/base/strings.h"
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 #include "engine/scene/node.h"
 #include "state/cashout/cash_out_data.h"
 #include "state/player/player_data.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/base/random.h"
+#include "engine/base/maths/random.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tweens.h"
 #include "menus/wheel/wheel_dialogs.h"

@@ -4,8 +4,8 @@
 #include "assets/texts/res_manager.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tweens.h"
-#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/pictures/image.h"
 #include "state/cashout/cash_out_data.h"
 
 namespace pw {

@@ -3,7 +3,7 @@
 
 #include "assets/audio/audio_manager.h"
 #include "engine/base/time.h"
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 #include "menus/wheel/wheel_rules.h"
 
 namespace pw {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/base/math.h"
+#include "engine/base/maths/math.h"
 
 namespace pw::WheelRules {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/graphics/sprite.h"
+#include "engine/graphics/pictures/sprite.h"
 
 /// Which of the nine cars the player has, as saved. A car is unlocked by passing levels, then taken,
 /// and only then can it be selected.

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "engine/base/math.h"
-#include "engine/scene/component.h"
+#include "engine/base/maths/math.h"
+#include "engine/scene/components/component.h"
 
 namespace pw {
 

@@ -1,7 +1,7 @@
 #include "prize/cars/garage.h"
 
-#include "engine/ui/controls/scroll_view.h"
-#include "engine/ui/image.h"
+#include "engine/ui/pictures/image.h"
+#include "engine/ui/scrolling/scroll_view.h"
 #include "prize/cars/car_collection.h"
 #include "prize/cars/car_stage.h"
 #include "state/player/player_data.h"

@@ -1,6 +1,6 @@
 #include "prize/cars/new_car_reveal.h"
 
-#include "engine/ui/image.h"
+#include "engine/ui/pictures/image.h"
 #include "prize/cars/car_collection.h"
 #include "prize/cars/car_stage.h"
 #include "state/sdk/sdk_names.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "assets/audio/audio_manager.h"
-#include "engine/ui/image.h"
+#include "engine/ui/pictures/image.h"
 #include "menus/older/float_balance.h"
 #include "state/player/player_data.h"
 #include "state/rewards/player_data_manager.h"

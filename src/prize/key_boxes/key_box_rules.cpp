@@ -1,6 +1,6 @@
 #include "prize/key_boxes/key_box_rules.h"
 
-#include "engine/base/random.h"
+#include "engine/base/maths/random.h"
 #include "menus/older/float_balance.h"
 #include "state/player/key_names.h"
 #include "state/player/player_data.h"

@@ -1,8 +1,8 @@
 #include "prize/phone/phone_page.h"
 
 #include "engine/platform/input.h"
-#include "engine/ui/controls/scroll_view.h"
-#include "engine/ui/image.h"
+#include "engine/ui/pictures/image.h"
+#include "engine/ui/scrolling/scroll_view.h"
 #include "prize/phone/page/style.h"
 #include "prize/phone/popups/redeem_popup.h"
 #include "prize/phone/wheel/wheel_rules.h"

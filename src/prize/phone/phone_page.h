@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/graphics/sprite.h"
+#include "engine/graphics/pictures/sprite.h"
 #include "prize/phone/page/guide.h"
 #include "prize/phone/page/sections.h"
 #include "prize/phone/page/texts.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/scene/component.h"
+#include "engine/scene/components/component.h"
 #include "state/rewards/reward_client.h"
 #include "state/rewards/reward_config.h"
 

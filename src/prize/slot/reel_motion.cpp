@@ -2,8 +2,8 @@
 
 #include "assets/audio/audio_manager.h"
 #include "engine/base/time.h"
-#include "engine/scene/fields.h"
-#include "engine/ui/raw_image.h"
+#include "engine/scene/components/fields.h"
+#include "engine/ui/pictures/raw_image.h"
 
 namespace pw {
 

@@ -4,8 +4,8 @@
 
 #include "assets/audio/audio_manager.h"
 #include "engine/scene/node.h"
-#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/pictures/image.h"
 #include "prize/slot/slot_machine.h"
 #include "prize/slot/spin_button.h"
 #include "state/rewards/player_data_manager.h"

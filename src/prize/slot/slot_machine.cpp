@@ -4,11 +4,11 @@
 
 #include "assets/audio/audio_manager.h"
 #include "engine/animation/animator.h"
-#include "engine/base/random.h"
+#include "engine/base/maths/random.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/label.h"
-#include "engine/ui/raw_image.h"
+#include "engine/ui/pictures/raw_image.h"
 #include "gameplay/level/mountain.h"
 #include "prize/slot/slot_dialogs.h"
 #include "prize/slot/spin_button.h"

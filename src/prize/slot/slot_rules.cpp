@@ -1,6 +1,6 @@
 #include "prize/slot/slot_rules.h"
 
-#include "engine/base/random.h"
+#include "engine/base/maths/random.h"
 #include "prize/slot/spin_button.h"
 #include "state/player/player_data.h"
 #include "state/rewards/reward_loader.h"

@@ -1,7 +1,7 @@
 #include "prize/slot/spin_button.h"
 
 #include "engine/scene/node.h"
-#include "engine/ui/image.h"
+#include "engine/ui/pictures/image.h"
 #include "state/player/player_data.h"
 
 namespace pw {

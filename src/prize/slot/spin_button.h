@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/math.h"
+#include "engine/base/maths/math.h"
 
 // What the slot machine and its dialogs share about paying for a spin.
 namespace pw {

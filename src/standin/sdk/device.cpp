@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/base/faults.h"
-#include "engine/base/random.h"
+#include "engine/base/maths/random.h"
 #include "engine/base/strings.h"
 #include "engine/base/time.h"
 #include "engine/crypto/cipher.h"

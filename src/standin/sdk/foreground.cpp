@@ -1,6 +1,6 @@
 #include "standin/sdk/foreground.h"
 
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/bridge/java.h"
 #include "engine/content/templates.h"
 #include "engine/platform/input.h"

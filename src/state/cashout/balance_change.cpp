@@ -1,6 +1,6 @@
 #include "state/cashout/balance_change.h"
 
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "state/cashout/cash_out_data.h"
 
 namespace pw {

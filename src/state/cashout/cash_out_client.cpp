@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/log.h"
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/base/time.h"
 #include "state/cashout/cash_out_data.h"
 #include "state/net/server_client.h"

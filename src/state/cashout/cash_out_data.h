@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/callback.h"
-#include "engine/graphics/sprite.h"
+#include "engine/base/lifetime/callback.h"
+#include "engine/graphics/pictures/sprite.h"
 #include "state/cashout/cash_out_keys.h"
 #include "state/cashout/pay_type.h"
 #include "state/cashout/records.h"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/base/callback.h"
+#include "engine/base/lifetime/callback.h"
 
 namespace pw {
 

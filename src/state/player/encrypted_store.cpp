@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/base/strings.h"
 #include "engine/crypto/cipher.h"
 #include "engine/crypto/encoding.h"
 #include "engine/storage/preferences.h"
-#include "engine/text/unicode.h"
+#include "engine/text/locale/unicode.h"
 #include "state/service_settings.h"
 
 namespace pw {

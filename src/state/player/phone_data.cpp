@@ -1,7 +1,7 @@
 #include "state/player/phone_data.h"
 
 #include "assets/tables/xlsx_data.h"
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 
 namespace pw {
 

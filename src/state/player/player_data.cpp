@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "core/events/event_dispatcher.h"
-#include "engine/base/random.h"
+#include "engine/base/maths/random.h"
 #include "engine/content/templates.h"
 #include "state/device/device_record.h"
 #include "state/player/energy_clock.h"

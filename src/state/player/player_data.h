@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/callback.h"
+#include "engine/base/lifetime/callback.h"
 #include "state/player/key_names.h"
 #include "state/player/level_run.h"
 #include "state/player/stored.h"

@@ -4,7 +4,7 @@
 #include <numeric>
 
 #include "engine/base/log.h"
-#include "engine/base/random.h"
+#include "engine/base/maths/random.h"
 
 namespace pw {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/base/random.h"
+#include "engine/base/maths/random.h"
 #include "state/player/phone_data.h"
 #include "state/player/player_data.h"
 

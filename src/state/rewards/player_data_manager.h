@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/log.h"
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "state/rewards/reward_config.h"
 
 namespace pw {

@@ -1,6 +1,6 @@
 #include "state/rewards/scramble.h"
 
-#include "engine/text/unicode.h"
+#include "engine/text/locale/unicode.h"
 
 namespace pw {
 

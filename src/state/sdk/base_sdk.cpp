@@ -2,7 +2,7 @@
 
 #include "assets/texts/res_manager.h"
 #include "engine/bridge/java.h"
-#include "engine/text/language.h"
+#include "engine/text/locale/language.h"
 #include "state/device/language_match.h"
 #include "state/rewards/player_data_manager.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 
 /// The SDK's analytics, device and attribution data, locale, time zone and cash mode.
 namespace pw::RizadUdevEza {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/callback.h"
+#include "engine/base/lifetime/callback.h"
 #include "engine/bridge/java_value.h"
 
 // What the SDK calls back. Each listener delivers its first result only; its callback may be null.

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/label.h"
 #include "state/cashout/cash_out_keys.h"

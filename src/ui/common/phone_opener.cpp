@@ -1,8 +1,8 @@
 #include "ui/common/phone_opener.h"
 
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/content/templates.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/canvas/canvas.h"
 #include "ui/common/toasts.h"
 #include "ui/forms/form_paths.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/utility/numbers.h"
-#include "engine/scene/fields.h"
-#include "engine/ui/image.h"
+#include "core/utility/values/numbers.h"
+#include "engine/scene/components/fields.h"
+#include "engine/ui/pictures/image.h"
 
 namespace pw {
 

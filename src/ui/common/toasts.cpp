@@ -1,13 +1,13 @@
 #include "ui/common/toasts.h"
 
 #include "assets/texts/res_manager.h"
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/content/templates.h"
 #include "engine/tween/tweens.h"
 #include "engine/tween/ui_tweens.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/image.h"
+#include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/label.h"
+#include "engine/ui/pictures/image.h"
 
 namespace pw {
 namespace {

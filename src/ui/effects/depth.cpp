@@ -1,7 +1,7 @@
 #include "ui/effects/depth.h"
 
-#include "engine/scene/fields.h"
-#include "engine/ui/canvas.h"
+#include "engine/scene/components/fields.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/world/particle_emitter.h"
 #include "ui/forms/form_root.h"
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/graphics/sprite.h"
-#include "engine/scene/component.h"
+#include "engine/graphics/pictures/sprite.h"
+#include "engine/scene/components/component.h"
 #include "engine/ui/events/pointer_event.h"
 
 namespace pw {

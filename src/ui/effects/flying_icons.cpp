@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/base/random.h"
+#include "engine/base/maths/random.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tweens.h"
-#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/pictures/image.h"
 #include "ui/moves/counting.h"
 
 namespace pw::UITween {

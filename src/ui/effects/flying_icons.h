@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/callback.h"
-#include "engine/scene/ref.h"
+#include "engine/base/lifetime/callback.h"
+#include "engine/scene/lifetime/ref.h"
 
 namespace pw {
 

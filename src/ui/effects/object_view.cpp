@@ -2,15 +2,15 @@
 
 #include <fmt/format.h>
 
-#include "assets/loading/shader_asset.h"
+#include "assets/loading/kinds/shader_asset.h"
 #include "core/utility/scene_objects.h"
 #include "engine/base/faults.h"
-#include "engine/base/loaded_objects.h"
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/loaded_objects.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/graphics/camera.h"
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/raw_image.h"
+#include "engine/ui/pictures/raw_image.h"
 
 namespace pw {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "engine/base/math.h"
-#include "engine/graphics/texture.h"
-#include "engine/scene/component.h"
+#include "engine/base/maths/math.h"
+#include "engine/graphics/pictures/texture.h"
+#include "engine/scene/components/component.h"
 #include "ui/utility/ui_names.h"
 
 namespace pw {

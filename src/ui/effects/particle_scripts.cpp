@@ -2,9 +2,9 @@
 
 #include "assets/instances/particle_scaler.h"
 #include "assets/loading/asset_system.h"
-#include "engine/scene/fields.h"
-#include "engine/ui/canvas_scaler.h"
-#include "engine/world/renderer.h"
+#include "engine/scene/components/fields.h"
+#include "engine/ui/canvas/canvas_scaler.h"
+#include "engine/world/renderers/renderer.h"
 #include "ui/effects/depth.h"
 #include "ui/forms/form_root.h"
 #include "ui/utility/ui_utility.h"

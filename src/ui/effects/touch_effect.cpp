@@ -3,7 +3,7 @@
 #include "core/utility/scene_objects.h"
 #include "engine/base/faults.h"
 #include "engine/base/time.h"
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 #include "engine/world/particle_emitter.h"
 #include "ui/effects/particle_scripts.h"
 

@@ -6,7 +6,7 @@
 #include "engine/base/faults.h"
 #include "engine/base/strings.h"
 #include "engine/graphics/camera.h"
-#include "engine/platform/screen.h"
+#include "engine/platform/display/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/events/hit_tester.h"

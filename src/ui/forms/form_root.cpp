@@ -6,14 +6,14 @@
 #include <algorithm>
 
 #include "assets/loading/asset_system.h"
-#include "assets/loading/ui_assets.h"
+#include "assets/loading/kinds/ui_assets.h"
 #include "core/events/event_router.h"
 #include "engine/base/faults.h"
 #include "engine/graphics/camera.h"
-#include "engine/scene/fields.h"
-#include "engine/ui/canvas_scaler.h"
+#include "engine/scene/components/fields.h"
+#include "engine/ui/canvas/canvas_scaler.h"
 #include "engine/ui/events/hit_tester.h"
-#include "engine/ui/image.h"
+#include "engine/ui/pictures/image.h"
 #include "ui/forms/form_manager.h"
 #include "ui/utility/ui_names.h"
 #include "ui/utility/ui_utility.h"

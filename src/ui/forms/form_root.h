@@ -6,7 +6,7 @@
 
 #include "core/pools/pool_item.h"
 #include "engine/base/named_enum.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/canvas/canvas.h"
 #include "ui/forms/form_component.h"
 
 namespace pw {

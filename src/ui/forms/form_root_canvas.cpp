@@ -1,7 +1,7 @@
 // How a form's canvas meets the screen.
 #include "engine/graphics/camera.h"
-#include "engine/platform/screen.h"
-#include "engine/ui/canvas_scaler.h"
+#include "engine/platform/display/screen.h"
+#include "engine/ui/canvas/canvas_scaler.h"
 #include "engine/ui/events/hit_tester.h"
 #include "ui/forms/form_root.h"
 #include "ui/hit_testers/tiled_hit_tester.h"

@@ -4,12 +4,12 @@
 #include <limits>
 
 #include "engine/graphics/camera.h"
-#include "engine/platform/screen.h"
-#include "engine/scene/fields.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/controls/scroll_view.h"
-#include "engine/ui/image.h"
-#include "engine/ui/screen_space.h"
+#include "engine/platform/display/screen.h"
+#include "engine/scene/components/fields.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/canvas/screen_space.h"
+#include "engine/ui/pictures/image.h"
+#include "engine/ui/scrolling/scroll_view.h"
 #include "ui/input/event_script.h"
 
 namespace pw {

@@ -1,6 +1,6 @@
 #include "ui/hit_testers/raycasters.h"
 
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 
 namespace pw {
 

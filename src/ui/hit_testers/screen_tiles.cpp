@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/ui/image.h"
+#include "engine/ui/pictures/image.h"
 
 namespace pw {
 

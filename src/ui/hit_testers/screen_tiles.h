@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "engine/base/math.h"
-#include "engine/scene/ref.h"
+#include "engine/base/maths/math.h"
+#include "engine/scene/lifetime/ref.h"
 
 namespace pw {
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/ui/events/pointer_event.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/pictures/graphic.h"
 
 namespace pw {
 

@@ -1,9 +1,9 @@
 #include "ui/input/event_script.h"
 
 #include "engine/base/time.h"
-#include "engine/scene/fields.h"
-#include "engine/ui/controls/scroll_view.h"
+#include "engine/scene/components/fields.h"
 #include "engine/ui/events/handlers.h"
+#include "engine/ui/scrolling/scroll_view.h"
 #include "ui/forms/form_root.h"
 
 namespace pw {

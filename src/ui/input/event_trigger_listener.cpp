@@ -2,7 +2,7 @@
 
 #include "core/utility/scene_objects.h"
 #include "engine/base/time.h"
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 
 namespace pw {
 namespace {

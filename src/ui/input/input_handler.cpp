@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/platform/input.h"
 
 namespace pw {

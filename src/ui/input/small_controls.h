@@ -5,7 +5,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/ui/controls/control.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/pictures/graphic.h"
 
 namespace pw {
 

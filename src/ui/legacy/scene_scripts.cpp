@@ -5,7 +5,7 @@
 #include "assets/resource_manager.h"
 #include "core/utility/scene_objects.h"
 #include "engine/base/log.h"
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 
 namespace pw {
 namespace {

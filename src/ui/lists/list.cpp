@@ -1,7 +1,7 @@
 #include "ui/lists/list.h"
 
 #include "core/utility/scene_objects.h"
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 
 namespace pw {
 

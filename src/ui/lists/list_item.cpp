@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "core/utility/scene_objects.h"
-#include "engine/scene/fields.h"
-#include "engine/ui/canvas_group.h"
+#include "engine/scene/components/fields.h"
+#include "engine/ui/canvas/canvas_group.h"
 #include "ui/input/event_script.h"
 #include "ui/lists/scroll_list.h"
 

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/base/math.h"
+#include "engine/base/maths/math.h"
 #include "engine/base/named_enum.h"
 
 namespace pw {

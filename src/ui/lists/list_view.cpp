@@ -1,6 +1,6 @@
 #include "ui/lists/list_view.h"
 
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 
 namespace pw {
 

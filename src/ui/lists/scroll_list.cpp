@@ -4,7 +4,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/faults.h"
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 #include "engine/tween/tweens.h"
 #include "ui/forms/form_root.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/scrolling/scroll_view.h"
 #include "ui/lists/list_item.h"
 
 namespace pw {

@@ -5,7 +5,7 @@
 #include <type_traits>
 
 #include "engine/base/named_enum.h"
-#include "engine/scene/component.h"
+#include "engine/scene/components/component.h"
 
 namespace pw {
 

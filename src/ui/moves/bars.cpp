@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 #include "state/cashout/cash_out_data.h"
 #include "state/cashout/display/number_format.h"
 #include "state/player/energy_clock.h"

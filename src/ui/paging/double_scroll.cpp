@@ -1,6 +1,6 @@
 #include "ui/paging/double_scroll.h"
 
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 #include "ui/paging/swipe.h"
 
 namespace pw {

@@ -2,7 +2,7 @@
 
 #include "core/utility/scene_objects.h"
 #include "engine/base/time.h"
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 #include "engine/ui/controls/toggle.h"
 #include "ui/paging/paged_view.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/time.h"
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 #include "ui/paging/swipe.h"
 
 namespace pw {

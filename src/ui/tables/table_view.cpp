@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/base/faults.h"
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 
 namespace pw {
 namespace {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/scrolling/scroll_view.h"
 #include "ui/tables/layout_group_base.h"
 
 namespace pw {

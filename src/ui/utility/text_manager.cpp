@@ -1,6 +1,6 @@
 #include "ui/utility/text_manager.h"
 
-#include "core/utility/text_helpers.h"
+#include "core/utility/values/text_helpers.h"
 
 namespace pw {
 

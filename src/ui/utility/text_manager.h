@@ -6,7 +6,7 @@
 
 #include "assets/texts/text_format.h"
 #include "core/singleton.h"
-#include "core/utility/dictionary_view.h"
+#include "core/utility/collections/dictionary_view.h"
 
 namespace pw {
 

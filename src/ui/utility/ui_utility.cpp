@@ -4,13 +4,13 @@
 
 #include "core/utility/scene_objects.h"
 #include "engine/graphics/camera.h"
-#include "engine/platform/screen.h"
+#include "engine/platform/display/screen.h"
 #include "engine/storage/preferences.h"
-#include "engine/text/pattern.h"
-#include "engine/ui/canvas_scaler.h"
-#include "engine/ui/image.h"
-#include "engine/ui/screen_space.h"
-#include "engine/world/sprite_renderer.h"
+#include "engine/text/locale/pattern.h"
+#include "engine/ui/canvas/canvas_scaler.h"
+#include "engine/ui/canvas/screen_space.h"
+#include "engine/ui/pictures/image.h"
+#include "engine/world/renderers/sprite_renderer.h"
 #include "ui/forms/form_root.h"
 
 namespace pw::CUIUtility {

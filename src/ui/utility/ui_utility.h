@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "assets/texts/text_format.h"
-#include "engine/base/color.h"
+#include "engine/base/maths/color.h"
 #include "engine/scene/node.h"
 
 namespace pw {

@@ -1,7 +1,7 @@
 #include "ui/widgets/backdrop_adapter.h"
 
-#include "engine/platform/screen.h"
-#include "engine/ui/image.h"
+#include "engine/platform/display/screen.h"
+#include "engine/ui/pictures/image.h"
 
 namespace pw {
 

@@ -1,8 +1,8 @@
 #include "ui/widgets/frame_animation.h"
 
 #include "engine/base/time.h"
-#include "engine/scene/fields.h"
-#include "engine/ui/image.h"
+#include "engine/scene/components/fields.h"
+#include "engine/ui/pictures/image.h"
 
 namespace pw {
 

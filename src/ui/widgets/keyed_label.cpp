@@ -1,6 +1,6 @@
 #include "ui/widgets/keyed_label.h"
 
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 #include "engine/ui/label.h"
 #include "ui/utility/text_manager.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/graphics/sprite.h"
-#include "engine/ui/graphic.h"
+#include "engine/graphics/pictures/sprite.h"
+#include "engine/ui/pictures/graphic.h"
 
 namespace pw {
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/tween/ui_tweens.h"
-#include "engine/ui/image.h"
+#include "engine/ui/pictures/image.h"
 
 namespace pw {
 namespace {

@@ -1,12 +1,12 @@
-#include "engine/base/loaded_objects.h"
+#include "engine/base/lifetime/loaded_objects.h"
 #include "engine/content/content.h"
 #include "engine/content/templates.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/drawable.h"
 #include "engine/graphics/graphics.h"
-#include "engine/graphics/sprite.h"
-#include "engine/platform/screen.h"
-#include "engine/world/mesh_renderer.h"
+#include "engine/graphics/pictures/sprite.h"
+#include "engine/platform/display/screen.h"
+#include "engine/world/renderers/mesh_renderer.h"
 #include "support/engine_test.h"
 
 namespace pw {

@@ -1,5 +1,5 @@
 #include "engine/platform/input.h"
-#include "engine/platform/window.h"
+#include "engine/platform/display/window.h"
 #include "support/engine_test.h"
 
 namespace pw {

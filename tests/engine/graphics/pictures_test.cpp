@@ -1,10 +1,10 @@
-#include "engine/base/idle_sweep.h"
+#include "engine/base/lifetime/idle_sweep.h"
 #include "engine/content/content.h"
 #include "engine/graphics/camera.h"
-#include "engine/graphics/sprite.h"
-#include "engine/platform/screen.h"
+#include "engine/graphics/pictures/sprite.h"
+#include "engine/platform/display/screen.h"
+#include "engine/ui/pictures/raw_image.h"
 #include "engine/world/model/model.h"
-#include "engine/ui/raw_image.h"
 #include "support/engine_test.h"
 
 namespace pw {

@@ -1,5 +1,5 @@
 #include "engine/animation/animator.h"
-#include "engine/animation/skeleton_view.h"
+#include "engine/animation/skeleton/skeleton_view.h"
 #include "engine/content/content.h"
 #include "engine/tween/ui_tweens.h"
 #include "support/engine_test.h"

@@ -1,5 +1,5 @@
 // Hooks that change the tree in the middle of the walk that called them.
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/content/content.h"
 #include "engine/scene/scene.h"
 #include "support/engine_test.h"

@@ -1,9 +1,9 @@
 #include "engine/scene/scene.h"
 
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/base/time.h"
 #include "engine/content/content.h"
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 #include "support/engine_test.h"
 
 namespace pw {

@@ -1,7 +1,7 @@
 #include "engine/content/templates.h"
 
 #include "engine/content/content.h"
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 #include "support/engine_test.h"
 
 namespace pw {

@@ -1,11 +1,11 @@
-#include "engine/text/typesetter.h"
+#include "engine/text/shaping/typesetter.h"
 
 #include <gmock/gmock.h>
 
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/text/fonts/font_library.h"
-#include "engine/text/glyph_atlas.h"
-#include "engine/text/language.h"
+#include "engine/text/locale/language.h"
+#include "engine/text/shaping/glyph_atlas.h"
 
 namespace pw {
 namespace {

@@ -1,8 +1,8 @@
-#include "engine/text/unicode.h"
+#include "engine/text/locale/unicode.h"
 
 #include <gmock/gmock.h>
 
-#include "engine/text/pattern.h"
+#include "engine/text/locale/pattern.h"
 
 namespace pw {
 namespace {

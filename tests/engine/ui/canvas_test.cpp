@@ -1,13 +1,13 @@
-#include "engine/ui/canvas.h"
+#include "engine/ui/canvas/canvas.h"
 
 #include <fmt/format.h>
 
 #include "engine/content/templates.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/graphics.h"
-#include "engine/platform/screen.h"
-#include "engine/ui/canvas_walk.h"
-#include "engine/ui/image.h"
+#include "engine/platform/display/screen.h"
+#include "engine/ui/canvas/canvas_walk.h"
+#include "engine/ui/pictures/image.h"
 #include "support/ui_test.h"
 
 namespace pw {

@@ -1,8 +1,8 @@
 #include "engine/ui/controls/input_field.h"
 
 #include "engine/platform/input.h"
+#include "engine/ui/canvas/screen_space.h"
 #include "engine/ui/label.h"
-#include "engine/ui/screen_space.h"
 #include "support/engine_test.h"
 
 namespace pw {

@@ -1,8 +1,8 @@
 #include "engine/ui/label.h"
 
 #include "engine/graphics/graphics.h"
-#include "engine/text/language.h"
-#include "engine/text/text_layout.h"
+#include "engine/text/locale/language.h"
+#include "engine/text/shaping/text_layout.h"
 #include "support/engine_test.h"
 
 namespace pw {

@@ -1,4 +1,4 @@
-#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/scrolling/scroll_view.h"
 
 #include "engine/platform/input.h"
 #include "engine/ui/controls/button.h"

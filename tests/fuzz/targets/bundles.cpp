@@ -3,7 +3,7 @@
 #include "assets/bundles/bundle_config.h"
 #include "engine/base/strings.h"
 #include "engine/content/content.h"
-#include "engine/graphics/texture.h"
+#include "engine/graphics/pictures/texture.h"
 #include "fuzz/target.h"
 
 namespace pw::fuzz {

@@ -5,7 +5,7 @@
 
 #include "assets/tables/xlsx_data.h"
 #include "assets/texts/text_format.h"
-#include "engine/animation/skeleton.h"
+#include "engine/animation/skeleton/skeleton.h"
 #include "engine/animation/state_chart.h"
 #include "engine/base/log.h"
 #include "engine/content/templates.h"

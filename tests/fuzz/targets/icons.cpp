@@ -1,7 +1,7 @@
 // Pictures from the network.
 #include "engine/content/zip.h"
-#include "engine/graphics/picture_size.h"
-#include "engine/graphics/texture.h"
+#include "engine/graphics/pictures/picture_size.h"
+#include "engine/graphics/pictures/texture.h"
 #include "fuzz/target.h"
 
 namespace pw::fuzz {

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/base/temporary_folder.h"
 #include "fuzz/conversation.h"
 #include "fuzz/target.h"

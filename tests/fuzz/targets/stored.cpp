@@ -2,7 +2,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/base/temporary_folder.h"
 #include "engine/content/content.h"
 #include "engine/crypto/cipher.h"

@@ -1,7 +1,7 @@
 // Texts from tables, servers and players, as labels set them.
-#include "engine/text/ellipsis.h"
 #include "engine/text/rich_text.h"
-#include "engine/text/typesetter.h"
+#include "engine/text/shaping/ellipsis.h"
+#include "engine/text/shaping/typesetter.h"
 #include "fuzz/target.h"
 
 namespace pw::fuzz {

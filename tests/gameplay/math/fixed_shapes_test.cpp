@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "engine/base/per_run.h"
-#include "engine/base/random.h"
-#include "gameplay/math/fixed/block_scene.h"
+#include "engine/base/lifetime/per_run.h"
+#include "engine/base/maths/random.h"
+#include "gameplay/math/fixed/space/block_scene.h"
 
 namespace pw::GameLogic {
 namespace {

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "gameplay/math/integer/angles.h"
-#include "gameplay/math/integer/geometry.h"
 #include "gameplay/math/integer/lookup_tables.h"
 #include "gameplay/math/integer/numeric_string.h"
+#include "gameplay/math/integer/vectors/geometry.h"
 
 namespace pw {
 namespace {

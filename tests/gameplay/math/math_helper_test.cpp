@@ -3,7 +3,7 @@
 #include <numbers>
 
 #include "engine/graphics/camera.h"
-#include "engine/world/skinned_mesh_renderer.h"
+#include "engine/world/renderers/skinned_mesh_renderer.h"
 #include "support/engine_test.h"
 
 namespace pw {

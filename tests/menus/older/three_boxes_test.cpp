@@ -1,6 +1,6 @@
 #include <set>
 
-#include "engine/ui/image.h"
+#include "engine/ui/pictures/image.h"
 #include "gameplay/level/mountain.h"
 #include "menus/older/three_boxes/three_box_game.h"
 #include "state/rewards/player_data_manager.h"

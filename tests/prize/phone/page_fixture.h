@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/bridge/java.h"
-#include "engine/ui/image.h"
+#include "engine/ui/pictures/image.h"
 #include "prize/phone/phone_page.h"
 #include "state/player/stored.h"
 #include "state/rewards/player_data_manager.h"

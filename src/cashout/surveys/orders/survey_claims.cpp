@@ -3,7 +3,7 @@
 #include "cashout/common/screen_moves.h"
 #include "cashout/surveys/orders/survey_orders.h"
 #include "cashout/surveys/survey_screen.h"
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/base/strings.h"
 #include "state/cashout/cash_out_client.h"
 #include "state/cashout/cash_out_keys.h"

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/content/xml.h"
 #include "engine/graphics/effects/shader.h"
 #include "engine/graphics/material.h"

@@ -2,8 +2,8 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
-#include "engine/base/per_run.h"
-#include "engine/scene/fields.h"
+#include "engine/base/lifetime/per_run.h"
+#include "engine/scene/components/fields.h"
 
 namespace pw {
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/graphics/material.h"
-#include "engine/scene/component.h"
+#include "engine/scene/components/component.h"
 
 namespace pw {
 

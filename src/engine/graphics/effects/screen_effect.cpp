@@ -1,6 +1,6 @@
 #include "engine/graphics/effects/screen_effect.h"
 
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 
 namespace pw {
 namespace {

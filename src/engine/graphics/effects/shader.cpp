@@ -4,9 +4,9 @@
 
 #include <map>
 
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/content/content.h"
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 
 namespace pw {
 namespace {

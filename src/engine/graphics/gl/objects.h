@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "engine/base/math.h"
+#include "engine/base/maths/math.h"
 
 namespace pw::gl {
 

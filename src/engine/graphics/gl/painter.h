@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/graphics/draw_list.h"
-#include "engine/graphics/gl/atlas.h"
 #include "engine/graphics/gl/program.h"
-#include "engine/graphics/gl/texture_store.h"
+#include "engine/graphics/gl/textures/atlas.h"
+#include "engine/graphics/gl/textures/texture_store.h"
 
 namespace pw::gl {
 

@@ -7,7 +7,7 @@
 
 #include "engine/graphics/effects/shader.h"
 
-#include "engine/base/loaded_objects.h"
+#include "engine/base/lifetime/loaded_objects.h"
 
 namespace pw::gl {
 namespace {

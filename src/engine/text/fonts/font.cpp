@@ -8,7 +8,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "engine/base/loaded_objects.h"
+#include "engine/base/lifetime/loaded_objects.h"
 
 namespace pw {
 namespace {

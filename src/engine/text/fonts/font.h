@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/math.h"
+#include "engine/base/maths/math.h"
 
 struct FT_FaceRec_;
 struct FT_LibraryRec_;

@@ -9,9 +9,9 @@
 #include <stdexcept>
 
 #include "engine/base/faults.h"
-#include "engine/base/per_run.h"
-#include "engine/text/language.h"
-#include "engine/text/unicode.h"
+#include "engine/base/lifetime/per_run.h"
+#include "engine/text/locale/language.h"
+#include "engine/text/locale/unicode.h"
 
 namespace pw {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/text/fonts/font.h"
-#include "engine/text/text_format.h"
+#include "engine/text/shaping/text_format.h"
 
 namespace pw {
 

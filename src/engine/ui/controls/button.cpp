@@ -4,7 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/base/time.h"
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 
 namespace pw {
 

@@ -1,7 +1,7 @@
 #include "engine/ui/controls/control.h"
 
-#include "engine/scene/fields.h"
-#include "engine/ui/canvas_group.h"
+#include "engine/scene/components/fields.h"
+#include "engine/ui/canvas/canvas_group.h"
 
 namespace pw {
 

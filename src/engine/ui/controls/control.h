@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/canvas_part.h"
+#include "engine/ui/canvas/canvas_part.h"
 #include "engine/ui/events/pointer_event.h"
 
 namespace pw {

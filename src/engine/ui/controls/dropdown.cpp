@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/scene/fields.h"
-#include "engine/ui/canvas.h"
+#include "engine/scene/components/fields.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/events/hit_tester.h"
 #include "engine/ui/label.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/callback.h"
+#include "engine/base/lifetime/callback.h"
 #include "engine/ui/controls/control.h"
 
 namespace pw {

@@ -6,13 +6,13 @@
 
 #include "engine/base/time.h"
 #include "engine/platform/input.h"
-#include "engine/scene/fields.h"
-#include "engine/text/text_layout.h"
-#include "engine/text/unicode.h"
-#include "engine/ui/canvas_walk.h"
+#include "engine/scene/components/fields.h"
+#include "engine/text/locale/unicode.h"
+#include "engine/text/shaping/text_layout.h"
+#include "engine/ui/canvas/canvas_walk.h"
+#include "engine/ui/canvas/screen_space.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/label.h"
-#include "engine/ui/screen_space.h"
 
 namespace pw {
 

@@ -1,6 +1,6 @@
 #include "engine/ui/controls/toggle.h"
 
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 
 namespace pw {
 

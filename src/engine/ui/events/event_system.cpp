@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <tuple>
 
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/graphics/camera.h"
 #include "engine/panel/panel.h"
 #include "engine/platform/input.h"
-#include "engine/scene/fields.h"
-#include "engine/ui/canvas.h"
+#include "engine/scene/components/fields.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/events/handlers.h"
 #include "engine/ui/events/hit_tester.h"
 #include "engine/ui/events/pointer.h"

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/graphics/camera.h"
-#include "engine/scene/fields.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_walk.h"
-#include "engine/ui/graphic.h"
-#include "engine/ui/screen_space.h"
+#include "engine/scene/components/fields.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/canvas/canvas_walk.h"
+#include "engine/ui/canvas/screen_space.h"
+#include "engine/ui/pictures/graphic.h"
 
 namespace pw {
 

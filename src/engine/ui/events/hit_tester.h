@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/scene/component.h"
+#include "engine/scene/components/component.h"
 #include "engine/ui/events/pointer_event.h"
 
 namespace pw {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/math.h"
-#include "engine/scene/ref.h"
+#include "engine/base/maths/math.h"
+#include "engine/scene/lifetime/ref.h"
 
 namespace pw {
 

@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "engine/base/faults.h"
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/scene/node.h"
 #include "engine/ui/layout/layout_element.h"
 

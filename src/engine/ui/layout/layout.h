@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/base/named_enum.h"
-#include "engine/scene/component.h"
+#include "engine/scene/components/component.h"
 
 // An axis is 0 for width and 1 for height. All widths are settled before any height is asked for.
 namespace pw {

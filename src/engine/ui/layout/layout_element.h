@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/math.h"
+#include "engine/base/maths/math.h"
 #include "engine/ui/layout/layout.h"
 
 namespace pw {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/scene/fields.h"
-#include "engine/text/language.h"
+#include "engine/scene/components/fields.h"
+#include "engine/text/locale/language.h"
 #include "engine/ui/layout/layout_element.h"
 
 namespace pw {

@@ -6,9 +6,9 @@
 #include <map>
 
 #include "engine/base/faults.h"
-#include "engine/base/idle_sweep.h"
-#include "engine/base/loaded_objects.h"
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/idle_sweep.h"
+#include "engine/base/lifetime/loaded_objects.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/content/xml.h"
 #include "engine/world/model/primitives.h"
 

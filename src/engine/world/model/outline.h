@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/base/math.h"
+#include "engine/base/maths/math.h"
 
 namespace pw {
 

@@ -4,7 +4,7 @@
 
 #include "assets/texts/res_manager.h"
 #include "core/log.h"
-#include "engine/platform/screen.h"
+#include "engine/platform/display/screen.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/label.h"
 #include "gameplay/guide/older/guide_steps.h"

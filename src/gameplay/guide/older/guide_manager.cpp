@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "core/log.h"
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "gameplay/guide/older/guide_steps.h"
 #include "state/player/player_data.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/ref.h"
+#include "engine/scene/lifetime/ref.h"
 #include "gameplay/guide/older/guide_manager.h"
 
 namespace pw {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/templates.h"
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 #include "engine/tween/tweens.h"
 #include "gameplay/guide/tutorial/guide_character.h"
 #include "gameplay/guide/tutorial/tutorial_form.h"

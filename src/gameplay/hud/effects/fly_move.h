@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/callback.h"
+#include "engine/base/lifetime/callback.h"
 #include "engine/scene/node.h"
 
 namespace pw {

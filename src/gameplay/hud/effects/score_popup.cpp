@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "engine/platform/screen.h"
+#include "engine/platform/display/screen.h"
 #include "engine/scene/node.h"
-#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/pictures/image.h"
 #include "state/player/player_data.h"
 #include "ui/moves/swelling.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/scene/component.h"
+#include "engine/scene/components/component.h"
 #include "state/player/level_run.h"
 
 namespace pw {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/world/mesh_renderer.h"
+#include "engine/world/renderers/mesh_renderer.h"
 
 namespace pw {
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "engine/base/time.h"
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 
 namespace pw {
 

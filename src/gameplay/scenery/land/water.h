@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/world/mesh_renderer.h"
+#include "engine/world/renderers/mesh_renderer.h"
 
 namespace pw {
 

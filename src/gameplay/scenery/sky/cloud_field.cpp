@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "engine/base/noise.h"
+#include "engine/base/maths/noise.h"
 
 namespace pw {
 

@@ -6,7 +6,7 @@
 
 #include "core/log.h"
 #include "engine/graphics/effects/projector.h"
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 #include "gameplay/scenery/sky/clouds.h"
 
 namespace pw {

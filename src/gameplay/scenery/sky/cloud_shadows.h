@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/graphics/material.h"
-#include "engine/scene/component.h"
+#include "engine/scene/components/component.h"
 #include "gameplay/scenery/sky/cloud_field.h"
 
 namespace pw {

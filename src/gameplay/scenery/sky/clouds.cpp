@@ -5,9 +5,9 @@
 #include <stdexcept>
 
 #include "engine/base/faults.h"
-#include "engine/base/random.h"
+#include "engine/base/maths/random.h"
 #include "engine/base/time.h"
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 #include "engine/settings.h"
 #include "gameplay/scenery/sky/scatter.h"
 

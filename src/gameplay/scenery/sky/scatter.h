@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/base/math.h"
-#include "engine/base/random.h"
+#include "engine/base/maths/math.h"
+#include "engine/base/maths/random.h"
 
 namespace pw {
 

@@ -4,8 +4,8 @@
 
 #include <stdexcept>
 
-#include "engine/scene/fields.h"
-#include "engine/ui/canvas.h"
+#include "engine/scene/components/fields.h"
+#include "engine/ui/canvas/canvas.h"
 #include "gameplay/scenery/sky/scatter.h"
 
 namespace pw {

@@ -1,6 +1,6 @@
-#include "engine/platform/screen.h"
-#include "engine/scene/fields.h"
-#include "engine/ui/canvas.h"
+#include "engine/platform/display/screen.h"
+#include "engine/scene/components/fields.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/vector_line.h"
 
 namespace pw {

@@ -1,9 +1,9 @@
 // What the templates under Samples/ need in order to show their component at work.
 
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/graphics/camera.h"
 #include "engine/platform/input.h"
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 #include "engine/settings.h"
 #include "gameplay/scenery/camera_follow.h"
 #include "gameplay/scenery/ripple.h"

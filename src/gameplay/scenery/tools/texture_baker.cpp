@@ -10,7 +10,7 @@
 #include "engine/data/date_time.h"
 #include "engine/graphics/graphics.h"
 #include "engine/platform/input.h"
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 
 namespace pw {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/graphics/material.h"
-#include "engine/ui/render_texture.h"
+#include "engine/ui/pictures/render_texture.h"
 
 namespace pw {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/graphics/draw_list.h"
-#include "engine/graphics/sprite.h"
-#include "engine/scene/fields.h"
-#include "engine/ui/graphic.h"
+#include "engine/graphics/pictures/sprite.h"
+#include "engine/scene/components/fields.h"
+#include "engine/ui/pictures/graphic.h"
 #include "menus/map/landscape/map_stroke.h"
 #include "menus/map/map_page.h"
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <limits>
 
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 
 namespace pw {
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/graphics/draw_list.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/pictures/graphic.h"
 
 namespace pw {
 

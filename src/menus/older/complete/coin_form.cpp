@@ -1,7 +1,7 @@
 #include <utility>
 
 #include "assets/audio/audio_manager.h"
-#include "engine/base/random.h"
+#include "engine/base/maths/random.h"
 #include "engine/tween/tweens.h"
 #include "menus/older/complete/level_bonus.h"
 #include "menus/older/float_balance.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/scene/ref.h"
+#include "engine/scene/lifetime/ref.h"
 #include "ui/forms/base_form.h"
 
 namespace pw {

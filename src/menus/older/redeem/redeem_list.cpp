@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "assets/texts/res_manager.h"
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 #include "engine/ui/label.h"
 #include "gameplay/hud/fruit_cell.h"
 #include "menus/older/float_balance.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/base/math.h"
+#include "engine/base/maths/math.h"
 
 namespace pw {
 

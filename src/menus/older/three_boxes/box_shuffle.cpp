@@ -8,7 +8,7 @@
 
 #include "assets/audio/audio_manager.h"
 #include "core/log.h"
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 #include "engine/tween/tweens.h"
 #include "menus/older/three_boxes/three_box_game.h"
 #include "state/rewards/draws.h"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/graphics/sprite.h"
+#include "engine/graphics/pictures/sprite.h"
 #include "engine/tween/tween.h"
 #include "ui/forms/bindings.h"
 

@@ -1,6 +1,6 @@
 #include "prize/phone/page/guide.h"
 
-#include "engine/ui/controls/scrollbar.h"
+#include "engine/ui/scrolling/scrollbar.h"
 #include "prize/phone/page/widgets.h"
 #include "state/player/key_names.h"
 #include "state/player/stored.h"

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "core/utility/text_helpers.h"
-#include "engine/ui/image.h"
+#include "core/utility/values/text_helpers.h"
+#include "engine/ui/pictures/image.h"
 #include "prize/phone/page/style.h"
 #include "prize/phone/phone_page.h"
 #include "prize/phone/popups/sign_in_popup.h"

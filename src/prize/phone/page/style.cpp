@@ -1,7 +1,7 @@
 #include "prize/phone/page/style.h"
 
 #include "engine/audio/sound_source.h"
-#include "engine/ui/image.h"
+#include "engine/ui/pictures/image.h"
 #include "state/player/phone_data.h"
 
 namespace pw {

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "engine/ui/image.h"
+#include "engine/ui/pictures/image.h"
 #include "prize/phone/page/style.h"
 #include "prize/phone/page/widgets.h"
 #include "prize/phone/pieces.h"

@@ -1,9 +1,9 @@
 #include "prize/phone/page/widgets.h"
 
 #include "engine/scene/node.h"
-#include "engine/ui/controls/scroll_view.h"
-#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/pictures/image.h"
+#include "engine/ui/scrolling/scroll_view.h"
 
 namespace pw {
 

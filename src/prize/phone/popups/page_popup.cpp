@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/ui/image.h"
+#include "engine/ui/pictures/image.h"
 #include "prize/phone/page/style.h"
 #include "prize/phone/phone_page.h"
 #include "ui/common/phone_opener.h"

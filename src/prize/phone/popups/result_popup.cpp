@@ -2,7 +2,7 @@
 
 #include "engine/tween/tweens.h"
 #include "engine/tween/ui_tweens.h"
-#include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas/canvas_group.h"
 #include "prize/phone/page/style.h"
 #include "prize/phone/phone_page.h"
 #include "state/main_object.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/ui/image.h"
+#include "engine/ui/pictures/image.h"
 #include "prize/phone/page/style.h"
 #include "state/calendar/day_change.h"
 #include "state/player/phone_data.h"

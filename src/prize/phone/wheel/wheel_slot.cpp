@@ -2,7 +2,7 @@
 
 #include "engine/tween/tweens.h"
 #include "engine/tween/ui_tweens.h"
-#include "engine/ui/image.h"
+#include "engine/ui/pictures/image.h"
 #include "prize/phone/page/style.h"
 #include "prize/phone/wheel/wheel_rules.h"
 

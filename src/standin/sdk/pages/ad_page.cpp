@@ -1,10 +1,10 @@
 #include <cmath>
 
 #include "engine/base/time.h"
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/pictures/image.h"
 #include "standin/sdk/pages/page.h"
 
 namespace pw::standin {

@@ -1,5 +1,5 @@
 #include "engine/ui/controls/button.h"
-#include "engine/ui/image.h"
+#include "engine/ui/pictures/image.h"
 #include "standin/sdk/pages/page.h"
 
 namespace pw::standin {

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "assets/texts/res_manager.h"
-#include "engine/scene/fields.h"
+#include "engine/scene/components/fields.h"
 #include "engine/ui/label.h"
 #include "state/rewards/player_data_manager.h"
 

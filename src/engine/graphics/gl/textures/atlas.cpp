@@ -1,0 +1,127 @@
+#include "engine/graphics/gl/textures/atlas.h"
+
+#include <algorithm>
+
+#include "engine/base/time.h"
+
+namespace pw::gl {
+namespace {
+
+// Each picture repeats its edge once all round, so that filtering never reaches a neighbour.
+constexpr int kMargin = 1;
+
+constexpr int kLargestArea = Atlas::kPageSide * Atlas::kPageSide / 4;
+
+// A page this full, of which less than this share is still drawn, is better given back.
+constexpr float kFull = 0.75f, kStillDrawn = 0.25f;
+
+IVec2 SizeAt(const Texture& texture, int level) {
+    return (IVec2(texture.Width(), texture.Height()) + (1 << level) - 1) >> level;
+}
+
+}  // namespace
+
+bool Atlas::Takes(const Texture& texture) const {
+    const int width = texture.Width(), height = texture.Height();
+    return std::max(width, height) <= kPageSide - 2 * kMargin && width * height <= kLargestArea;
+}
+
+std::optional<Atlas::Place> Atlas::Locate(const TexturePtr& texture, int level) {
+    const double now = Time::RealNow();
+    const auto key = std::pair(texture.get(), level);
+    auto found = entries_.find(key);
+    if (found == entries_.end() || found->second.source.expired()) {
+        const IVec2 size = SizeAt(*texture, level);
+        Page* page = nullptr;
+        const IVec2 framed = size + 2 * kMargin;
+        const auto slot = Allocate(framed, page);
+        if (!slot) return std::nullopt;
+        const Vec2 corner = *slot + kMargin;
+        const Vec2 extent = texture->Size() / float(1 << level);
+        const Rect rect = Rect::Between(corner / float(kPageSide), (corner + extent) / float(kPageSide));
+        found = entries_
+                    .insert_or_assign(key, Entry{texture, texture->Revision(), page, corner, rect,
+                                                 int64_t(framed.x) * framed.y})
+                    .first;
+        Upload(*texture, level, *page, found->second.corner, {0, 0, texture->Width(), texture->Height()});
+    }
+    Entry& entry = found->second;
+    if (entry.revision != texture->Revision()) {
+        Upload(*texture, level, *entry.page, entry.corner, texture->ChangedSince(entry.revision));
+        entry.revision = texture->Revision();
+    }
+    entry.lastUsed = entry.page->lastUsed = now;
+    return Place{entry.page->texture, entry.rect};
+}
+
+void Atlas::Recycle() {
+    if (pages_.empty()) return;
+    const auto oldest = std::ranges::min_element(pages_, {}, [](const auto& page) { return page->lastUsed; });
+    Drop(oldest->get());
+    (*oldest)->shelves.clear();
+}
+
+void Atlas::Sweep(double idleSeconds) {
+    const double now = Time::RealNow();
+    std::erase_if(entries_, [](const auto& entry) { return entry.second.source.expired(); });
+    for (const auto& page : pages_) page->drawnArea = 0;
+    for (const auto& [key, entry] : entries_)
+        if (now - entry.lastUsed < idleSeconds) entry.page->drawnArea += entry.area;
+    std::erase_if(pages_, [&](const std::unique_ptr<Page>& page) {
+        const bool idle = now - page->lastUsed >= idleSeconds;
+        const bool stale = page->Filled() >= kFull && page->drawnArea < kStillDrawn * kPageSide * kPageSide;
+        if (idle || stale) Drop(page.get());
+        return idle || stale;
+    });
+}
+
+std::optional<IVec2> Atlas::Page::Allocate(IVec2 size) {
+    constexpr int kHeightStep = 16;
+    const int height = (size.y + kHeightStep - 1) / kHeightStep * kHeightStep;
+    for (Shelf& shelf : shelves) {
+        const bool snug = shelf.height >= height && shelf.height <= 2 * height;
+        if (snug && shelf.used + size.x <= kPageSide)
+            return IVec2(std::exchange(shelf.used, shelf.used + size.x), shelf.y);
+    }
+    const int y = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
+    if (y + height > kPageSide) return std::nullopt;
+    shelves.push_back({y, height, size.x});
+    return IVec2(0, y);
+}
+
+float Atlas::Page::Filled() const {
+    return shelves.empty() ? 0 : float(shelves.back().y + shelves.back().height) / kPageSide;
+}
+
+std::optional<IVec2> Atlas::Allocate(IVec2 size, Page*& page) {
+    for (const auto& existing : pages_)
+        if (const auto slot = existing->Allocate(size)) return page = existing.get(), slot;
+    if (std::ssize(pages_) == kMostPages) return std::nullopt;
+    page = pages_.emplace_back(std::make_unique<Page>()).get();
+    return page->Allocate(size);
+}
+
+void Atlas::Drop(const Page* page) {
+    std::erase_if(entries_, [page](const auto& entry) { return entry.second.page == page; });
+}
+
+void Atlas::Upload(const Texture& texture, int level, const Page& page, IVec2 corner, TexelArea rows) {
+    if (level > 0) {
+        const TexturePtr half = texture.Halved();
+        return Upload(*half, level - 1, page, corner, {0, 0, half->Width(), half->Height()});
+    }
+    const int width = texture.Width(), first = rows.y - kMargin, count = rows.height + 2 * kMargin;
+    std::vector<Texel> framed;
+    framed.reserve(size_t(width + 2 * kMargin) * count);
+    for (int y = first; y < first + count; ++y) {
+        const Texel* row = &texture.Texels()[std::clamp(y, 0, texture.Height() - 1) * width];
+        framed.push_back(row[0]);
+        framed.insert(framed.end(), row, row + width);
+        framed.push_back(row[width - 1]);
+    }
+    glBindTexture(GL_TEXTURE_2D, page.texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x - kMargin, corner.y + first, width + 2 * kMargin, count,
+                    GL_RGBA, GL_UNSIGNED_BYTE, framed.data());
+}
+
+}  // namespace pw::gl

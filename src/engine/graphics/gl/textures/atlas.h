@@ -1,0 +1,72 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/graphics/gl/objects.h"
+#include "engine/graphics/pictures/texture.h"
+
+namespace pw::gl {
+
+/// Large GL textures, its pages, that hold the pictures in use so that they can share a draw call. A page
+/// is made when the others are full, and given back once it has held nothing drawn for a while.
+class Atlas {
+public:
+    static constexpr int kPageSide = 2048;
+    static constexpr int kMostPages = 4;
+
+    /// Where a picture lies: the page's texture, and texture coordinates on it.
+    struct Place {
+        GLuint page;
+        Rect rect;
+    };
+
+    bool Takes(const Texture& texture) const;
+
+    /// Where the texture lies, halved `level` times. Nothing when every page is full: after drawing what
+    /// uses the pages, make room with Recycle.
+    std::optional<Place> Locate(const TexturePtr& texture, int level);
+
+    /// Empties the page that was drawn from least lately.
+    void Recycle();
+
+    /// Gives back pages that have held nothing drawn for `idleSeconds`, and those that are nearly full of
+    /// what is not drawn any more; what they held that is still drawn is placed again when next drawn.
+    void Sweep(double idleSeconds);
+
+    int Pages() const { return int(pages_.size()); }
+
+private:
+    struct Shelf {
+        int y, height, used;
+    };
+    struct Page {
+        TextureObject texture = MakeTexture(IVec2(kPageSide));
+        std::vector<Shelf> shelves;
+        double lastUsed = 0;
+        int64_t drawnArea = 0;  // in texels, of what was drawn lately; counted by a sweep
+
+        std::optional<IVec2> Allocate(IVec2 size);
+        float Filled() const;
+    };
+    struct Entry {
+        std::weak_ptr<Texture> source;
+        uint64_t revision = 0;
+        Page* page = nullptr;
+        IVec2 corner;
+        Rect rect;
+        int64_t area = 0;  // in texels, with the margin
+        double lastUsed = 0;
+    };
+
+    std::optional<IVec2> Allocate(IVec2 size, Page*& page);
+    void Upload(const Texture& texture, int level, const Page& page, IVec2 corner, TexelArea rows);
+    void Drop(const Page* page);
+
+    std::vector<std::unique_ptr<Page>> pages_;
+    std::map<std::pair<const Texture*, int>, Entry> entries_;
+};
+
+}  // namespace pw::gl

@@ -1,0 +1,55 @@
+#include "engine/graphics/gl/textures/texture_store.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "engine/base/time.h"
+
+namespace pw::gl {
+namespace {
+
+void Upload(GLuint copy, const Texture& texture, TexelArea rows, bool levels) {
+    if (rows.height == 0) return;
+    glBindTexture(GL_TEXTURE_2D, copy);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.y, texture.Width(), rows.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    &texture.Texels()[rows.y * texture.Width()]);
+    if (levels) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void SetWrap(GLuint copy, TextureWrap wrap) {
+    constexpr GLint kModes[] = {GL_CLAMP_TO_EDGE, GL_REPEAT, GL_MIRRORED_REPEAT};
+    glBindTexture(GL_TEXTURE_2D, copy);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, kModes[int(wrap)]);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, kModes[int(wrap)]);
+}
+
+}  // namespace
+
+GLuint TextureStore::Get(const TexturePtr& texture, bool levels) {
+    const std::pair<const Texture*, bool> key(texture.get(), levels);
+    auto found = entries_.find(key);
+    if (found == entries_.end() || found->second.source.expired()) {
+        const IVec2 size = texture->Size();
+        const int count = levels ? int(std::bit_width(unsigned(std::max(size.x, size.y)))) : 1;
+        found = entries_.insert_or_assign(key, Entry{texture, MakeTexture(size, count), texture->Revision()})
+                    .first;
+        Upload(found->second.copy, *texture, {0, 0, size.x, size.y}, levels);
+    }
+
+    Entry& entry = found->second;
+    entry.lastUsed = Time::RealNow();
+    if (entry.revision != texture->Revision())
+        Upload(entry.copy, *texture,
+               texture->ChangedSince(std::exchange(entry.revision, texture->Revision())), levels);
+    if (std::exchange(entry.wrap, texture->Wrap()) != texture->Wrap()) SetWrap(entry.copy, entry.wrap);
+    return entry.copy;
+}
+
+void TextureStore::Sweep(double idleSeconds) {
+    const double now = Time::RealNow();
+    std::erase_if(entries_, [&](const auto& entry) {
+        return entry.second.source.expired() || now - entry.second.lastUsed >= idleSeconds;
+    });
+}
+
+}  // namespace pw::gl

@@ -1,0 +1,159 @@
+#include "engine/graphics/pictures/texture.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/base/faults.h"
+#include "engine/base/lifetime/per_run.h"
+
+namespace pw {
+namespace {
+
+uint8_t ToByte(float value) { return value > 0 ? (value < 1 ? uint8_t(value * 255 + 0.5f) : 255) : 0; }
+
+int Wrapped(int at, int size, TextureWrap wrap) {
+    if (wrap == TextureWrap::Clamp) return std::clamp(at, 0, size - 1);
+    const int period = wrap == TextureWrap::Mirror ? 2 * size : size;
+    const int within = (at % period + period) % period;
+    return within < size ? within : period - 1 - within;
+}
+
+}  // namespace
+
+Texel Texel::Of(Color color) {
+    const float alpha = color.a < 1 ? color.a : 1;
+    if (alpha <= 0) return {};
+    const auto scaled = [alpha](float channel) { return ToByte((channel < 1 ? channel : 1) * alpha); };
+    return {scaled(color.r), scaled(color.g), scaled(color.b), ToByte(alpha)};
+}
+
+Color Texel::Straight() const {
+    if (a == 0) return {0, 0, 0, 0};
+    return {float(r) / a, float(g) / a, float(b) / a, a / 255.f};
+}
+
+TexturePtr Texture::Create(int width, int height) { return std::make_shared<Texture>(width, height); }
+
+const TexturePtr& Texture::White() {
+    struct Shared {
+        TexturePtr texture = Create(1, 1);
+        Shared() { texture->Fill({}); }
+    };
+    return PerRun<Shared>().texture;
+}
+
+Texture::Texture(int width, int height) : width_(width), height_(height) {
+    if (width < 1 || height < 1 || width > kLargestSide || height > kLargestSide)
+        throw std::invalid_argument(fmt::format("a texture cannot be {} x {}", width, height));
+    texels_.resize(size_t(width) * height);
+    rowRevisions_.resize(height);
+}
+
+void Texture::SetSource(std::function<TexturePtr()> source) { source_ = std::move(source); }
+
+bool Texture::ForgetTexelsIfUnread() {
+    if (source_ && !std::exchange(read_, false)) std::vector<Texel>().swap(texels_);
+    return texels_.empty();
+}
+
+// The source's picture is the same, so the revision and what is known of its opacity stand.
+const std::vector<Texel>& Texture::Resident() const {
+    read_ = true;
+    if (!texels_.empty()) return texels_;
+    const TexturePtr again = source_();
+    if (again && again->Size() == Size()) {
+        texels_.swap(again->texels_);
+    } else {
+        Faults::Report("asset", fmt::format("the picture \"{}\" cannot be made again", name_));
+        texels_.resize(size_t(width_) * height_);
+    }
+    return texels_;
+}
+
+std::vector<Texel>& Texture::Owned() {
+    Resident();
+    source_ = nullptr;
+    return texels_;
+}
+
+bool Texture::IsOpaque() const {
+    if (!opaque_) opaque_ = std::ranges::all_of(Resident(), [](Texel texel) { return texel.a == 255; });
+    return *opaque_;
+}
+
+Color Texture::Pixel(int x, int y) const {
+    return Resident()[Wrapped(y, height_, wrap_) * width_ + Wrapped(x, width_, wrap_)].Straight();
+}
+
+void Texture::SetPixel(int x, int y, Color color) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    Owned()[y * width_ + x] = Texel::Of(color);
+    NoteChange({x, y, 1, 1});
+}
+
+void Texture::Write(TexelArea area, std::span<const Texel> texels) {
+    RequireInside(area);
+    if (texels.size() != size_t(area.width) * area.height)
+        throw std::invalid_argument("the texels do not fill the area");
+    Texel* to = Owned().data();
+    for (int row = 0; row < area.height; ++row)
+        std::copy_n(texels.data() + row * area.width, area.width, to + (area.y + row) * width_ + area.x);
+    NoteChange(area);
+}
+
+void Texture::WriteCoverage(TexelArea area, const uint8_t* coverage, int pitch) {
+    RequireInside(area);
+    Texel* const texels = Owned().data();
+    for (int row = 0; row < area.height; ++row) {
+        const uint8_t* from = coverage + row * pitch;
+        Texel* to = texels + (area.y + row) * width_ + area.x;
+        for (int x = 0; x < area.width; ++x) to[x] = {from[x], from[x], from[x], from[x]};
+    }
+    NoteChange(area);
+}
+
+void Texture::Fill(Color color) {
+    std::ranges::fill(Owned(), Texel::Of(color));
+    NoteChange({0, 0, width_, height_});
+}
+
+TexturePtr Texture::Halved() const {
+    TexturePtr half = Create((width_ + 1) / 2, (height_ + 1) / 2);
+    const std::vector<Texel>& texels = Resident();
+    Texel* out = half->texels_.data();
+    for (int y = 0; y < height_; y += 2) {
+        const Texel* upper = &texels[y * width_];
+        const Texel* lower = y + 1 < height_ ? upper + width_ : upper;
+        for (int x = 0; x < width_; x += 2) {
+            const int next = x + 1 < width_ ? x + 1 : x;
+            const auto mean = [&](uint8_t Texel::*part) {
+                return uint8_t((upper[x].*part + upper[next].*part + lower[x].*part + lower[next].*part + 2) /
+                               4);
+            };
+            *out++ = {mean(&Texel::r), mean(&Texel::g), mean(&Texel::b), mean(&Texel::a)};
+        }
+    }
+    return half;
+}
+
+TexelArea Texture::ChangedSince(uint64_t revision) const {
+    int first = 0, end = height_;
+    while (first < end && rowRevisions_[first] <= revision) ++first;
+    while (end > first && rowRevisions_[end - 1] <= revision) --end;
+    return {0, first, width_, end - first};
+}
+
+void Texture::RequireInside(TexelArea area) const {
+    if (area.x < 0 || area.y < 0 || area.width < 0 || area.height < 0 || area.width > width_ - area.x ||
+        area.height > height_ - area.y)
+        throw std::out_of_range("the area is not inside the texture");
+}
+
+void Texture::NoteChange(TexelArea area) {
+    std::fill_n(rowRevisions_.begin() + area.y, area.height, ++revision_);
+    opaque_.reset();
+}
+
+}  // namespace pw

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/maths/color.h"
+#include "engine/base/maths/math.h"
+#include "engine/base/named_enum.h"
+
+namespace pw {
+
+PW_ENUM(TextureWrap, Clamp, Repeat, Mirror);
+
+/// A colour in bytes, already multiplied by its alpha.
+struct Texel {
+    uint8_t r = 0, g = 0, b = 0, a = 0;
+
+    static Texel Of(Color color);
+    Color Straight() const;
+    bool operator==(const Texel&) const = default;
+};
+
+/// A block of texels, counted from the top left.
+struct TexelArea {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// A picture in memory. The renderer copies it when it is first drawn, so nothing here needs GL.
+/// Row 0 is the top one, and texture coordinates run from (0, 0) at the top left to (1, 1).
+class Texture {
+public:
+    static constexpr int kLargestSide = 4096;
+
+    /// Transparent at first. Throws when a side is not from 1 to kLargestSide.
+    static TexturePtr Create(int width, int height);
+
+    /// Null for anything but a PNG or JPEG picture of a size that Create takes.
+    static TexturePtr Decode(std::string_view bytes);
+
+    /// The picture of the sprite at that path; null, with a fault, where there is none.
+    static TexturePtr Load(std::string_view path);
+
+    /// A shared texture that is white all over.
+    static const TexturePtr& White();
+
+    Texture(int width, int height);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    Vec2 Size() const { return {width_, height_}; }
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+
+    TextureWrap Wrap() const { return wrap_; }
+    void SetWrap(TextureWrap wrap) { wrap_ = wrap; }
+
+    /// Makes the texels again where they were given back.
+    std::span<const Texel> Texels() const { return Resident(); }
+
+    /// Lets the texture give back its texels while nothing reads them: `source` decodes the same picture
+    /// again when they are next wanted. A change to the texels ends this.
+    void SetSource(std::function<TexturePtr()> source);
+
+    /// Gives back the texels where a source can make them again and nothing has read them since the last
+    /// call. Tells whether they are gone.
+    bool ForgetTexelsIfUnread();
+
+    bool HoldsTexels() const { return !texels_.empty(); }
+
+    bool IsOpaque() const;
+
+    /// A point outside the picture is wrapped.
+    Color Pixel(int x, int y) const;
+
+    /// A point outside the picture is ignored.
+    void SetPixel(int x, int y, Color color);
+
+    /// Replaces an area, row by row. Throws when it does not lie inside or the count is wrong.
+    void Write(TexelArea area, std::span<const Texel> texels);
+
+    /// Replaces an area by white of the given coverage, whose rows are `pitch` bytes apart.
+    void WriteCoverage(TexelArea area, const uint8_t* coverage, int pitch);
+
+    void Fill(Color color);
+
+    /// A copy of half the width and height, rounded up.
+    TexturePtr Halved() const;
+
+    std::string EncodePng() const;
+    std::string EncodeJpeg(int quality = 75) const;
+
+    // The renderer's side.
+
+    /// Grows with every change.
+    uint64_t Revision() const { return revision_; }
+
+    /// An area that holds all changes made after that revision.
+    TexelArea ChangedSince(uint64_t revision) const;
+
+private:
+    const std::vector<Texel>& Resident() const;
+    std::vector<Texel>& Owned();
+    void RequireInside(TexelArea area) const;
+    void NoteChange(TexelArea area);
+
+    int width_, height_;
+    mutable std::vector<Texel> texels_;  // empty while given back
+    std::function<TexturePtr()> source_;
+    mutable bool read_ = true;  // since the last offer to give them back, or since they were made
+    std::vector<uint64_t> rowRevisions_;
+    uint64_t revision_ = 0;
+    mutable std::optional<bool> opaque_;
+    TextureWrap wrap_ = TextureWrap::Clamp;
+    std::string name_;
+};
+
+/// Reads a texture's path from a template. An empty text means none.
+void ParseField(std::string_view text, TexturePtr& texture);
+
+}  // namespace pw
