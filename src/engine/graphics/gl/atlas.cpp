@@ -143,18 +143,24 @@ void Atlas::Upload(const Texture& texture, int level, const Page& page, IVec2 co
         const TexturePtr half = texture.Halved();
         return Upload(*half, level - 1, page, corner, {0, 0, half->Width(), half->Height()});
     }
-    const int width = texture.Width(), first = rows.y - kMargin, count = rows.height + 2 * kMargin;
+    // In bands, so that a large picture is not copied whole once more on its way.
+    constexpr int kBand = 64;  // rows
+    const int width = texture.Width(), first = rows.y - kMargin, end = rows.y + rows.height + kMargin;
     std::vector<Texel> framed;
-    framed.reserve(size_t(width + 2 * kMargin) * count);
-    for (int y = first; y < first + count; ++y) {
-        const Texel* row = &texture.Texels()[std::clamp(y, 0, texture.Height() - 1) * width];
-        framed.push_back(row[0]);
-        framed.insert(framed.end(), row, row + width);
-        framed.push_back(row[width - 1]);
-    }
+    framed.reserve(size_t(width + 2 * kMargin) * std::min(kBand, end - first));
     glBindTexture(GL_TEXTURE_2D, page.texture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x - kMargin, corner.y + first, width + 2 * kMargin, count,
-                    GL_RGBA, GL_UNSIGNED_BYTE, framed.data());
+    for (int top = first; top < end; top += kBand) {
+        const int count = std::min(kBand, end - top);
+        framed.clear();
+        for (int y = top; y < top + count; ++y) {
+            const Texel* row = &texture.Texels()[std::clamp(y, 0, texture.Height() - 1) * width];
+            framed.push_back(row[0]);
+            framed.insert(framed.end(), row, row + width);
+            framed.push_back(row[width - 1]);
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x - kMargin, corner.y + top, width + 2 * kMargin, count,
+                        GL_RGBA, GL_UNSIGNED_BYTE, framed.data());
+    }
 }
 
 }  // namespace pw::gl
