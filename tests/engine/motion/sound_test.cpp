@@ -96,6 +96,7 @@ TEST_F(Sound, ReachesTheDeviceAtItsVolume) {
 
     for (const std::string_view name : {"Musice/dian", "music/background"}) {
         SCOPED_TRACE(name);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));  // for what played before to fade out
         std::filesystem::resize_file(recording, 0);
         const AudioClip clip = AudioClip::Load(name);
         source->SetClip(clip);
