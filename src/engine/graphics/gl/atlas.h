@@ -15,7 +15,9 @@ namespace pw::gl {
 class Atlas {
 public:
     static constexpr int kPageSide = 2048;
-    static constexpr int kMostPages = 4;
+    /// What the screens of the last few seconds drew fits on two or three; past that the page drawn from
+    /// least lately is emptied, and what it held is decoded again when next drawn.
+    static constexpr int kMostPages = 3;
 
     /// Where a picture lies: the page's texture, and texture coordinates on it.
     struct Place {
