@@ -13,6 +13,7 @@
 #include "engine/base/time.h"
 #include "engine/bridge/java.h"
 #include "engine/content/content.h"
+#include "engine/content/templates.h"
 #include "engine/graphics/pictures/sprite.h"
 #include "engine/net/http.h"
 #include "engine/physics/physics.h"
@@ -47,6 +48,7 @@ void SweepCaches() {
     double& due = PerRun<Due>().at;
     if (Time::RealNow() < due) return;
     due = Time::RealNow() + IdleSweep::kSecondsApart;
+    Templates::ForgetUnused();
     Sprite::ForgetUnused();
     Models::ForgetUnused();
     AudioClip::ForgetUnused();

@@ -38,8 +38,12 @@ public:
     std::string_view Name() const { return data_ ? data_->name : std::string_view(); }
     double Seconds() const { return data_ ? data_->seconds : 0; }
 
-    /// The bytes of its WAV file.
-    std::string_view File() const { return data_ ? data_->file : std::string_view(); }
+    /// The bytes of its WAV file. A long clip is played from its file as it goes, and held only once
+    /// this has been asked for.
+    std::string_view File() const;
+
+    /// The file on disk from which the clip is played as it goes; empty for a clip held in memory.
+    const std::string& StreamedFrom() const;
 
     /// The part of the file that holds the samples.
     std::string_view Samples() const {
@@ -51,10 +55,12 @@ private:
     friend class SoundDevice;
 
     struct Data {
-        std::string name, file;
+        std::string name;
+        mutable std::string file;  // or only its start, while it is streamed
         double seconds;
         Format format;
         size_t samplesAt, samplesSize;
+        std::string streamedFrom;
         mutable std::shared_ptr<void> played;  // the device's form of it, which goes with the clip
     };
 

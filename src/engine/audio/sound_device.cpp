@@ -18,9 +18,19 @@ constexpr int kSampleRate = 44100, kStereo = 2, kBufferFrames = 512;
 // A wave that is cut off clicks.
 constexpr int kStopFadeMillis = 40;
 
+// The stream of music has calls of its own.
+constexpr int kStream = SoundDevice::kStream;
+
 void SetVolume(const Voice& voice) {
-    Mix_Volume(voice.channel, static_cast<int>(std::lround(voice.volume * MIX_MAX_VOLUME)));
+    const int volume = static_cast<int>(std::lround(voice.volume * MIX_MAX_VOLUME));
+    voice.channel == kStream ? Mix_VolumeMusic(volume) : Mix_Volume(voice.channel, volume);
 }
+
+bool Playing(int channel) { return channel == kStream ? Mix_PlayingMusic() : Mix_Playing(channel); }
+bool Paused(int channel) { return channel == kStream ? Mix_PausedMusic() : Mix_Paused(channel); }
+
+void Pause(int channel) { channel == kStream ? Mix_PauseMusic() : Mix_Pause(channel); }
+void Resume(int channel) { channel == kStream ? Mix_ResumeMusic() : Mix_Resume(channel); }
 
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
@@ -51,25 +61,32 @@ std::unique_ptr<SoundDevice> SoundDevice::Open() {
     return nullptr;
 }
 
+void SoundDevice::FreeMusic::operator()(_Mix_Music* music) const { Mix_FreeMusic(music); }
+
 // A clip may outlive the device, and free its chunk later: after closing, that only gives back memory.
 SoundDevice::~SoundDevice() {
+    Mix_HaltMusic();
+    stream_.reset();
+    fading_.reset();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SoundDevice::Follow(Voice& voice) {
+    if (fading_ && !Mix_PlayingMusic()) fading_.reset();
     if (voice.Over()) return Release(voice);
-    if (!voice.begun || (voice.loop && (voice.channel < 0 || !Mix_Playing(voice.channel)))) Start(voice);
+    if (!voice.begun || (voice.loop && (voice.channel < 0 || !Playing(voice.channel)))) Start(voice);
     if (voice.channel < 0) return;
     SetVolume(voice);
     if (voice.state == Voice::State::Paused)
-        Mix_Pause(voice.channel);
-    else if (Mix_Paused(voice.channel))
-        Mix_Resume(voice.channel);
+        Pause(voice.channel);
+    else if (Paused(voice.channel))
+        Resume(voice.channel);
 }
 
 void SoundDevice::Start(Voice& voice) {
+    if (Stream(voice)) return;
     Mix_Chunk* chunk = ChunkOf(voice.clip);
     for (int channel = 0; channel < kChannels && voice.channel < 0; ++channel)
         if (!taken_[channel] && !Mix_Playing(channel)) voice.channel = channel;
@@ -80,8 +97,35 @@ void SoundDevice::Start(Voice& voice) {
     if (chunk) Mix_PlayChannel(voice.channel, chunk, voice.loop ? -1 : 0);
 }
 
+// Freeing music that fades waits for the fade, so it is freed once it has ended.
+bool SoundDevice::Stream(Voice& voice) {
+    const std::string& file = voice.clip.StreamedFrom();
+    if (file.empty() || (stream_ && voice.channel != kStream)) return false;
+    if (!stream_) {
+        if (fading_) Mix_HaltMusic();
+        fading_.reset();
+        stream_.reset(Mix_LoadMUS(file.c_str()));
+        if (!stream_) {
+            Faults::Report("asset", fmt::format("sound {}: {}", voice.clip.Name(), Mix_GetError()));
+            return false;
+        }
+    }
+    voice.channel = kStream;
+    voice.channelLoops = voice.loop;
+    SetVolume(voice);
+    Mix_PlayMusic(stream_.get(), voice.loop ? -1 : 0);
+    return true;
+}
+
 void SoundDevice::Release(Voice& voice) {
     const int channel = std::exchange(voice.channel, -1);
+    if (channel == kStream) {
+        if (voice.state != Voice::State::Finished || voice.channelLoops) {
+            if (Mix_PausedMusic() || !Mix_FadeOutMusic(kStopFadeMillis)) Mix_HaltMusic();
+        }
+        fading_ = std::move(stream_);
+        return;
+    }
     if (channel < 0) return;
     taken_[channel] = false;
 

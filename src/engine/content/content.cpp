@@ -84,6 +84,11 @@ std::optional<std::string> Read(std::string_view path) {
     return file->inMemory ? file->inMemory : ReadFromDisk(file->onDisk);
 }
 
+fs::path OnDisk(std::string_view path) {
+    const File* file = Lookup(path);
+    return file && !file->inMemory ? fs::path(file->onDisk) : fs::path();
+}
+
 std::vector<std::string> List(std::string_view folder) {
     const std::string prefix = LowerCased(folder) + (folder.empty() || folder.ends_with('/') ? "" : "/");
     const auto& files = PerRun<Index>().files;

@@ -29,6 +29,9 @@ std::string Spelling(std::string_view path);
 
 std::optional<std::string> Read(std::string_view path);
 
+/// Where the file lies on disk, for reading it bit by bit; empty when it is held in memory or missing.
+std::filesystem::path OnDisk(std::string_view path);
+
 /// The paths of all files under a folder, in order.
 std::vector<std::string> List(std::string_view folder);
 

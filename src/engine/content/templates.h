@@ -28,6 +28,9 @@ Ref<Node> Instantiate(std::string_view path, Ref<Node> parent = nullptr);
 /// Drops the prototype, so that the next load reads the file again. Instances stay.
 void Unload(std::string_view path);
 
+/// One idle sweep: drops the prototypes that only Instantiate has used, and that it has not for a while.
+void ForgetUnused();
+
 /// The paths of all templates.
 std::vector<std::string> List();
 

@@ -3,9 +3,11 @@
 #include "engine/content/templates.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/drawable.h"
+#include "engine/graphics/gl/textures/atlas.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/pictures/sprite.h"
 #include "engine/platform/display/screen.h"
+#include "engine/platform/memory.h"
 #include "engine/world/renderers/mesh_renderer.h"
 #include "support/engine_test.h"
 
@@ -130,6 +132,59 @@ TEST_F(Drawing, APictureLongUndrawnIsGivenBackAndLooksTheSameWhenShownAgain) {
     Capture();
     ASSERT_EQ(picture->Size(), before->Size());
     EXPECT_TRUE(std::ranges::equal(picture->Texels(), before->Texels()));
+}
+
+// Under the software renderer a texture's memory is the process's own, so the heap shows a page go. The
+// driver keeps a texture for as long as it stays bound, so a tile that lies outside the atlas is drawn
+// meanwhile.
+TEST_F(Drawing, AnAtlasPageThatHoldsNothingDrawnLatelyIsGivenBack) {
+    constexpr double kMegabyte = 1 << 20,
+                     kPage = 4.0 * gl::Atlas::kPageSide * gl::Atlas::kPageSide / kMegabyte;
+    const TexturePtr big = Plain(kRed, 1000), tile = Plain(kBlue, 4);
+    tile->SetWrap(TextureWrap::Repeat);
+    bool shown = false;
+    const Overlay overlay([&](DrawList& list) {
+        list.AddQuad(tile, {0, 0, 10, 10}, {0, 0, 2, 2});
+        if (shown) list.AddQuad(big, {20, 20, 80, 80});
+    });
+    Capture();
+    const double before = Memory::HeapUsed() / kMegabyte;
+    shown = true;
+    Capture();
+    EXPECT_TRUE(Shows({50, 50}, kRed));
+    EXPECT_TRUE(Shows({5, 5}, kBlue));
+    const double drawn = Memory::HeapUsed() / kMegabyte;
+    EXPECT_GT(drawn, before + kPage * 0.9);
+    shown = false;
+    for (int second = 0; second < 12; ++second) {
+        RunSeconds(1);
+        Capture();
+    }
+    EXPECT_LT(Memory::HeapUsed() / kMegabyte, drawn - kPage * 0.9);
+}
+
+// Four such pictures fill a page, two to a shelf. Those of a shelf that is no longer drawn make room for
+// others, while the page stays for the shelf that is.
+TEST_F(Drawing, PicturesLongUndrawnMakeRoomOnTheirPage) {
+    constexpr double kMegabyte = 1 << 20,
+                     kPage = 4.0 * gl::Atlas::kPageSide * gl::Atlas::kPageSide / kMegabyte;
+    std::vector<TexturePtr> textures;
+    for (int i = 0; i < 6; ++i) textures.push_back(Plain({0, 0.2f * i, 1}, 1000));
+    std::vector<int> shown = {0, 1, 2, 3};
+    const Overlay overlay([&](DrawList& list) {
+        for (const int i : shown) list.AddQuad(textures[i], {i * 10.f, 0, 10, 10}, {0, 0, 0.01f, 0.01f});
+    });
+    Capture();
+    const double full = Memory::HeapUsed() / kMegabyte;
+    shown = {0, 1};
+    for (int second = 0; second < 11; ++second) {
+        RunSeconds(1);
+        Capture();
+    }
+    shown = {0, 1, 4, 5};
+    Capture();
+    for (const int i : shown) EXPECT_TRUE(Shows({i * 10 + 5, 5}, {0, 0.2f * i, 1})) << i;
+    EXPECT_LT(Memory::HeapUsed() / kMegabyte, full + kPage / 2) << "no page was made";
 }
 
 TEST_F(Drawing, MaterialsAndRepeatingTexturesChangeTheLook) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/content/content.h"
 #include "engine/world/model/model.h"
 #include "engine/world/particle_emitter.h"
@@ -43,6 +45,21 @@ TEST_F(World, ShapesAreClosedAndFaceOutwards) {
                   0.5f * 8 * std::sqrt(2.f) * std::sqrt(0.5f)},
                  {"<Extrude points='0 0, 0 2, 1 2, 1 1, 2 1, 2 0' height='2' at='1 1 1'/>", 6}};
     for (const auto& [shapes, volume] : cases) EXPECT_NEAR(Volume(*Model(shapes)), volume, 1e-3f) << shapes;
+}
+
+// A model is kept while anything shows it, so corners that are alike in every respect are kept once.
+TEST_F(World, AModelKeepsEachCornerOnce) {
+    const MeshPtr box = Model("<Box/>");
+    const auto fields = [](const MeshVertex& v) {
+        return std::array{v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y, v.normal.z,
+                          v.uv.x,       v.uv.y,       v.color.r,    v.color.g,  v.color.b,  v.color.a};
+    };
+    std::set<std::array<float, 12>> distinct;
+    for (const MeshVertex& vertex : box->vertices) distinct.insert(fields(vertex));
+    EXPECT_EQ(distinct.size(), box->vertices.size());
+    EXPECT_EQ(box->vertices.size(), 24u) << "the two triangles of a face share corners";
+    EXPECT_EQ(box->indices.size(), 36u);
+    EXPECT_EQ(box->vertices.capacity(), box->vertices.size());
 }
 
 TEST_F(World, AnOutlineIsASideViewAlongXAndAFrontViewAlongZ) {

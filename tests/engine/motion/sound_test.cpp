@@ -1,12 +1,14 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/sound_source.h"
+#include "engine/base/lifetime/loaded_objects.h"
 #include "engine/base/time.h"
 #include "engine/content/content.h"
 #include "support/engine_test.h"
@@ -79,23 +81,44 @@ TEST_F(Sound, AMissingOrDamagedClipIsAFaultAndSilent) {
     }
 }
 
+// A click is held in memory; the music is played from its file as it goes, and is not.
 TEST_F(Sound, ReachesTheDeviceAtItsVolume) {
     const auto recording = folder.Path() / "recording.raw";
     setenv("SDL_AUDIODRIVER", "disk", true);
     setenv("SDL_DISKAUDIOFILE", recording.c_str(), true);
     ASSERT_TRUE(Audio::OpenDevice());
+    const auto heldBytes = [](std::string_view name) {
+        int64_t bytes = -1;
+        for (const LoadedObject& object : LoadedObjects::List())
+            if (object.kind == LoadedKind::Sound && object.name == name) bytes = object.bytes;
+        return bytes;
+    };
 
-    const AudioClip click = AudioClip::Load("Musice/dian");
-    source->PlayOnce(click, 0.5f);
-    RunSeconds(1);
+    for (const std::string_view name : {"Musice/dian", "music/background"}) {
+        SCOPED_TRACE(name);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));  // for what played before to fade out
+        std::filesystem::resize_file(recording, 0);
+        const AudioClip clip = AudioClip::Load(name);
+        source->SetClip(clip);
+        source->SetVolume(0.5f);
+        source->Play();
+        RunSeconds(0.5);
+        const bool streamed = name.starts_with("music");
+        EXPECT_EQ(heldBytes(clip.Name()) == 0, streamed);
 
-    const int wanted = Peak(Samples(click.File().substr(kWavHeader))) / 2;
-    int heard = 0;
-    for (int tries = 0; tries < 200 && heard < wanted - 1; ++tries) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(25));
-        heard = Peak(Samples((std::ostringstream() << std::ifstream(recording).rdbuf()).str()));
+        // The first half second of the clip, which the device has at least begun.
+        const std::string_view samples = clip.File().substr(kWavHeader, 44100 * 2 * 2 / 2);
+        const int wanted = Peak(Samples(samples)) / 2;
+        int heard = 0;
+        for (int tries = 0; tries < 200 && heard < wanted - 1; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+            heard = Peak(Samples((std::ostringstream() << std::ifstream(recording).rdbuf()).str()));
+        }
+        EXPECT_GE(heard, wanted - 1);
+        EXPECT_LE(heard, Peak(Samples(clip.File().substr(kWavHeader))) / 2 + 1);
+        source->Stop();
+        RunSeconds(0.2);
     }
-    EXPECT_NEAR(heard, wanted, 1);
 }
 
 TEST_F(Sound, TheMusicIsLongAndHasNoSeam) {

@@ -1,7 +1,10 @@
 #include "engine/content/templates.h"
 
+#include "engine/base/lifetime/idle_sweep.h"
 #include "engine/content/content.h"
 #include "engine/scene/components/fields.h"
+#include "engine/world/model/model.h"
+#include "engine/world/renderers/mesh_renderer.h"
 #include "support/engine_test.h"
 
 namespace pw {
@@ -42,6 +45,37 @@ TEST_F(Template, UsesAnotherAndOverridesIt) {
     EXPECT_EQ(dial->hand, root->Child("Mine/Needle"));
     EXPECT_EQ(root->Child("Mine")->ChildCount(), 1);
     EXPECT_EQ(Templates::Instantiate("Kit/Clock")->Get<Dial>()->speed, 1);
+}
+
+// Prototypes held only by the library keep what they show, a model say, until they are forgotten; one
+// handed out, or used by another template, may be held anywhere and stays.
+TEST_F(Template, APrototypeThatOnlyMakesInstancesGoesWhenLongUnused) {
+    Content::Add("models/Box.xml", "<Model><Box/></Model>");
+    Content::Add("models/Ball.xml", "<Model><Sphere/></Model>");
+    Content::Add("templates/Kit/Car.xml", R"(<Node><MeshRenderer model="Box"/></Node>)");
+    Content::Add("templates/Kit/Sign.xml", R"(<Node><MeshRenderer model="Ball"/></Node>)");
+    const Ref<Node> sign = Templates::Load("Kit/Sign");
+    const std::weak_ptr<const Mesh> ball = sign->Get<MeshRenderer>()->GetMesh();
+    const auto meshOf = [this](const Ref<Node>& instance) {
+        const std::weak_ptr<const Mesh> mesh = instance->Get<MeshRenderer>()->GetMesh();
+        instance->Destroy();
+        RunFrames(1);
+        return mesh;
+    };
+    const std::weak_ptr<const Mesh> box = meshOf(Templates::Instantiate("Kit/Car"));
+    const auto sweep = [](int times) {
+        for (int i = 0; i < times; ++i) Templates::ForgetUnused(), Models::ForgetUnused();
+    };
+
+    sweep(IdleSweep::kSweepsKept - 1);
+    EXPECT_EQ(meshOf(Templates::Instantiate("kit/car")).lock(), box.lock()) << "an instance keeps it";
+    sweep(IdleSweep::kSweepsKept - 1);
+    EXPECT_FALSE(box.expired());
+    sweep(IdleSweep::kSweepsKept + 1);
+    EXPECT_TRUE(box.expired());
+    EXPECT_FALSE(ball.expired());
+    EXPECT_TRUE(sign);
+    EXPECT_NE(meshOf(Templates::Instantiate("Kit/Car")).lock(), nullptr) << "read again";
 }
 
 TEST_F(Template, ACloneKeepsReferencesThatLeadOutOfIt) {

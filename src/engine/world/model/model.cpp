@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <cstring>
 #include <glm/ext/matrix_transform.hpp>
 #include <map>
+#include <unordered_map>
 
 #include "engine/base/faults.h"
 #include "engine/base/lifetime/idle_sweep.h"
@@ -114,6 +116,39 @@ void ReadModel(std::string_view path, const Parameters& given, int depth, const 
     ReadGroup(root, depth, matrix, mesh);
 }
 
+/// Joins the corners that are alike in every respect, as those of a flat face's two triangles are, and
+/// gives back the room left over from building: a model is kept for as long as anything shows it.
+void Weld(Mesh& mesh) {
+    struct Bytes {
+        size_t operator()(const MeshVertex& vertex) const {
+            return std::hash<std::string_view>()({reinterpret_cast<const char*>(&vertex), sizeof vertex});
+        }
+    };
+    struct Same {
+        bool operator()(const MeshVertex& a, const MeshVertex& b) const {
+            return std::memcmp(&a, &b, sizeof a) == 0;
+        }
+    };
+    static_assert(sizeof(MeshVertex) == 12 * sizeof(float), "compared byte for byte, so without padding");
+    std::unordered_map<MeshVertex, uint32_t, Bytes, Same> numbers;
+    numbers.reserve(mesh.vertices.size());
+    std::vector<MeshVertex> welded;
+    std::vector<uint32_t> renumbered(mesh.vertices.size());
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        MeshVertex vertex = mesh.vertices[i];
+        for (float* part : {&vertex.position.x, &vertex.position.y, &vertex.position.z, &vertex.normal.x,
+                            &vertex.normal.y, &vertex.normal.z, &vertex.uv.x, &vertex.uv.y})
+            *part += 0.f;  // -0 becomes 0, which it equals
+        const auto [found, added] = numbers.try_emplace(vertex, uint32_t(welded.size()));
+        if (added) welded.push_back(vertex);
+        renumbered[i] = found->second;
+    }
+    for (uint32_t& index : mesh.indices) index = renumbered[index];
+    welded.shrink_to_fit();
+    mesh.vertices = std::move(welded);
+    mesh.indices.shrink_to_fit();
+}
+
 struct Held {
     MeshPtr mesh;
     int unusedSweeps = 0;
@@ -134,6 +169,7 @@ MeshPtr LoadOrThrow(std::string_view request) {
     }
     Mesh read;
     ReadModel(words[0], given, 0, Mat4(1), read);
+    Weld(read);
     mesh = std::make_shared<Mesh>(std::move(read));
     const int64_t bytes = std::span(mesh->vertices).size_bytes() + std::span(mesh->indices).size_bytes();
     LoadedObjects::Note(mesh, {LoadedKind::Mesh, std::string(request), bytes});

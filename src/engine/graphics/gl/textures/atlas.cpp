@@ -15,6 +15,9 @@ constexpr int kLargestArea = Atlas::kPageSide * Atlas::kPageSide / 4;
 // A page this full, of which less than this share is still drawn, is better given back.
 constexpr float kFull = 0.75f, kStillDrawn = 0.25f;
 
+// Before a page is made, the shelves of what has not been drawn for this long are emptied.
+constexpr double kUndrawnWhenPressed = 3;
+
 IVec2 SizeAt(const Texture& texture, int level) {
     return (IVec2(texture.Width(), texture.Height()) + (1 << level) - 1) >> level;
 }
@@ -40,7 +43,7 @@ std::optional<Atlas::Place> Atlas::Locate(const TexturePtr& texture, int level) 
         const Vec2 extent = texture->Size() / float(1 << level);
         const Rect rect = Rect::Between(corner / float(kPageSide), (corner + extent) / float(kPageSide));
         found = entries_
-                    .insert_or_assign(key, Entry{texture, texture->Revision(), page, corner, rect,
+                    .insert_or_assign(key, Entry{texture, texture->Revision(), page, slot->y, corner, rect,
                                                  int64_t(framed.x) * framed.y})
                     .first;
         Upload(*texture, level, *page, found->second.corner, {0, 0, texture->Width(), texture->Height()});
@@ -63,7 +66,7 @@ void Atlas::Recycle() {
 
 void Atlas::Sweep(double idleSeconds) {
     const double now = Time::RealNow();
-    std::erase_if(entries_, [](const auto& entry) { return entry.second.source.expired(); });
+    EmptyShelvesUndrawnSince(now - idleSeconds);
     for (const auto& page : pages_) page->drawnArea = 0;
     for (const auto& [key, entry] : entries_)
         if (now - entry.lastUsed < idleSeconds) entry.page->drawnArea += entry.area;
@@ -93,12 +96,42 @@ float Atlas::Page::Filled() const {
     return shelves.empty() ? 0 : float(shelves.back().y + shelves.back().height) / kPageSide;
 }
 
-std::optional<IVec2> Atlas::Allocate(IVec2 size, Page*& page) {
+std::optional<IVec2> Atlas::AllocateOnPages(IVec2 size, Page*& page) {
     for (const auto& existing : pages_)
         if (const auto slot = existing->Allocate(size)) return page = existing.get(), slot;
+    return std::nullopt;
+}
+
+std::optional<IVec2> Atlas::Allocate(IVec2 size, Page*& page) {
+    if (const auto slot = AllocateOnPages(size, page)) return slot;
+    if (!pages_.empty()) {
+        EmptyShelvesUndrawnSince(Time::RealNow() - kUndrawnWhenPressed);
+        if (const auto slot = AllocateOnPages(size, page)) return slot;
+    }
     if (std::ssize(pages_) == kMostPages) return std::nullopt;
     page = pages_.emplace_back(std::make_unique<Page>()).get();
     return page->Allocate(size);
+}
+
+// A shelf is emptied whole, since its pictures lie side by side in what is left of its width.
+void Atlas::EmptyShelvesUndrawnSince(double time) {
+    std::erase_if(entries_, [](const auto& entry) { return entry.second.source.expired(); });
+    std::map<ShelfKey, double> lastDrawn;
+    for (const auto& [key, entry] : entries_) {
+        double& last = lastDrawn[{entry.page, entry.shelf}];
+        last = std::max(last, entry.lastUsed);
+    }
+    const auto undrawn = [&](const Page* page, int shelf) {
+        const auto found = lastDrawn.find({page, shelf});
+        return found == lastDrawn.end() || found->second < time;
+    };
+    std::erase_if(entries_,
+                  [&](const auto& entry) { return undrawn(entry.second.page, entry.second.shelf); });
+    for (const auto& page : pages_) {
+        for (Shelf& shelf : page->shelves)
+            if (undrawn(page.get(), shelf.y)) shelf.used = 0;
+        while (!page->shelves.empty() && page->shelves.back().used == 0) page->shelves.pop_back();
+    }
 }
 
 void Atlas::Drop(const Page* page) {
@@ -110,18 +143,24 @@ void Atlas::Upload(const Texture& texture, int level, const Page& page, IVec2 co
         const TexturePtr half = texture.Halved();
         return Upload(*half, level - 1, page, corner, {0, 0, half->Width(), half->Height()});
     }
-    const int width = texture.Width(), first = rows.y - kMargin, count = rows.height + 2 * kMargin;
+    // In bands, so that a large picture is not copied whole once more on its way.
+    constexpr int kBand = 64;  // rows
+    const int width = texture.Width(), first = rows.y - kMargin, end = rows.y + rows.height + kMargin;
     std::vector<Texel> framed;
-    framed.reserve(size_t(width + 2 * kMargin) * count);
-    for (int y = first; y < first + count; ++y) {
-        const Texel* row = &texture.Texels()[std::clamp(y, 0, texture.Height() - 1) * width];
-        framed.push_back(row[0]);
-        framed.insert(framed.end(), row, row + width);
-        framed.push_back(row[width - 1]);
-    }
+    framed.reserve(size_t(width + 2 * kMargin) * std::min(kBand, end - first));
     glBindTexture(GL_TEXTURE_2D, page.texture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x - kMargin, corner.y + first, width + 2 * kMargin, count,
-                    GL_RGBA, GL_UNSIGNED_BYTE, framed.data());
+    for (int top = first; top < end; top += kBand) {
+        const int count = std::min(kBand, end - top);
+        framed.clear();
+        for (int y = top; y < top + count; ++y) {
+            const Texel* row = &texture.Texels()[std::clamp(y, 0, texture.Height() - 1) * width];
+            framed.push_back(row[0]);
+            framed.insert(framed.end(), row, row + width);
+            framed.push_back(row[width - 1]);
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x - kMargin, corner.y + top, width + 2 * kMargin, count,
+                        GL_RGBA, GL_UNSIGNED_BYTE, framed.data());
+    }
 }
 
 }  // namespace pw::gl

@@ -15,7 +15,9 @@ namespace pw::gl {
 class Atlas {
 public:
     static constexpr int kPageSide = 2048;
-    static constexpr int kMostPages = 4;
+    /// What the screens of the last few seconds drew fits on two or three; past that the page drawn from
+    /// least lately is emptied, and what it held is decoded again when next drawn.
+    static constexpr int kMostPages = 3;
 
     /// Where a picture lies: the page's texture, and texture coordinates on it.
     struct Place {
@@ -34,6 +36,7 @@ public:
 
     /// Gives back pages that have held nothing drawn for `idleSeconds`, and those that are nearly full of
     /// what is not drawn any more; what they held that is still drawn is placed again when next drawn.
+    /// Shelves of pictures none of which has been drawn for that long are emptied for others.
     void Sweep(double idleSeconds);
 
     int Pages() const { return int(pages_.size()); }
@@ -42,6 +45,7 @@ private:
     struct Shelf {
         int y, height, used;
     };
+    using ShelfKey = std::pair<const void*, int>;  // its page, and its top
     struct Page {
         TextureObject texture = MakeTexture(IVec2(kPageSide));
         std::vector<Shelf> shelves;
@@ -55,6 +59,7 @@ private:
         std::weak_ptr<Texture> source;
         uint64_t revision = 0;
         Page* page = nullptr;
+        int shelf = 0;  // its top
         IVec2 corner;
         Rect rect;
         int64_t area = 0;  // in texels, with the margin
@@ -62,6 +67,8 @@ private:
     };
 
     std::optional<IVec2> Allocate(IVec2 size, Page*& page);
+    std::optional<IVec2> AllocateOnPages(IVec2 size, Page*& page);
+    void EmptyShelvesUndrawnSince(double time);
     void Upload(const Texture& texture, int level, const Page& page, IVec2 corner, TexelArea rows);
     void Drop(const Page* page);
 
