@@ -22,6 +22,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loading.h"
 #include "engine/storage/preferences.h"
+#include "engine/text/shaping/glyph_atlas.h"
 #include "engine/tween/tween_runner.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/events/event_system.h"
@@ -52,6 +53,7 @@ void SweepCaches() {
     Sprite::ForgetUnused();
     Models::ForgetUnused();
     AudioClip::ForgetUnused();
+    PerRun<GlyphAtlas>().ForgetUnreadTexels();
 }
 
 }  // namespace

@@ -128,6 +128,39 @@ TEST_F(Typesetting, AFullAtlasStartsAfreshAndLeavesItsOldPagesAlone) {
     EXPECT_NEAR(atlas.Get({glyph.font, glyph.index, 1000, 0}).rect.width, first.rect.width, 0.02);
 }
 
+TEST_F(Typesetting, AGlyphPageGivesBackItsTexelsAndMakesThemAgainWithNewGlyphs) {
+    const PlacedGlyph glyph = Set("W", kRoomy).glyphs[0];
+    GlyphAtlas forgetful, kept;
+    const auto get = [&](float pixelsPerEm) {
+        const auto picture = forgetful.Get({glyph.font, glyph.index, pixelsPerEm, 0});
+        EXPECT_EQ(picture.page, forgetful.Get({glyph.font, glyph.index, pixelsPerEm, 0}).page);
+        return std::pair(picture.page, kept.Get({glyph.font, glyph.index, pixelsPerEm, 0}).page);
+    };
+    const auto forget = [&](const TexturePtr& page) {
+        forgetful.ForgetUnreadTexels();
+        forgetful.ForgetUnreadTexels();
+        return !page->HoldsTexels();
+    };
+    const auto [page, reference] = get(40);
+    ASSERT_TRUE(std::ranges::any_of(reference->Texels(), [](Texel texel) { return texel.a == 255; }));
+    EXPECT_TRUE(forget(page));
+    const uint64_t revision = page->Revision();
+    EXPECT_TRUE(std::ranges::equal(page->Texels(), reference->Texels()));
+    EXPECT_EQ(page->Revision(), revision) << "the copy drawn from stays right";
+
+    forgetful.ForgetUnreadTexels();
+    (void)page->Texels();
+    forgetful.ForgetUnreadTexels();
+    EXPECT_TRUE(page->HoldsTexels()) << "read since the last sweep";
+
+    EXPECT_TRUE(forget(page));
+    ASSERT_EQ(get(30).first, page);
+    EXPECT_TRUE(std::ranges::equal(page->Texels(), reference->Texels())) << "both glyphs, once written";
+    EXPECT_NE(page->Revision(), revision);
+    EXPECT_TRUE(forget(page)) << "a new glyph leaves the page able to be made again";
+    EXPECT_TRUE(std::ranges::equal(page->Texels(), reference->Texels()));
+}
+
 TEST(RichText, TagsNestAndAnythingElseIsShown) {
     const StyledText text = ParseRichText("<color=red>a<b><color=#00FF0080>b</color>c</b></color>d");
     ASSERT_EQ(text.characters, U"abcd");

@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kMargin = 1;  // transparent, for the smooth edge of a filtered picture
 
+constexpr int kSide = GlyphAtlas::kPageSide;
+
 }  // namespace
 
 GlyphAtlas::Picture GlyphAtlas::Get(const Key& key) {
@@ -27,31 +29,48 @@ GlyphAtlas::Picture GlyphAtlas::Add(const Key& key) {
         return Add({key.font, key.glyph, key.pixelsPerEm / 2, key.grow / 2});
 
     const IVec2 at = Reserve(size);
-    page_->WriteCoverage({at.x + kMargin, at.y + kMargin, bitmap.size.x, bitmap.size.y},
-                         bitmap.coverage.data(), bitmap.size.x);
+    const TexelArea area{at.x + kMargin, at.y + kMargin, bitmap.size.x, bitmap.size.y};
+    Texture& page = *pages_.back();
+    page.WriteCoverage(area, bitmap.coverage.data(), bitmap.size.x);
+    for (int row = 0; row < area.height; ++row)
+        std::copy_n(bitmap.coverage.data() + row * area.width, area.width,
+                    coverage_->data() + (area.y + row) * kSide + area.x);
+    // The write made the texels the only copy; the coverage now holds all of them again.
+    page.SetSource([coverage = coverage_] {
+        TexturePtr again = Texture::Create(kSide, kSide);
+        again->WriteCoverage({0, 0, kSide, kSide}, coverage->data(), kSide);
+        return again;
+    });
     const Vec2 corner = bitmap.corner - kMargin;
-    return {page_, Rect::Between(Vec2(at) / page_->Size(), Vec2(at + size) / page_->Size()),
+    return {pages_.back(), Rect::Between(Vec2(at) / page.Size(), Vec2(at + size) / page.Size()),
             Rect::Between(corner / key.pixelsPerEm, (corner + Vec2(size)) / key.pixelsPerEm)};
 }
 
 IVec2 GlyphAtlas::Reserve(IVec2 size) {
     if (cursor_.x + size.x > kPageSide) cursor_ = {0, cursor_.y + std::exchange(shelfHeight_, 0)};
-    if (!page_ || cursor_.y + size.y > kPageSide) {
-        if (pageCount_ == kMostPages) {
+    if (pages_.empty() || cursor_.y + size.y > kPageSide) {
+        if (std::ssize(pages_) == kMostPages) {
             pictures_.clear();
-            pageCount_ = 0;
+            pages_.clear();
             ++generation_;
         }
-        page_ = Texture::Create(kPageSide, kPageSide);
-        page_->SetName("glyphs");
-        LoadedObjects::Note(page_, {LoadedKind::Texture, page_->Name(),
-                                    std::ssize(std::as_bytes(page_->Texels())), HideFlags::Internal});
-        ++pageCount_;
+        const TexturePtr& page = pages_.emplace_back(Texture::Create(kPageSide, kPageSide));
+        page->SetName("glyphs");
+        coverage_ = std::make_shared<std::vector<uint8_t>>(size_t(kSide) * kSide);
+        const int64_t texels = std::ssize(std::as_bytes(page->Texels()));
+        LoadedObjects::Note(page, {LoadedKind::Texture, page->Name(), {}, HideFlags::Internal},
+                            [&page = *page, texels, coverage = std::ssize(*coverage_)] {
+                                return coverage + (page.HoldsTexels() ? texels : 0);
+                            });
         cursor_ = {};
         shelfHeight_ = 0;
     }
     shelfHeight_ = std::max(shelfHeight_, size.y);
     return std::exchange(cursor_, cursor_ + IVec2(size.x, 0));
+}
+
+void GlyphAtlas::ForgetUnreadTexels() {
+    for (const TexturePtr& page : pages_) page->ForgetTexelsIfUnread();
 }
 
 }  // namespace pw

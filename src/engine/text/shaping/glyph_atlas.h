@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <vector>
 
 #include "engine/graphics/pictures/texture.h"
 
@@ -11,7 +13,8 @@ class Font;
 struct GlyphBitmap;
 
 /// Pictures of glyphs, packed into a few pages. When those are full it starts afresh: a page that
-/// was handed out is never painted over, so what this frame has drawn already stays right.
+/// was handed out is never painted over, so what this frame has drawn already stays right. Each page
+/// keeps its coverage at a byte a pixel beside it, from which its texels are made again once given back.
 class GlyphAtlas {
 public:
     static constexpr int kPageSide = 512;
@@ -37,13 +40,18 @@ public:
     /// Changes when it starts afresh; whoever keeps pictures then asks again, to let the old pages go.
     int Generation() const { return generation_; }
 
+    /// Gives back the texels of the pages that nothing has read since the last call.
+    void ForgetUnreadTexels();
+
 private:
+    using Coverage = std::shared_ptr<std::vector<uint8_t>>;
+
     Picture Add(const Key& key);
     IVec2 Reserve(IVec2 size);
 
     std::map<Key, Picture> pictures_;
-    TexturePtr page_;
-    int pageCount_ = 0;
+    std::vector<TexturePtr> pages_;  // of this generation, the last one being filled
+    Coverage coverage_;              // of the last page
     int generation_ = 0;
     IVec2 cursor_;
     int shelfHeight_ = 0;
