@@ -142,6 +142,7 @@ TEST_F(Typesetting, AGlyphPageGivesBackItsTexelsAndMakesThemAgainWithNewGlyphs) 
         return !page->HoldsTexels();
     };
     const auto [page, reference] = get(40);
+    EXPECT_FALSE(page->HoldsTexels()) << "only its coverage until something reads them";
     ASSERT_TRUE(std::ranges::any_of(reference->Texels(), [](Texel texel) { return texel.a == 255; }));
     EXPECT_TRUE(forget(page));
     const uint64_t revision = page->Revision();

@@ -11,8 +11,6 @@ namespace {
 
 constexpr int kMargin = 1;  // transparent, for the smooth edge of a filtered picture
 
-constexpr int kSide = GlyphAtlas::kPageSide;
-
 }  // namespace
 
 GlyphAtlas::Picture GlyphAtlas::Get(const Key& key) {
@@ -32,15 +30,6 @@ GlyphAtlas::Picture GlyphAtlas::Add(const Key& key) {
     const TexelArea area{at.x + kMargin, at.y + kMargin, bitmap.size.x, bitmap.size.y};
     Texture& page = *pages_.back();
     page.WriteCoverage(area, bitmap.coverage.data(), bitmap.size.x);
-    for (int row = 0; row < area.height; ++row)
-        std::copy_n(bitmap.coverage.data() + row * area.width, area.width,
-                    coverage_->data() + (area.y + row) * kSide + area.x);
-    // The write made the texels the only copy; the coverage now holds all of them again.
-    page.SetSource([coverage = coverage_] {
-        TexturePtr again = Texture::Create(kSide, kSide);
-        again->WriteCoverage({0, 0, kSide, kSide}, coverage->data(), kSide);
-        return again;
-    });
     const Vec2 corner = bitmap.corner - kMargin;
     return {pages_.back(), Rect::Between(Vec2(at) / page.Size(), Vec2(at + size) / page.Size()),
             Rect::Between(corner / key.pixelsPerEm, (corner + Vec2(size)) / key.pixelsPerEm)};
@@ -54,14 +43,13 @@ IVec2 GlyphAtlas::Reserve(IVec2 size) {
             pages_.clear();
             ++generation_;
         }
-        const TexturePtr& page = pages_.emplace_back(Texture::Create(kPageSide, kPageSide));
+        const TexturePtr& page = pages_.emplace_back(Texture::CreateCoverage(kPageSide, kPageSide));
         page->SetName("glyphs");
-        coverage_ = std::make_shared<std::vector<uint8_t>>(size_t(kSide) * kSide);
-        const int64_t texels = std::ssize(std::as_bytes(page->Texels()));
-        LoadedObjects::Note(page, {LoadedKind::Texture, page->Name(), {}, HideFlags::Internal},
-                            [&page = *page, texels, coverage = std::ssize(*coverage_)] {
-                                return coverage + (page.HoldsTexels() ? texels : 0);
-                            });
+        LoadedObjects::Note(
+            page, {LoadedKind::Texture, page->Name(), {}, HideFlags::Internal}, [&page = *page] {
+                const int64_t coverage = std::ssize(page.Coverage());
+                return coverage + (page.HoldsTexels() ? coverage * int64_t(sizeof(Texel)) : 0);
+            });
         cursor_ = {};
         shelfHeight_ = 0;
     }

@@ -14,7 +14,7 @@ struct GlyphBitmap;
 
 /// Pictures of glyphs, packed into a few pages. When those are full it starts afresh: a page that
 /// was handed out is never painted over, so what this frame has drawn already stays right. Each page
-/// keeps its coverage at a byte a pixel beside it, from which its texels are made again once given back.
+/// keeps only its coverage, a byte a pixel, which the renderer copies as it is.
 class GlyphAtlas {
 public:
     static constexpr int kPageSide = 512;
@@ -40,18 +40,15 @@ public:
     /// Changes when it starts afresh; whoever keeps pictures then asks again, to let the old pages go.
     int Generation() const { return generation_; }
 
-    /// Gives back the texels of the pages that nothing has read since the last call.
+    /// Gives back the full-colour texels of the pages that nothing has read since the last call.
     void ForgetUnreadTexels();
 
 private:
-    using Coverage = std::shared_ptr<std::vector<uint8_t>>;
-
     Picture Add(const Key& key);
     IVec2 Reserve(IVec2 size);
 
     std::map<Key, Picture> pictures_;
     std::vector<TexturePtr> pages_;  // of this generation, the last one being filled
-    Coverage coverage_;              // of the last page
     int generation_ = 0;
     IVec2 cursor_;
     int shelfHeight_ = 0;
