@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/graphics/pictures/texture.h"
@@ -44,14 +45,21 @@ public:
     void ForgetUnreadTexels();
 
 private:
+    struct Shelf {
+        int page, y, height, used;
+    };
+
     Picture Add(const Key& key);
-    IVec2 Reserve(IVec2 size);
+    /// A page and a corner on it where that much is free.
+    std::pair<TexturePtr, IVec2> Reserve(IVec2 size);
+    /// Its top, below which it is free. Starts afresh when all pages are taken.
+    std::vector<int>::iterator AddPage();
 
     std::map<Key, Picture> pictures_;
-    std::vector<TexturePtr> pages_;  // of this generation, the last one being filled
+    std::vector<TexturePtr> pages_;  // of this generation
+    std::vector<Shelf> shelves_;     // on them
+    std::vector<int> tops_;          // of what is free on each page, below its last shelf
     int generation_ = 0;
-    IVec2 cursor_;
-    int shelfHeight_ = 0;
 };
 
 }  // namespace pw
