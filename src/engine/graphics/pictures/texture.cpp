@@ -108,6 +108,8 @@ std::vector<Texel>& Texture::Owned() {
 }
 
 bool Texture::IsOpaque() const {
+    if (!opaque_ && !coverage_.empty())
+        opaque_ = std::ranges::all_of(coverage_, [](uint8_t value) { return value == 255; });
     if (!opaque_) opaque_ = std::ranges::all_of(Resident(), [](Texel texel) { return texel.a == 255; });
     return *opaque_;
 }
