@@ -15,7 +15,7 @@ struct GlyphBitmap;
 
 /// Pictures of glyphs, packed into a few pages. When those are full it starts afresh: a page that
 /// was handed out is never painted over, so what this frame has drawn already stays right. Each page
-/// keeps only its coverage, a byte a pixel, which the renderer copies as it is.
+/// keeps only its coverage, a byte a pixel, which the renderer copies without making full-colour texels.
 class GlyphAtlas {
 public:
     static constexpr int kPageSide = 512;
@@ -52,7 +52,7 @@ private:
     Picture Add(const Key& key);
     /// A page and a corner on it where that much is free.
     std::pair<TexturePtr, IVec2> Reserve(IVec2 size);
-    /// Its top, below which it is free. Starts afresh when all pages are taken.
+    /// Makes a page, first starting afresh when all are taken, and gives the top of its free part.
     std::vector<int>::iterator AddPage();
 
     std::map<Key, Picture> pictures_;
