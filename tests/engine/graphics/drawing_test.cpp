@@ -94,6 +94,29 @@ TEST_F(Drawing, TwoHundredTexturesShareADrawCallAndFollowTheirChanges) {
     EXPECT_TRUE(Shows({95, 90}, kGreen));
 }
 
+// Glyph pages are such textures. The atlas takes the upper one, the copies for pictures sampled beyond
+// their edges the lower; an odd width leaves the rows of a byte a texel unaligned.
+TEST_F(Drawing, CoverageIsDrawnAsWhiteTintedByItsColourWithoutMakingItsTexels) {
+    const TexturePtr coverage = Texture::CreateCoverage(3, 1);
+    const Overlay overlay([&](DrawList& list) {
+        list.AddQuad(nullptr, {0, 0, 100, 100}, {}, kBlue);
+        list.AddQuad(coverage, {0, 50, 60, 50}, DrawList::kWholeTexture, kRed);
+        list.AddQuad(coverage, {0, 0, 60, 50}, {0, -1, 1, 3}, kRed);
+    });
+    constexpr std::array<std::array<uint8_t, 3>, 2> kCoverages{{{255, 128, 0}, {0, 64, 255}}};
+    for (const auto& values : kCoverages) {
+        coverage->WriteCoverage({0, 0, 3, 1}, values.data(), 3);
+        Capture();
+        EXPECT_EQ(Graphics::DrawCalls(), 2);
+        for (const float y : {25.f, 75.f})
+            for (int i = 0; i < 3; ++i) {
+                const float share = values[i] / 255.f;
+                EXPECT_TRUE(Shows({i * 20 + 10, y}, {share, 0, 1 - share})) << i << " at " << y;
+            }
+        EXPECT_FALSE(coverage->HoldsTexels());
+    }
+}
+
 TEST_F(Drawing, MorePicturesThanTheAtlasHoldsStillDrawRightly) {
     std::vector<TexturePtr> textures;
     for (int i = 0; i < 12; ++i) textures.push_back(Plain({i / 12.f, 0, 0}, 1024));

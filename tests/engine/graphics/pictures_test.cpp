@@ -61,6 +61,33 @@ TEST_F(Pictures, TexelsThatCanBeMadeAgainAreGivenBackWhileUnread) {
     EXPECT_EQ(texture->Pixel(0, 0), Color(1, 0, 0));
 }
 
+TEST_F(Pictures, ACoverageTextureKeepsAByteATexelUntilPaintedInColour) {
+    const TexturePtr texture = Texture::CreateCoverage(3, 3);
+    const uint8_t values[] = {0, 40, 80, 120, 160, 200, 240, 255, 10, 99};
+    texture->WriteCoverage({0, 0, 3, 3}, values, 3);
+    texture->WriteCoverage({2, 2, 1, 1}, values + 8, 1);
+    EXPECT_FALSE(texture->IsOpaque());
+    EXPECT_FALSE(texture->HoldsTexels());
+    EXPECT_THAT(texture->Coverage(), testing::ElementsAreArray(values, 9));
+    EXPECT_THAT(texture->Halved()->Coverage(), testing::ElementsAre(80, 140, 248, 10));
+    EXPECT_EQ(texture->Texels()[4], (Texel{160, 160, 160, 160}));
+    EXPECT_FALSE(texture->ForgetTexelsIfUnread());
+    EXPECT_TRUE(texture->ForgetTexelsIfUnread()) << "made again from the coverage";
+    const TexturePtr covered = Texture::CreateCoverage(2, 1);
+    const uint8_t full[] = {255, 255};
+    covered->WriteCoverage({0, 0, 2, 1}, full, 2);
+    EXPECT_TRUE(covered->IsOpaque());
+    EXPECT_FALSE(covered->HoldsTexels());
+
+    texture->SetPixel(0, 0, {1, 0, 0});
+    EXPECT_TRUE(texture->Coverage().empty());
+    EXPECT_EQ(texture->Texels()[0], (Texel{255, 0, 0, 255}));
+    EXPECT_EQ(texture->Texels()[8], (Texel{10, 10, 10, 10}));
+    EXPECT_EQ(texture->Halved()->Texels()[3], (Texel{10, 10, 10, 10}));
+    texture->ForgetTexelsIfUnread();
+    EXPECT_FALSE(texture->ForgetTexelsIfUnread()) << "a picture in colour is the only copy";
+}
+
 TEST_F(Pictures, CachesLetGoOfWhatNothingHasHeldForAWhile) {
     Content::Add("models/Cube.xml", "<Model><Box/></Model>");
     Content::Add("models/Ball.xml", "<Model><Sphere/></Model>");

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <map>
+
 #include "engine/base/lifetime/per_run.h"
 #include "engine/text/fonts/font_library.h"
 #include "engine/text/locale/language.h"
@@ -128,6 +131,27 @@ TEST_F(Typesetting, AFullAtlasStartsAfreshAndLeavesItsOldPagesAlone) {
     EXPECT_NEAR(atlas.Get({glyph.font, glyph.index, 1000, 0}).rect.width, first.rect.width, 0.02);
 }
 
+// Large and small glyphs come in turns, as a title's do between its labels'.
+TEST_F(Typesetting, GlyphsOfManySizesFillTheirPagesWithoutOverlapping) {
+    const TextLayout layout = Set("Quick brown foxes jump over lazy dogs 0123456789", kRoomy);
+    GlyphAtlas atlas;
+    std::map<const Texture*, std::vector<Rect>> pages;
+    float area = 0;
+    for (const PlacedGlyph& glyph : layout.glyphs)
+        for (const float pixelsPerEm : {180.f, 20.f, 90.f, 32.f, 140.f, 16.f, 60.f}) {
+            const auto picture = atlas.Get({glyph.font, glyph.index, pixelsPerEm, 0});
+            if (!picture.page) continue;
+            std::vector<Rect>& placed = pages[picture.page.get()];
+            if (std::ranges::count(placed, picture.uv) > 0) continue;  // a letter met before
+            for (const Rect& other : placed)
+                ASSERT_FALSE(picture.uv.Overlaps(other)) << pixelsPerEm << " " << glyph.index;
+            placed.push_back(picture.uv);
+            area += picture.uv.width * picture.uv.height;
+        }
+    ASSERT_EQ(atlas.Generation(), 0);
+    EXPECT_LE(std::ssize(pages), int(std::ceil(area / 0.8f))) << area << " pages of glyphs";
+}
+
 TEST_F(Typesetting, AGlyphPageGivesBackItsTexelsAndMakesThemAgainWithNewGlyphs) {
     const PlacedGlyph glyph = Set("W", kRoomy).glyphs[0];
     GlyphAtlas forgetful, kept;
@@ -142,6 +166,7 @@ TEST_F(Typesetting, AGlyphPageGivesBackItsTexelsAndMakesThemAgainWithNewGlyphs) 
         return !page->HoldsTexels();
     };
     const auto [page, reference] = get(40);
+    EXPECT_FALSE(page->HoldsTexels()) << "only its coverage until something reads them";
     ASSERT_TRUE(std::ranges::any_of(reference->Texels(), [](Texel texel) { return texel.a == 255; }));
     EXPECT_TRUE(forget(page));
     const uint64_t revision = page->Revision();

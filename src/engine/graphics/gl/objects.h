@@ -32,11 +32,15 @@ using Framebuffer = Object<glGenFramebuffers, glDeleteFramebuffers>;
 using Renderbuffer = Object<glGenRenderbuffers, glDeleteRenderbuffers>;
 using TextureObject = Object<glGenTextures, glDeleteTextures>;
 
-/// A smoothly filtered, clamped texture of undefined content, left bound.
-inline TextureObject MakeTexture(IVec2 size, int levels = 1) {
+/// A smoothly filtered, clamped texture of undefined content, left bound. One of coverage, a byte a texel,
+/// is read as white of that coverage with its colour multiplied by alpha, as the others are.
+inline TextureObject MakeTexture(IVec2 size, int levels = 1, bool coverage = false) {
     TextureObject texture;
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
+    glTexStorage2D(GL_TEXTURE_2D, levels, coverage ? GL_R8 : GL_RGBA8, size.x, size.y);
+    if (coverage)
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

@@ -20,6 +20,20 @@ int Wrapped(int at, int size, TextureWrap wrap) {
     return within < size ? within : period - 1 - within;
 }
 
+/// Each of `to` is the mean of a block of 2 x 2 of `from`, whose last row and column stand in for those
+/// past an odd edge.
+template <class T, class Mean>
+void Halve(const T* from, int width, int height, T* to, Mean mean) {
+    for (int y = 0; y < height; y += 2) {
+        const T* upper = from + y * width;
+        const T* lower = y + 1 < height ? upper + width : upper;
+        for (int x = 0; x < width; x += 2) {
+            const int next = x + 1 < width ? x + 1 : x;
+            *to++ = mean(upper[x], upper[next], lower[x], lower[next]);
+        }
+    }
+}
+
 }  // namespace
 
 Texel Texel::Of(Color color) {
@@ -36,6 +50,12 @@ Color Texel::Straight() const {
 
 TexturePtr Texture::Create(int width, int height) { return std::make_shared<Texture>(width, height); }
 
+TexturePtr Texture::CreateCoverage(int width, int height) {
+    TexturePtr texture(new Texture(width, height, kBare));
+    texture->coverage_.resize(size_t(width) * height);
+    return texture;
+}
+
 const TexturePtr& Texture::White() {
     struct Shared {
         TexturePtr texture = Create(1, 1);
@@ -44,17 +64,20 @@ const TexturePtr& Texture::White() {
     return PerRun<Shared>().texture;
 }
 
-Texture::Texture(int width, int height) : width_(width), height_(height) {
+Texture::Texture(int width, int height) : Texture(width, height, kBare) {
+    texels_.resize(size_t(width) * height);
+}
+
+Texture::Texture(int width, int height, Bare) : width_(width), height_(height) {
     if (width < 1 || height < 1 || width > kLargestSide || height > kLargestSide)
         throw std::invalid_argument(fmt::format("a texture cannot be {} x {}", width, height));
-    texels_.resize(size_t(width) * height);
     rowRevisions_.resize(height);
 }
 
 void Texture::SetSource(std::function<TexturePtr()> source) { source_ = std::move(source); }
 
 bool Texture::ForgetTexelsIfUnread() {
-    if (source_ && !std::exchange(read_, false)) std::vector<Texel>().swap(texels_);
+    if ((source_ || !coverage_.empty()) && !std::exchange(read_, false)) std::vector<Texel>().swap(texels_);
     return texels_.empty();
 }
 
@@ -62,6 +85,11 @@ bool Texture::ForgetTexelsIfUnread() {
 const std::vector<Texel>& Texture::Resident() const {
     read_ = true;
     if (!texels_.empty()) return texels_;
+    if (!coverage_.empty()) {
+        texels_.reserve(coverage_.size());
+        for (const uint8_t value : coverage_) texels_.push_back({value, value, value, value});
+        return texels_;
+    }
     const TexturePtr again = source_();
     if (again && again->Size() == Size()) {
         texels_.swap(again->texels_);
@@ -75,10 +103,13 @@ const std::vector<Texel>& Texture::Resident() const {
 std::vector<Texel>& Texture::Owned() {
     Resident();
     source_ = nullptr;
+    std::vector<uint8_t>().swap(coverage_);
     return texels_;
 }
 
 bool Texture::IsOpaque() const {
+    if (!opaque_ && !coverage_.empty())
+        opaque_ = std::ranges::all_of(coverage_, [](uint8_t value) { return value == 255; });
     if (!opaque_) opaque_ = std::ranges::all_of(Resident(), [](Texel texel) { return texel.a == 255; });
     return *opaque_;
 }
@@ -105,6 +136,12 @@ void Texture::Write(TexelArea area, std::span<const Texel> texels) {
 
 void Texture::WriteCoverage(TexelArea area, const uint8_t* coverage, int pitch) {
     RequireInside(area);
+    if (!coverage_.empty()) {
+        for (int row = 0; row < area.height; ++row)
+            std::copy_n(coverage + row * pitch, area.width, &coverage_[(area.y + row) * width_ + area.x]);
+        std::vector<Texel>().swap(texels_);
+        return NoteChange(area);
+    }
     Texel* const texels = Owned().data();
     for (int row = 0; row < area.height; ++row) {
         const uint8_t* from = coverage + row * pitch;
@@ -120,21 +157,19 @@ void Texture::Fill(Color color) {
 }
 
 TexturePtr Texture::Halved() const {
-    TexturePtr half = Create((width_ + 1) / 2, (height_ + 1) / 2);
-    const std::vector<Texel>& texels = Resident();
-    Texel* out = half->texels_.data();
-    for (int y = 0; y < height_; y += 2) {
-        const Texel* upper = &texels[y * width_];
-        const Texel* lower = y + 1 < height_ ? upper + width_ : upper;
-        for (int x = 0; x < width_; x += 2) {
-            const int next = x + 1 < width_ ? x + 1 : x;
-            const auto mean = [&](uint8_t Texel::*part) {
-                return uint8_t((upper[x].*part + upper[next].*part + lower[x].*part + lower[next].*part + 2) /
-                               4);
-            };
-            *out++ = {mean(&Texel::r), mean(&Texel::g), mean(&Texel::b), mean(&Texel::a)};
-        }
+    if (!coverage_.empty()) {
+        TexturePtr half = CreateCoverage((width_ + 1) / 2, (height_ + 1) / 2);
+        Halve(coverage_.data(), width_, height_, half->coverage_.data(),
+              [](uint8_t a, uint8_t b, uint8_t c, uint8_t d) { return uint8_t((a + b + c + d + 2) / 4); });
+        return half;
     }
+    TexturePtr half = Create((width_ + 1) / 2, (height_ + 1) / 2);
+    Halve(Resident().data(), width_, height_, half->texels_.data(), [](Texel a, Texel b, Texel c, Texel d) {
+        const auto mean = [&](uint8_t Texel::*part) {
+            return uint8_t((a.*part + b.*part + c.*part + d.*part + 2) / 4);
+        };
+        return Texel{mean(&Texel::r), mean(&Texel::g), mean(&Texel::b), mean(&Texel::a)};
+    });
     return half;
 }
 

@@ -43,6 +43,11 @@ public:
     /// Transparent at first. Throws when a side is not from 1 to kLargestSide.
     static TexturePtr Create(int width, int height);
 
+    /// Transparent white at first, and white of some coverage after WriteCoverage: it keeps a byte a texel,
+    /// and makes its full-colour texels only while something reads them. Any other change makes it
+    /// full-colour.
+    static TexturePtr CreateCoverage(int width, int height);
+
     /// Null for anything but a PNG or JPEG picture of a size that Create takes.
     static TexturePtr Decode(std::string_view bytes);
 
@@ -77,6 +82,9 @@ public:
 
     bool HoldsTexels() const { return !texels_.empty(); }
 
+    /// A byte a texel, for one made by CreateCoverage; otherwise empty. Reading it does not make the texels.
+    std::span<const uint8_t> Coverage() const { return coverage_; }
+
     bool IsOpaque() const;
 
     /// A point outside the picture is wrapped.
@@ -93,7 +101,7 @@ public:
 
     void Fill(Color color);
 
-    /// A copy of half the width and height, rounded up.
+    /// A copy of half the width and height, rounded up; of coverage where this is.
     TexturePtr Halved() const;
 
     std::string EncodePng() const;
@@ -108,6 +116,9 @@ public:
     TexelArea ChangedSince(uint64_t revision) const;
 
 private:
+    enum Bare { kBare };  // with neither texels nor coverage yet
+    Texture(int width, int height, Bare);
+
     const std::vector<Texel>& Resident() const;
     std::vector<Texel>& Owned();
     void RequireInside(TexelArea area) const;
@@ -115,6 +126,7 @@ private:
 
     int width_, height_;
     mutable std::vector<Texel> texels_;  // empty while given back
+    std::vector<uint8_t> coverage_;      // all there is of a coverage texture
     std::function<TexturePtr()> source_;
     mutable bool read_ = true;  // since the last offer to give them back, or since they were made
     std::vector<uint64_t> rowRevisions_;

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kMargin = 1;  // transparent, for the smooth edge of a filtered picture
 
-constexpr int kSide = GlyphAtlas::kPageSide;
+constexpr int kShelfStep = 8;  // in pixels; shelves of heights this close take the same glyphs
 
 }  // namespace
 
@@ -28,45 +28,49 @@ GlyphAtlas::Picture GlyphAtlas::Add(const Key& key) {
     if (size.x > kPageSide || size.y > kPageSide)
         return Add({key.font, key.glyph, key.pixelsPerEm / 2, key.grow / 2});
 
-    const IVec2 at = Reserve(size);
-    const TexelArea area{at.x + kMargin, at.y + kMargin, bitmap.size.x, bitmap.size.y};
-    Texture& page = *pages_.back();
-    page.WriteCoverage(area, bitmap.coverage.data(), bitmap.size.x);
-    for (int row = 0; row < area.height; ++row)
-        std::copy_n(bitmap.coverage.data() + row * area.width, area.width,
-                    coverage_->data() + (area.y + row) * kSide + area.x);
-    // The write made the texels the only copy; the coverage now holds all of them again.
-    page.SetSource([coverage = coverage_] {
-        TexturePtr again = Texture::Create(kSide, kSide);
-        again->WriteCoverage({0, 0, kSide, kSide}, coverage->data(), kSide);
-        return again;
-    });
+    const auto [page, at] = Reserve(size);
+    page->WriteCoverage({at.x + kMargin, at.y + kMargin, bitmap.size.x, bitmap.size.y},
+                        bitmap.coverage.data(), bitmap.size.x);
     const Vec2 corner = bitmap.corner - kMargin;
-    return {pages_.back(), Rect::Between(Vec2(at) / page.Size(), Vec2(at + size) / page.Size()),
+    return {page, Rect::Between(Vec2(at) / page->Size(), Vec2(at + size) / page->Size()),
             Rect::Between(corner / key.pixelsPerEm, (corner + Vec2(size)) / key.pixelsPerEm)};
 }
 
-IVec2 GlyphAtlas::Reserve(IVec2 size) {
-    if (cursor_.x + size.x > kPageSide) cursor_ = {0, cursor_.y + std::exchange(shelfHeight_, 0)};
-    if (pages_.empty() || cursor_.y + size.y > kPageSide) {
-        if (std::ssize(pages_) == kMostPages) {
-            pictures_.clear();
-            pages_.clear();
-            ++generation_;
-        }
-        const TexturePtr& page = pages_.emplace_back(Texture::Create(kPageSide, kPageSide));
-        page->SetName("glyphs");
-        coverage_ = std::make_shared<std::vector<uint8_t>>(size_t(kSide) * kSide);
-        const int64_t texels = std::ssize(std::as_bytes(page->Texels()));
-        LoadedObjects::Note(page, {LoadedKind::Texture, page->Name(), {}, HideFlags::Internal},
-                            [&page = *page, texels, coverage = std::ssize(*coverage_)] {
-                                return coverage + (page.HoldsTexels() ? texels : 0);
-                            });
-        cursor_ = {};
-        shelfHeight_ = 0;
+// Glyphs of many sizes share the pages, so each goes on the lowest shelf, on any page, that is tall
+// enough and not much taller; only new space is written, never what was handed out.
+std::pair<TexturePtr, IVec2> GlyphAtlas::Reserve(IVec2 size) {
+    const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
+    Shelf* best = nullptr;
+    for (Shelf& shelf : shelves_)
+        if (shelf.height >= height && shelf.height * 4 <= height * 5 && shelf.used + size.x <= kPageSide &&
+            (!best || shelf.height < best->height))
+            best = &shelf;
+    if (!best) {
+        auto page = std::ranges::find_if(tops_, [&](int top) { return top + height <= kPageSide; });
+        if (page == tops_.end()) page = AddPage();
+        best = &shelves_.emplace_back(Shelf{int(page - tops_.begin()), *page, height, 0});
+        *page += height;
     }
-    shelfHeight_ = std::max(shelfHeight_, size.y);
-    return std::exchange(cursor_, cursor_ + IVec2(size.x, 0));
+    const IVec2 at(std::exchange(best->used, best->used + size.x), best->y);
+    return {pages_[best->page], at};
+}
+
+std::vector<int>::iterator GlyphAtlas::AddPage() {
+    if (std::ssize(pages_) == kMostPages) {
+        pictures_.clear();
+        pages_.clear();
+        shelves_.clear();
+        tops_.clear();
+        ++generation_;
+    }
+    const TexturePtr& page = pages_.emplace_back(Texture::CreateCoverage(kPageSide, kPageSide));
+    page->SetName("glyphs");
+    LoadedObjects::Note(page, {LoadedKind::Texture, page->Name(), {}, HideFlags::Internal}, [&page = *page] {
+        const int64_t coverage = std::ssize(page.Coverage());
+        return coverage + (page.HoldsTexels() ? coverage * int64_t(sizeof(Texel)) : 0);
+    });
+    tops_.push_back(0);
+    return tops_.end() - 1;
 }
 
 void GlyphAtlas::ForgetUnreadTexels() {

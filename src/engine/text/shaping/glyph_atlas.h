@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/graphics/pictures/texture.h"
@@ -14,7 +15,7 @@ struct GlyphBitmap;
 
 /// Pictures of glyphs, packed into a few pages. When those are full it starts afresh: a page that
 /// was handed out is never painted over, so what this frame has drawn already stays right. Each page
-/// keeps its coverage at a byte a pixel beside it, from which its texels are made again once given back.
+/// keeps only its coverage, a byte a pixel, which the renderer copies without making full-colour texels.
 class GlyphAtlas {
 public:
     static constexpr int kPageSide = 512;
@@ -40,21 +41,25 @@ public:
     /// Changes when it starts afresh; whoever keeps pictures then asks again, to let the old pages go.
     int Generation() const { return generation_; }
 
-    /// Gives back the texels of the pages that nothing has read since the last call.
+    /// Gives back the full-colour texels of the pages that nothing has read since the last call.
     void ForgetUnreadTexels();
 
 private:
-    using Coverage = std::shared_ptr<std::vector<uint8_t>>;
+    struct Shelf {
+        int page, y, height, used;
+    };
 
     Picture Add(const Key& key);
-    IVec2 Reserve(IVec2 size);
+    /// A page and a corner on it where that much is free.
+    std::pair<TexturePtr, IVec2> Reserve(IVec2 size);
+    /// Makes a page, first starting afresh when all are taken, and gives the top of its free part.
+    std::vector<int>::iterator AddPage();
 
     std::map<Key, Picture> pictures_;
-    std::vector<TexturePtr> pages_;  // of this generation, the last one being filled
-    Coverage coverage_;              // of the last page
+    std::vector<TexturePtr> pages_;  // of this generation
+    std::vector<Shelf> shelves_;     // on them
+    std::vector<int> tops_;          // of what is free on each page, below its last shelf
     int generation_ = 0;
-    IVec2 cursor_;
-    int shelfHeight_ = 0;
 };
 
 }  // namespace pw

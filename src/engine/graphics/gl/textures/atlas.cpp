@@ -1,6 +1,7 @@
 #include "engine/graphics/gl/textures/atlas.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/base/time.h"
 
@@ -20,6 +21,23 @@ constexpr double kUndrawnWhenPressed = 3;
 
 IVec2 SizeAt(const Texture& texture, int level) {
     return (IVec2(texture.Width(), texture.Height()) + (1 << level) - 1) >> level;
+}
+
+/// Adds a row of the texture, clamped to its rows, with its edge repeated once at both ends. A coverage
+/// texture is copied as white of its coverage, without making its texels.
+void AppendFramedRow(const Texture& texture, int y, std::vector<Texel>& framed) {
+    const int width = texture.Width(), start = std::clamp(y, 0, texture.Height() - 1) * width;
+    if (const std::span<const uint8_t> coverage = texture.Coverage(); !coverage.empty()) {
+        const auto white = [](uint8_t value) { return Texel{value, value, value, value}; };
+        framed.push_back(white(coverage[start]));
+        std::ranges::transform(coverage.subspan(start, width), std::back_inserter(framed), white);
+        framed.push_back(white(coverage[start + width - 1]));
+        return;
+    }
+    const Texel* row = &texture.Texels()[start];
+    framed.push_back(row[0]);
+    framed.insert(framed.end(), row, row + width);
+    framed.push_back(row[width - 1]);
 }
 
 }  // namespace
@@ -152,12 +170,7 @@ void Atlas::Upload(const Texture& texture, int level, const Page& page, IVec2 co
     for (int top = first; top < end; top += kBand) {
         const int count = std::min(kBand, end - top);
         framed.clear();
-        for (int y = top; y < top + count; ++y) {
-            const Texel* row = &texture.Texels()[std::clamp(y, 0, texture.Height() - 1) * width];
-            framed.push_back(row[0]);
-            framed.insert(framed.end(), row, row + width);
-            framed.push_back(row[width - 1]);
-        }
+        for (int y = top; y < top + count; ++y) AppendFramedRow(texture, y, framed);
         glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x - kMargin, corner.y + top, width + 2 * kMargin, count,
                         GL_RGBA, GL_UNSIGNED_BYTE, framed.data());
     }

@@ -11,8 +11,14 @@ namespace {
 void Upload(GLuint copy, const Texture& texture, TexelArea rows, bool levels) {
     if (rows.height == 0) return;
     glBindTexture(GL_TEXTURE_2D, copy);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.y, texture.Width(), rows.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    &texture.Texels()[rows.y * texture.Width()]);
+    if (const std::span<const uint8_t> coverage = texture.Coverage(); !coverage.empty()) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.y, texture.Width(), rows.height, GL_RED, GL_UNSIGNED_BYTE,
+                        &coverage[rows.y * texture.Width()]);
+    } else {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.y, texture.Width(), rows.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        &texture.Texels()[rows.y * texture.Width()]);
+    }
     if (levels) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
@@ -27,11 +33,14 @@ void SetWrap(GLuint copy, TextureWrap wrap) {
 
 GLuint TextureStore::Get(const TexturePtr& texture, bool levels) {
     const std::pair<const Texture*, bool> key(texture.get(), levels);
+    const bool coverage = !texture->Coverage().empty();
     auto found = entries_.find(key);
-    if (found == entries_.end() || found->second.source.expired()) {
+    if (found == entries_.end() || found->second.source.expired() || found->second.coverage != coverage) {
         const IVec2 size = texture->Size();
         const int count = levels ? int(std::bit_width(unsigned(std::max(size.x, size.y)))) : 1;
-        found = entries_.insert_or_assign(key, Entry{texture, MakeTexture(size, count), texture->Revision()})
+        found = entries_
+                    .insert_or_assign(key, Entry{texture, MakeTexture(size, count, coverage),
+                                                 texture->Revision(), coverage})
                     .first;
         Upload(found->second.copy, *texture, {0, 0, size.x, size.y}, levels);
     }

@@ -22,6 +22,7 @@ private:
         std::weak_ptr<Texture> source;
         TextureObject copy;
         uint64_t revision;
+        bool coverage;  // a byte a texel
         TextureWrap wrap = TextureWrap::Clamp;
         double lastUsed = 0;
     };
