@@ -77,6 +77,12 @@ public:
 
     bool HoldsTexels() const { return !texels_.empty(); }
 
+    /// A finished picture, such as a sprite's, that shows as well through a copy of the size it is drawn
+    /// at, which the renderer may keep at one of its levels. Not so for what is written to as it is drawn,
+    /// nor for glyphs, which are made for their size.
+    bool Scalable() const { return scalable_; }
+    void SetScalable(bool scalable) { scalable_ = scalable; }
+
     bool IsOpaque() const;
 
     /// A point outside the picture is wrapped.
@@ -95,6 +101,18 @@ public:
 
     /// A copy of half the width and height, rounded up.
     TexturePtr Halved() const;
+
+    /// A copy of that size, no larger than this, each texel the mean of the area that it covers.
+    TexturePtr Scaled(IVec2 size) const;
+
+    /// The smaller copies that the renderer keeps: each level is the square root of two smaller than the
+    /// one before, so every second one is half of it, rounded up; level 0 is the texture itself.
+    static constexpr int kLastLevel = 6;
+    IVec2 LevelSize(int level) const;
+    /// What the texture covers, in texels of that level: less than its size where halving rounded up.
+    Vec2 LevelExtent(int level) const;
+    /// A copy at a level from 1 on.
+    TexturePtr AtLevel(int level) const;
 
     std::string EncodePng() const;
     std::string EncodeJpeg(int quality = 75) const;
@@ -117,6 +135,7 @@ private:
     mutable std::vector<Texel> texels_;  // empty while given back
     std::function<TexturePtr()> source_;
     mutable bool read_ = true;  // since the last offer to give them back, or since they were made
+    bool scalable_ = false;
     std::vector<uint64_t> rowRevisions_;
     uint64_t revision_ = 0;
     mutable std::optional<bool> opaque_;
