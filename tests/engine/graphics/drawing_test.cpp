@@ -105,7 +105,8 @@ TEST_F(Drawing, MorePicturesThanTheAtlasHoldsStillDrawRightly) {
     for (int i = 0; i < 12; ++i) EXPECT_TRUE(Shows({i * 8 + 4, 4}, {i / 12.f, 0, 0})) << i;
 }
 
-// The pixels and the sprite itself go once nothing has drawn or held them for a while.
+// A sprite's pixels go once they are copied for drawing, and the sprite itself once nothing has drawn or
+// held it for a while.
 TEST_F(Drawing, APictureLongUndrawnIsGivenBackAndLooksTheSameWhenShownAgain) {
     constexpr int kLongUndrawn = 40;  // seconds
     bool shown = true;
@@ -118,7 +119,8 @@ TEST_F(Drawing, APictureLongUndrawnIsGivenBackAndLooksTheSameWhenShownAgain) {
     const auto heldTexels = [](const LoadedObject& object) {
         return object.kind == LoadedKind::Texture && object.name == "Test/Flag" && object.bytes > 0;
     };
-    EXPECT_TRUE(std::ranges::any_of(LoadedObjects::List(), heldTexels));
+    EXPECT_FALSE(flag.expired());
+    EXPECT_TRUE(std::ranges::none_of(LoadedObjects::List(), heldTexels)) << "they were copied";
 
     shown = false;
     for (int second = 0; second < kLongUndrawn; ++second) {

@@ -77,6 +77,11 @@ Texture::Texture(int width, int height) : width_(width), height_(height) {
 
 void Texture::SetSource(std::function<TexturePtr()> source) { source_ = std::move(source); }
 
+bool Texture::ForgetTexels() {
+    if (source_) std::vector<Texel>().swap(texels_);
+    return texels_.empty();
+}
+
 bool Texture::ForgetTexelsIfUnread() {
     if (source_ && !std::exchange(read_, false)) std::vector<Texel>().swap(texels_);
     return texels_.empty();

@@ -75,11 +75,15 @@ public:
     /// call. Tells whether they are gone.
     bool ForgetTexelsIfUnread();
 
+    /// Gives back the texels where a source can make them again, whether read or not. Tells whether they
+    /// are gone.
+    bool ForgetTexels();
+
     bool HoldsTexels() const { return !texels_.empty(); }
 
     /// A finished picture, such as a sprite's, that shows as well through a copy of the size it is drawn
-    /// at, which the renderer may keep at one of its levels. Not so for what is written to as it is drawn,
-    /// nor for glyphs, which are made for their size.
+    /// at: the renderer may keep such a copy, at one of its levels, and give back the texels once it has
+    /// made it. Not so for what is written to as it is drawn, nor for glyphs, which are made for their size.
     bool Scalable() const { return scalable_; }
     void SetScalable(bool scalable) { scalable_ = scalable; }
 
