@@ -176,11 +176,16 @@ void Painter::AddRun(const DrawList::Run& run, Vertices vertices, const Mat4& to
                 .effect = EffectOf(run.material.get())};
     Rect place = DrawList::kWholeTexture;
     if (state.shading != Shading::Blur && !state.effect && StaysInsideTexture(vertices)) {
-        const Atlas::Levels levels =
+        Atlas::Levels levels =
             LevelsFor(vertices, *run.texture, view_.worldToClip * toWorld, view_.pixels.Size());
         // What is written to as it is drawn is not made smaller outside the atlas, where it would be again
-        // and again.
-        const int kept = run.texture->Scalable() ? levels.wanted : 0;
+        // and again. A large picture rather lies in the atlas at a level that shows it well enough.
+        int kept = 0;
+        if (run.texture->Scalable()) {
+            while (levels.wanted < levels.last && !atlas_.Takes(run.texture->LevelSize(levels.wanted)))
+                ++levels.wanted;
+            kept = levels.wanted;
+        }
         if (atlas_.Takes(run.texture->LevelSize(kept))) {
             const Atlas::Place placed = PlaceInAtlas(run.texture, levels);
             place = placed.rect;
