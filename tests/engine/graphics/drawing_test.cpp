@@ -105,8 +105,7 @@ TEST_F(Drawing, MorePicturesThanTheAtlasHoldsStillDrawRightly) {
     for (int i = 0; i < 12; ++i) EXPECT_TRUE(Shows({i * 8 + 4, 4}, {i / 12.f, 0, 0})) << i;
 }
 
-// A sprite's pixels go once they are copied for drawing, and the sprite itself once nothing has drawn or
-// held it for a while.
+// The pixels and the sprite itself go once nothing has drawn or held them for a while.
 TEST_F(Drawing, APictureLongUndrawnIsGivenBackAndLooksTheSameWhenShownAgain) {
     constexpr int kLongUndrawn = 40;  // seconds
     bool shown = true;
@@ -119,8 +118,7 @@ TEST_F(Drawing, APictureLongUndrawnIsGivenBackAndLooksTheSameWhenShownAgain) {
     const auto heldTexels = [](const LoadedObject& object) {
         return object.kind == LoadedKind::Texture && object.name == "Test/Flag" && object.bytes > 0;
     };
-    EXPECT_FALSE(flag.expired());
-    EXPECT_TRUE(std::ranges::none_of(LoadedObjects::List(), heldTexels)) << "they were copied";
+    EXPECT_TRUE(std::ranges::any_of(LoadedObjects::List(), heldTexels));
 
     shown = false;
     for (int second = 0; second < kLongUndrawn; ++second) {
@@ -246,7 +244,8 @@ TEST_F(Drawing, ALargePictureIsKeptAtTheSizeItIsDrawn) {
 // As it pops in, a picture drawn at every size on its way is copied at only some of its levels, and decoded
 // again only for those.
 TEST_F(Drawing, APictureThatGrowsIsCopiedAtFewLevels) {
-    constexpr int kSide = 120;
+    constexpr int kSide = 1200;
+    Screen::SetSize({1000, 1000});
     int decoded = 0;
     const TexturePtr texture = Quarters(kSide, &decoded);
     float drawn = 0;
@@ -256,10 +255,10 @@ TEST_F(Drawing, APictureThatGrowsIsCopiedAtFewLevels) {
         Capture();
     }
     EXPECT_EQ(decoded, 1);
-    EXPECT_FALSE(texture->HoldsTexels());
-    EXPECT_TRUE(Shows({20, 60}, kRed));
-    EXPECT_TRUE(Shows({60, 60}, kGreen));
-    EXPECT_TRUE(Shows({20, 20}, kBlue));
+    EXPECT_FALSE(texture->HoldsTexels()) << "a large picture's texels are given back at once";
+    EXPECT_TRUE(Shows({200, 600}, kRed));
+    EXPECT_TRUE(Shows({600, 600}, kGreen));
+    EXPECT_TRUE(Shows({200, 200}, kBlue));
 }
 
 TEST_F(Drawing, MaterialsAndRepeatingTexturesChangeTheLook) {

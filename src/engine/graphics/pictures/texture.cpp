@@ -82,6 +82,31 @@ bool Texture::ForgetTexels() {
     return texels_.empty();
 }
 
+namespace {
+
+constexpr int64_t kKeptAfterCopy = int64_t(4) << 20;  // bytes
+
+struct Copied {
+    std::vector<std::pair<std::weak_ptr<Texture>, int64_t>> textures;  // the latest last, and their bytes
+    int64_t bytes = 0;
+};
+
+}  // namespace
+
+void Texture::ForgetTexelsSoon(const TexturePtr& texture) {
+    Copied& copied = PerRun<Copied>();
+    const int64_t bytes = int64_t(sizeof(Texel)) * texture->width_ * texture->height_;
+    copied.textures.emplace_back(texture, bytes);
+    copied.bytes += bytes;
+    size_t kept = 0;
+    while (copied.bytes > kKeptAfterCopy) {
+        const auto& [oldest, itsBytes] = copied.textures[kept++];
+        if (const TexturePtr held = oldest.lock()) held->ForgetTexels();
+        copied.bytes -= itsBytes;
+    }
+    copied.textures.erase(copied.textures.begin(), copied.textures.begin() + ptrdiff_t(kept));
+}
+
 bool Texture::ForgetTexelsIfUnread() {
     if (source_ && !std::exchange(read_, false)) std::vector<Texel>().swap(texels_);
     return texels_.empty();

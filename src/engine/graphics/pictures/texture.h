@@ -79,6 +79,10 @@ public:
     /// are gone.
     bool ForgetTexels();
 
+    /// For the renderer, once it has copied a texture: its texels stay for another copy, as at another
+    /// level, while those copied since come to little; then they are given back.
+    static void ForgetTexelsSoon(const TexturePtr& texture);
+
     bool HoldsTexels() const { return !texels_.empty(); }
 
     /// A finished picture, such as a sprite's, that shows as well through a copy of the size it is drawn

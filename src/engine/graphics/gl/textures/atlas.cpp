@@ -43,7 +43,7 @@ std::optional<Atlas::Place> Atlas::Locate(const TexturePtr& texture, Levels leve
                                                                 corner, rect, int64_t(framed.x) * framed.y})
                 .first;
         Upload(*texture, level, *page, found->second.corner, {0, 0, texture->Width(), texture->Height()});
-        if (texture->Scalable()) texture->ForgetTexels();
+        if (texture->Scalable()) Texture::ForgetTexelsSoon(texture);
     }
     Entry& entry = found->second;
     if (entry.revision != texture->Revision()) {

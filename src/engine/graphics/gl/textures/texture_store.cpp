@@ -47,7 +47,7 @@ GLuint TextureStore::Copy(const TexturePtr& texture, int level) {
         found = entries_.insert_or_assign(key, Entry{texture, MakeTexture(size, count), texture->Revision()})
                     .first;
         Upload(found->second.copy, *texture, {0, 0, texture->Width(), texture->Height()}, own, mipmapped);
-        if (texture->Scalable()) texture->ForgetTexels();
+        if (texture->Scalable()) Texture::ForgetTexelsSoon(texture);
     }
 
     Entry& entry = found->second;
