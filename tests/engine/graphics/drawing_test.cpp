@@ -210,6 +210,80 @@ TEST_F(Drawing, PicturesLongUndrawnMakeRoomOnTheirPage) {
     EXPECT_LT(Memory::HeapUsed() / kMegabyte, full + kPage / 2) << "no page was made";
 }
 
+/// A picture that can be decoded again, as a sprite's: red above blue, and green on the right.
+TexturePtr Quarters(int side, int* decoded) {
+    const TexturePtr drawn = Texture::Create(side, side);
+    const int half = side / 2;
+    drawn->Write({0, 0, side, half}, std::vector(size_t(side) * half, Texel::Of(kRed)));
+    drawn->Write({0, half, side, side - half}, std::vector(size_t(side) * (side - half), Texel::Of(kBlue)));
+    drawn->Write({half, 0, side - half, side}, std::vector(size_t(side - half) * side, Texel::Of(kGreen)));
+    const TexturePtr texture = Texture::Decode(drawn->EncodePng());
+    texture->SetSource([png = drawn->EncodePng(), decoded] { return ++*decoded, Texture::Decode(png); });
+    texture->SetScalable(true);
+    return texture;
+}
+
+// A large picture drawn at two thirds of its size, as the art is at this window's size, is copied at the
+// level below it, and as sharp.
+TEST_F(Drawing, ALargePictureIsKeptAtTheSizeItIsDrawn) {
+    constexpr int kSide = 1500, kDrawn = 1000;
+    Screen::SetSize({kDrawn, kDrawn});
+    TexturePtr shown;
+    const Overlay overlay([&](DrawList& list) {
+        if (shown) list.AddQuad(shown, {0, 0, kDrawn, kDrawn});
+    });
+    Capture();
+    int decoded = 0;
+    const auto copied = [&](bool scalable) {
+        const TexturePtr texture = Quarters(kSide, &decoded);
+        texture->SetScalable(scalable);
+        texture->ForgetTexels();
+        const int64_t before = Memory::HeapUsed();
+        shown = texture;
+        Capture();
+        EXPECT_EQ(texture->HoldsTexels(), !scalable) << "the texels of a sprite are given back once copied";
+        texture->ForgetTexels();
+        return double(Memory::HeapUsed() - before);
+    };
+    // Under the software renderer a copy's memory is the process's own.
+    const double bytes = 4.0 * kSide * kSide, whole = copied(false), scaled = copied(true);
+    EXPECT_GT(whole, bytes * 0.9);
+    EXPECT_GT(scaled, bytes * 0.4);
+    EXPECT_LT(scaled, bytes * 0.6);
+    EXPECT_EQ(decoded, 2);
+
+    // The edges between the quarters stay sharp: two pixels from them, there is no blend.
+    constexpr int kTop = kDrawn - 1;
+    for (const auto& [column, row, color] :
+         std::initializer_list<std::tuple<int, int, Color>>{{497, 0, kRed},
+                                                            {502, 0, kGreen},
+                                                            {0, 497, kRed},
+                                                            {0, 502, kBlue},
+                                                            {0, kTop, kBlue},
+                                                            {kTop, kTop, kGreen}})
+        EXPECT_TRUE(Shows({column, kTop - row}, color)) << column << " " << row;
+}
+
+// As it pops in, a picture drawn at every size on its way is copied at only some of its levels, and decoded
+// again only for those.
+TEST_F(Drawing, APictureThatGrowsIsCopiedAtFewLevels) {
+    constexpr int kSide = 1200;
+    Screen::SetSize({1000, 1000});
+    int decoded = 0;
+    const TexturePtr texture = Quarters(kSide, &decoded);
+    float drawn = 0;
+    const Overlay overlay([&](DrawList& list) { list.AddQuad(texture, {0, 0, drawn, drawn}); });
+    for (const float scale : {0.7f, 0.75f, 0.8f, 0.85f, 0.9f, 0.95f, 1.f, 1.05f, 1.1f, 1.05f, 1.f}) {
+        drawn = kSide / 1.5f * scale;
+        Capture();
+    }
+    EXPECT_EQ(decoded, 1);
+    EXPECT_FALSE(texture->HoldsTexels()) << "a large picture's texels are given back at once";
+    EXPECT_TRUE(Shows({200, 600}, kRed));
+    EXPECT_TRUE(Shows({600, 600}, kGreen));
+    EXPECT_TRUE(Shows({200, 200}, kBlue));
+}
+
 TEST_F(Drawing, MaterialsAndRepeatingTexturesChangeTheLook) {
     const TexturePtr flag = Texture::Load("Test/Flag");
     flag->SetWrap(TextureWrap::Repeat);

@@ -88,6 +88,42 @@ TEST_F(Pictures, ACoverageTextureKeepsAByteATexelUntilPaintedInColour) {
     EXPECT_FALSE(texture->ForgetTexelsIfUnread()) << "a picture in colour is the only copy";
 }
 
+// Each level is the square root of two smaller than the one before, and every second one halves.
+TEST_F(Pictures, LevelsShrinkBySquareRootsOfTwoAndKeepTheMeanOfWhatTheyCover) {
+    struct Case {
+        IVec2 size;
+        int level;
+        IVec2 levelSize;
+        Vec2 extent;
+    };
+    for (const auto& [size, level, levelSize, extent] : std::initializer_list<Case>{
+             {{870, 1290}, 1, {616, 913}, {616, 913}},
+             {{870, 1290}, 2, {435, 645}, {435, 645}},
+             {{870, 1290}, 3, {308, 457}, {308, 456.5f}},
+             {{7, 5}, 2, {4, 3}, {3.5f, 2.5f}},
+             {{1, 1}, 6, {1, 1}, {0.125f, 0.125f}},
+         }) {
+        const TexturePtr texture = Texture::Create(size.x, size.y);
+        EXPECT_EQ(texture->LevelSize(level), levelSize) << size.x << " " << level;
+        EXPECT_EQ(texture->LevelExtent(level), extent) << size.x << " " << level;
+        EXPECT_EQ(texture->AtLevel(level)->Size(), Vec2(levelSize)) << size.x << " " << level;
+    }
+
+    // Red on the left, and half-covered white on the right.
+    const TexturePtr halves = Texture::Create(20, 10);
+    halves->Write({0, 0, 5, 10}, std::vector(50, Texel::Of({1, 0, 0})));
+    halves->Write({5, 0, 15, 10}, std::vector(150, Texel::Of({1, 1, 1, 0.5f})));
+    const TexturePtr scaled = halves->Scaled({14, 7});
+    for (int y = 0; y < 7; ++y) {
+        EXPECT_EQ(scaled->Pixel(2, y), Color(1, 0, 0));
+        EXPECT_EQ(scaled->Pixel(4, y), halves->Pixel(19, y));
+        // The texel across the edge covers half a red texel and half a white one.
+        EXPECT_EQ(scaled->Texels()[y * 14 + 3], (Texel{192, 64, 64, 192}));
+    }
+    EXPECT_THROW(halves->Scaled({21, 10}), std::invalid_argument);
+    EXPECT_THROW(halves->AtLevel(0), std::invalid_argument);
+}
+
 TEST_F(Pictures, CachesLetGoOfWhatNothingHasHeldForAWhile) {
     Content::Add("models/Cube.xml", "<Model><Box/></Model>");
     Content::Add("models/Ball.xml", "<Model><Sphere/></Model>");

@@ -1,6 +1,7 @@
 #include "engine/graphics/gl/painter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "engine/base/faults.h"
@@ -43,22 +44,39 @@ bool StaysInsideTexture(Painter::Vertices vertices) {
     });
 }
 
-/// How often to halve a picture that is drawn small, so that it does not sparkle.
-int LevelFor(Painter::Vertices triangle, Vec2 textureSize, const Mat4& toClip, Vec2 viewSize) {
-    constexpr int kSmallestLevel = 3;
+/// The level at which to keep a picture for a triangle. One that is drawn smaller is halved so that it
+/// does not sparkle; one that may be scaled freely is kept about as large as it is drawn, and kept at a
+/// level already placed while that shows it as well, so that a picture that grows or shrinks as it moves
+/// does not make every level on its way.
+Atlas::Levels LevelsFor(Painter::Vertices triangle, const Texture& texture, const Mat4& toClip,
+                        Vec2 viewSize) {
     constexpr float kMostTexelsPerPixel = 2.2f;
+    constexpr float kFewestTexelsPerPixel = 0.9f;  // of a level already placed; a new one has at least 1
     const auto pixel = [&](const Vertex& vertex) {
         const Vec4 clip = toClip * Vec4(vertex.position, 1);
         return Vec2(clip) / clip.w * viewSize / 2.f;
     };
     const auto texelsPerPixel = [&](const Vertex& from, const Vertex& to) {
-        return glm::length((to.uv - from.uv) * textureSize) / glm::distance(pixel(from), pixel(to));
+        return glm::length((to.uv - from.uv) * texture.Size()) / glm::distance(pixel(from), pixel(to));
     };
-    float ratio =
+    const float ratio =
         std::min(texelsPerPixel(triangle[0], triangle[1]), texelsPerPixel(triangle[1], triangle[2]));
-    int level = 0;
-    for (; level < kSmallestLevel && ratio > kMostTexelsPerPixel; ratio /= 2) ++level;
-    return level;
+    if (!texture.Scalable()) {
+        int level = 0;
+        for (float left = ratio; level < Texture::kLastLevel && left > kMostTexelsPerPixel; left /= 2)
+            level += 2;
+        return {level, level, level};
+    }
+    if (!(ratio > 1)) return {0, 0, 0};
+    if (!std::isfinite(ratio)) return {Texture::kLastLevel, Texture::kLastLevel, Texture::kLastLevel};
+    // Each level is the square root of two smaller than the one before.
+    const auto level = [&](float texelsPerPixel, float (*round)(float)) {
+        const float steps = round(2 * std::log2(ratio / texelsPerPixel));
+        return int(std::clamp(steps, 0.f, float(Texture::kLastLevel)));
+    };
+    const int wanted = level(1, std::floor);
+    return {wanted, std::min(wanted, level(kMostTexelsPerPixel, std::ceil)),
+            std::max(wanted, level(kFewestTexelsPerPixel, std::floor))};
 }
 
 // With colours multiplied by alpha, adding light is covering nothing.
@@ -157,13 +175,26 @@ void Painter::AddRun(const DrawList::Run& run, Vertices vertices, const Mat4& to
                 .depthTest = inWorld,
                 .effect = EffectOf(run.material.get())};
     Rect place = DrawList::kWholeTexture;
-    if (state.shading != Shading::Blur && !state.effect && atlas_.Takes(*run.texture) &&
-        StaysInsideTexture(vertices)) {
-        const int level =
-            LevelFor(vertices, run.texture->Size(), view_.worldToClip * toWorld, view_.pixels.Size());
-        const Atlas::Place placed = PlaceInAtlas(run.texture, level);
-        place = placed.rect;
-        state.texture = placed.page;
+    if (state.shading != Shading::Blur && !state.effect && StaysInsideTexture(vertices)) {
+        Atlas::Levels levels =
+            LevelsFor(vertices, *run.texture, view_.worldToClip * toWorld, view_.pixels.Size());
+        // What is written to as it is drawn is not made smaller outside the atlas, where it would be again
+        // and again. A large picture rather lies in the atlas at a level that shows it well enough.
+        int kept = 0;
+        if (run.texture->Scalable()) {
+            while (levels.wanted < levels.last && !atlas_.Takes(run.texture->LevelSize(levels.wanted)))
+                ++levels.wanted;
+            kept = levels.wanted;
+        }
+        if (atlas_.Takes(run.texture->LevelSize(kept))) {
+            const Atlas::Place placed = PlaceInAtlas(run.texture, levels);
+            place = placed.rect;
+            state.texture = placed.page;
+        } else {
+            state.texture = textures_.GetAtLevel(run.texture, kept);
+            const Vec2 covered = run.texture->LevelExtent(kept) / Vec2(run.texture->LevelSize(kept));
+            place = {0, 0, covered.x, covered.y};
+        }
     } else {
         state.texture = textures_.Get(run.texture, false);
     }
@@ -178,11 +209,11 @@ void Painter::AddRun(const DrawList::Run& run, Vertices vertices, const Mat4& to
 }
 
 // What has been gathered may lie on the page that makes room.
-Atlas::Place Painter::PlaceInAtlas(const TexturePtr& texture, int level) {
-    if (const auto place = atlas_.Locate(texture, level)) return *place;
+Atlas::Place Painter::PlaceInAtlas(const TexturePtr& texture, Atlas::Levels levels) {
+    if (const auto place = atlas_.Locate(texture, levels)) return *place;
     Flush();
     atlas_.Recycle();
-    return atlas_.Locate(texture, level).value();
+    return atlas_.Locate(texture, levels).value();
 }
 
 void Painter::Switch(const State& state) {

@@ -69,7 +69,7 @@ private:
     const Program& ProgramFor(Program::Features features);
     void ApplyEffect(const Program& program, const Material& material);
     void AddRun(const DrawList::Run& run, Vertices vertices, const Mat4& toWorld, bool inWorld);
-    Atlas::Place PlaceInAtlas(const TexturePtr& texture, int level);
+    Atlas::Place PlaceInAtlas(const TexturePtr& texture, Atlas::Levels levels);
 
     Atlas atlas_;
     TextureStore textures_;

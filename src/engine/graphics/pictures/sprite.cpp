@@ -162,7 +162,8 @@ const TexturePtr& Sprite::GetTexture() const {
         }
         Texture& texture = *data_->texture;
         texture.SetName(Name());
-        const int64_t bytes = std::ssize(std::as_bytes(texture.Texels()));
+        texture.SetScalable(true);
+        const int64_t bytes = int64_t(sizeof(Texel)) * texture.Width() * texture.Height();
         LoadedObjects::Note(data_->texture, {LoadedKind::Texture, Name()},
                             [&texture, bytes] { return texture.HoldsTexels() ? bytes : int64_t(0); });
     }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/base/faults.h"
@@ -32,6 +33,29 @@ void Halve(const T* from, int width, int height, T* to, Mean mean) {
             *to++ = mean(upper[x], upper[next], lower[x], lower[next]);
         }
     }
+}
+
+/// For each texel of a side shrunk from `from` to `to` texels, the share that each texel under it has in it.
+struct Spans {
+    struct Span {
+        int first, count;
+        size_t weightsAt;
+    };
+    std::vector<Span> spans;
+    std::vector<float> weights;
+};
+
+Spans SpansOf(int from, int to) {
+    Spans out;
+    const double step = double(from) / to;
+    for (int i = 0; i < to; ++i) {
+        const double begin = i * step, end = std::min((i + 1) * step, double(from));
+        const int first = int(begin), last = std::min(int(std::ceil(end)), from);
+        out.spans.push_back({first, last - first, out.weights.size()});
+        for (int at = first; at < last; ++at)
+            out.weights.push_back(float((std::min(end, at + 1.0) - std::max(begin, double(at))) / step));
+    }
+    return out;
 }
 
 }  // namespace
@@ -75,6 +99,36 @@ Texture::Texture(int width, int height, Bare) : width_(width), height_(height) {
 }
 
 void Texture::SetSource(std::function<TexturePtr()> source) { source_ = std::move(source); }
+
+bool Texture::ForgetTexels() {
+    if (source_) std::vector<Texel>().swap(texels_);
+    return texels_.empty();
+}
+
+namespace {
+
+constexpr int64_t kKeptAfterCopy = int64_t(4) << 20;  // bytes
+
+struct Copied {
+    std::vector<std::pair<std::weak_ptr<Texture>, int64_t>> textures;  // the latest last, and their bytes
+    int64_t bytes = 0;
+};
+
+}  // namespace
+
+void Texture::ForgetTexelsSoon(const TexturePtr& texture) {
+    Copied& copied = PerRun<Copied>();
+    const int64_t bytes = int64_t(sizeof(Texel)) * texture->width_ * texture->height_;
+    copied.textures.emplace_back(texture, bytes);
+    copied.bytes += bytes;
+    size_t kept = 0;
+    while (copied.bytes > kKeptAfterCopy) {
+        const auto& [oldest, itsBytes] = copied.textures[kept++];
+        if (const TexturePtr held = oldest.lock()) held->ForgetTexels();
+        copied.bytes -= itsBytes;
+    }
+    copied.textures.erase(copied.textures.begin(), copied.textures.begin() + ptrdiff_t(kept));
+}
 
 bool Texture::ForgetTexelsIfUnread() {
     if ((source_ || !coverage_.empty()) && !std::exchange(read_, false)) std::vector<Texel>().swap(texels_);
@@ -171,6 +225,67 @@ TexturePtr Texture::Halved() const {
         return Texel{mean(&Texel::r), mean(&Texel::g), mean(&Texel::b), mean(&Texel::a)};
     });
     return half;
+}
+
+TexturePtr Texture::Scaled(IVec2 size) const {
+    if (size.x < 1 || size.y < 1 || size.x > width_ || size.y > height_)
+        throw std::invalid_argument(
+            fmt::format("a texture of {} x {} cannot be scaled to {} x {}", width_, height_, size.x, size.y));
+    const std::vector<Texel>& texels = Resident();
+    const Spans across = SpansOf(width_, size.x), down = SpansOf(height_, size.y);
+    TexturePtr scaled = Create(size.x, size.y);
+    std::vector<float> row(size_t(width_) * 4);
+    Texel* out = scaled->texels_.data();
+    for (const Spans::Span& rows : down.spans) {
+        std::ranges::fill(row, 0.f);
+        for (int i = 0; i < rows.count; ++i) {
+            const float weight = down.weights[rows.weightsAt + i];
+            const uint8_t* from = &texels[size_t(rows.first + i) * width_].r;
+            for (size_t part = 0; part < row.size(); ++part) row[part] += weight * from[part];
+        }
+        for (const Spans::Span& columns : across.spans) {
+            float sum[4] = {};
+            for (int i = 0; i < columns.count; ++i) {
+                const float weight = across.weights[columns.weightsAt + i];
+                const float* from = &row[size_t(columns.first + i) * 4];
+                for (int part = 0; part < 4; ++part) sum[part] += weight * from[part];
+            }
+            const auto byte = [](float value) { return uint8_t(std::min(value + 0.5f, 255.f)); };
+            *out++ = {byte(sum[0]), byte(sum[1]), byte(sum[2]), byte(sum[3])};
+        }
+    }
+    return scaled;
+}
+
+namespace {
+
+int HalvedSide(int side, int times) { return (side + (1 << times) - 1) >> times; }
+
+// An odd level is first scaled by the square root of a half, and then halved as the even one below it.
+IVec2 OddBase(IVec2 size) {
+    constexpr double kRootOfHalf = 0.70710678118654752;
+    const auto side = [](int length) { return std::max(1, int(std::ceil(length * kRootOfHalf - 1e-6))); };
+    return {side(size.x), side(size.y)};
+}
+
+}  // namespace
+
+IVec2 Texture::LevelSize(int level) const {
+    const IVec2 base = level % 2 ? OddBase({width_, height_}) : IVec2(width_, height_);
+    return {HalvedSide(base.x, level / 2), HalvedSide(base.y, level / 2)};
+}
+
+Vec2 Texture::LevelExtent(int level) const {
+    const IVec2 base = level % 2 ? OddBase({width_, height_}) : IVec2(width_, height_);
+    return Vec2(base) / float(1 << level / 2);
+}
+
+TexturePtr Texture::AtLevel(int level) const {
+    if (level < 1 || level > kLastLevel) throw std::invalid_argument(fmt::format("no level {}", level));
+    TexturePtr copy = level % 2 ? Scaled(OddBase({width_, height_})) : Halved();
+    for (int halvings = level % 2 ? level / 2 : level / 2 - 1; halvings > 0; --halvings)
+        copy = copy->Halved();
+    return copy;
 }
 
 TexelArea Texture::ChangedSince(uint64_t revision) const {

@@ -80,10 +80,24 @@ public:
     /// call. Tells whether they are gone.
     bool ForgetTexelsIfUnread();
 
+    /// Gives back the texels where a source can make them again, whether read or not. Tells whether they
+    /// are gone.
+    bool ForgetTexels();
+
+    /// For the renderer, once it has copied a texture: its texels stay for another copy, as at another
+    /// level, while those copied since come to little; then they are given back.
+    static void ForgetTexelsSoon(const TexturePtr& texture);
+
     bool HoldsTexels() const { return !texels_.empty(); }
 
     /// A byte a texel, for one made by CreateCoverage; otherwise empty. Reading it does not make the texels.
     std::span<const uint8_t> Coverage() const { return coverage_; }
+
+    /// A finished picture, such as a sprite's, that shows as well through a copy of the size it is drawn
+    /// at: the renderer may keep such a copy, at one of its levels, and give back the texels once it has
+    /// made it. Not so for what is written to as it is drawn, nor for glyphs, which are made for their size.
+    bool Scalable() const { return scalable_; }
+    void SetScalable(bool scalable) { scalable_ = scalable; }
 
     bool IsOpaque() const;
 
@@ -103,6 +117,18 @@ public:
 
     /// A copy of half the width and height, rounded up; of coverage where this is.
     TexturePtr Halved() const;
+
+    /// A copy of that size, no larger than this, each texel the mean of the area that it covers.
+    TexturePtr Scaled(IVec2 size) const;
+
+    /// The smaller copies that the renderer keeps: each level is the square root of two smaller than the
+    /// one before, so every second one is half of it, rounded up; level 0 is the texture itself.
+    static constexpr int kLastLevel = 6;
+    IVec2 LevelSize(int level) const;
+    /// What the texture covers, in texels of that level: less than its size where halving rounded up.
+    Vec2 LevelExtent(int level) const;
+    /// A copy at a level from 1 on.
+    TexturePtr AtLevel(int level) const;
 
     std::string EncodePng() const;
     std::string EncodeJpeg(int quality = 75) const;
@@ -129,6 +155,7 @@ private:
     std::vector<uint8_t> coverage_;      // all there is of a coverage texture
     std::function<TexturePtr()> source_;
     mutable bool read_ = true;  // since the last offer to give them back, or since they were made
+    bool scalable_ = false;
     std::vector<uint64_t> rowRevisions_;
     uint64_t revision_ = 0;
     mutable std::optional<bool> opaque_;

@@ -19,10 +19,6 @@ constexpr float kFull = 0.75f, kStillDrawn = 0.25f;
 // Before a page is made, the shelves of what has not been drawn for this long are emptied.
 constexpr double kUndrawnWhenPressed = 3;
 
-IVec2 SizeAt(const Texture& texture, int level) {
-    return (IVec2(texture.Width(), texture.Height()) + (1 << level) - 1) >> level;
-}
-
 /// Adds a row of the texture, clamped to its rows, with its edge repeated once at both ends. A coverage
 /// texture is copied as white of its coverage, without making its texels.
 void AppendFramedRow(const Texture& texture, int y, std::vector<Texel>& framed) {
@@ -42,29 +38,30 @@ void AppendFramedRow(const Texture& texture, int y, std::vector<Texel>& framed) 
 
 }  // namespace
 
-bool Atlas::Takes(const Texture& texture) const {
-    const int width = texture.Width(), height = texture.Height();
-    return std::max(width, height) <= kPageSide - 2 * kMargin && width * height <= kLargestArea;
+bool Atlas::Takes(IVec2 size) const {
+    return std::max(size.x, size.y) <= kPageSide - 2 * kMargin && size.x * size.y <= kLargestArea;
 }
 
-std::optional<Atlas::Place> Atlas::Locate(const TexturePtr& texture, int level) {
+std::optional<Atlas::Place> Atlas::Locate(const TexturePtr& texture, Levels levels) {
     const double now = Time::RealNow();
-    const auto key = std::pair(texture.get(), level);
-    auto found = entries_.find(key);
-    if (found == entries_.end() || found->second.source.expired()) {
-        const IVec2 size = SizeAt(*texture, level);
+    auto found = Placed(*texture, levels);
+    const int level = found == entries_.end() ? levels.wanted : found->first.second;
+    if (found == entries_.end()) {
+        const IVec2 size = texture->LevelSize(level);
         Page* page = nullptr;
         const IVec2 framed = size + 2 * kMargin;
         const auto slot = Allocate(framed, page);
         if (!slot) return std::nullopt;
         const Vec2 corner = *slot + kMargin;
-        const Vec2 extent = texture->Size() / float(1 << level);
+        const Vec2 extent = texture->LevelExtent(level);
         const Rect rect = Rect::Between(corner / float(kPageSide), (corner + extent) / float(kPageSide));
-        found = entries_
-                    .insert_or_assign(key, Entry{texture, texture->Revision(), page, slot->y, corner, rect,
-                                                 int64_t(framed.x) * framed.y})
-                    .first;
+        found =
+            entries_
+                .insert_or_assign({texture.get(), level}, Entry{texture, texture->Revision(), page, slot->y,
+                                                                corner, rect, int64_t(framed.x) * framed.y})
+                .first;
         Upload(*texture, level, *page, found->second.corner, {0, 0, texture->Width(), texture->Height()});
+        if (texture->Scalable()) Texture::ForgetTexelsSoon(texture);
     }
     Entry& entry = found->second;
     if (entry.revision != texture->Revision()) {
@@ -73,6 +70,22 @@ std::optional<Atlas::Place> Atlas::Locate(const TexturePtr& texture, int level) 
     }
     entry.lastUsed = entry.page->lastUsed = now;
     return Place{entry.page->texture, entry.rect};
+}
+
+// The level wanted where it is placed, or else the placed one nearest to it, the larger on a tie.
+Atlas::Entries::iterator Atlas::Placed(const Texture& texture, Levels levels) {
+    const auto placed = [&](int level) {
+        const auto found = entries_.find({&texture, level});
+        return found != entries_.end() && !found->second.source.expired() ? found : entries_.end();
+    };
+    for (int apart = 0; levels.wanted - apart >= levels.first || levels.wanted + apart <= levels.last;
+         ++apart) {
+        if (levels.wanted - apart >= levels.first)
+            if (const auto found = placed(levels.wanted - apart); found != entries_.end()) return found;
+        if (apart > 0 && levels.wanted + apart <= levels.last)
+            if (const auto found = placed(levels.wanted + apart); found != entries_.end()) return found;
+    }
+    return entries_.end();
 }
 
 void Atlas::Recycle() {
@@ -158,8 +171,8 @@ void Atlas::Drop(const Page* page) {
 
 void Atlas::Upload(const Texture& texture, int level, const Page& page, IVec2 corner, TexelArea rows) {
     if (level > 0) {
-        const TexturePtr half = texture.Halved();
-        return Upload(*half, level - 1, page, corner, {0, 0, half->Width(), half->Height()});
+        const TexturePtr copy = texture.AtLevel(level);
+        return Upload(*copy, 0, page, corner, {0, 0, copy->Width(), copy->Height()});
     }
     // In bands, so that a large picture is not copied whole once more on its way.
     constexpr int kBand = 64;  // rows

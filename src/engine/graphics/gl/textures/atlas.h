@@ -25,11 +25,17 @@ public:
         Rect rect;
     };
 
-    bool Takes(const Texture& texture) const;
+    /// Whether a picture of that size may lie on a page.
+    bool Takes(IVec2 size) const;
 
-    /// Where the texture lies, halved `level` times. Nothing when every page is full: after drawing what
-    /// uses the pages, make room with Recycle.
-    std::optional<Place> Locate(const TexturePtr& texture, int level);
+    /// The level of a picture that is wanted, and those that show it well enough where they are placed.
+    struct Levels {
+        int wanted, first, last;
+    };
+
+    /// Where the texture lies, at one of its levels (see Texture::LevelSize). Nothing when every page is
+    /// full: after drawing what uses the pages, make room with Recycle.
+    std::optional<Place> Locate(const TexturePtr& texture, Levels levels);
 
     /// Empties the page that was drawn from least lately.
     void Recycle();
@@ -66,6 +72,9 @@ private:
         double lastUsed = 0;
     };
 
+    using Entries = std::map<std::pair<const Texture*, int>, Entry>;  // by texture and level
+
+    Entries::iterator Placed(const Texture& texture, Levels levels);
     std::optional<IVec2> Allocate(IVec2 size, Page*& page);
     std::optional<IVec2> AllocateOnPages(IVec2 size, Page*& page);
     void EmptyShelvesUndrawnSince(double time);
@@ -73,7 +82,7 @@ private:
     void Drop(const Page* page);
 
     std::vector<std::unique_ptr<Page>> pages_;
-    std::map<std::pair<const Texture*, int>, Entry> entries_;
+    Entries entries_;
 };
 
 }  // namespace pw::gl

@@ -8,8 +8,13 @@
 namespace pw::gl {
 namespace {
 
-void Upload(GLuint copy, const Texture& texture, TexelArea rows, bool levels) {
+// A level is made whole again, as the atlas does.
+void Upload(GLuint copy, const Texture& texture, TexelArea rows, int level, bool mipmapped) {
     if (rows.height == 0) return;
+    if (level > 0) {
+        const TexturePtr smaller = texture.AtLevel(level);
+        return Upload(copy, *smaller, {0, 0, smaller->Width(), smaller->Height()}, 0, false);
+    }
     glBindTexture(GL_TEXTURE_2D, copy);
     if (const std::span<const uint8_t> coverage = texture.Coverage(); !coverage.empty()) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -19,7 +24,7 @@ void Upload(GLuint copy, const Texture& texture, TexelArea rows, bool levels) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.y, texture.Width(), rows.height, GL_RGBA, GL_UNSIGNED_BYTE,
                         &texture.Texels()[rows.y * texture.Width()]);
     }
-    if (levels) glGenerateMipmap(GL_TEXTURE_2D);
+    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void SetWrap(GLuint copy, TextureWrap wrap) {
@@ -32,24 +37,33 @@ void SetWrap(GLuint copy, TextureWrap wrap) {
 }  // namespace
 
 GLuint TextureStore::Get(const TexturePtr& texture, bool levels) {
-    const std::pair<const Texture*, bool> key(texture.get(), levels);
+    return Copy(texture, levels ? kMipmapped : 0);
+}
+
+GLuint TextureStore::GetAtLevel(const TexturePtr& texture, int level) { return Copy(texture, level); }
+
+GLuint TextureStore::Copy(const TexturePtr& texture, int level) {
+    const bool mipmapped = level == kMipmapped;
+    const int own = mipmapped ? 0 : level;
+    const std::pair<const Texture*, int> key(texture.get(), level);
     const bool coverage = !texture->Coverage().empty();
     auto found = entries_.find(key);
     if (found == entries_.end() || found->second.source.expired() || found->second.coverage != coverage) {
-        const IVec2 size = texture->Size();
-        const int count = levels ? int(std::bit_width(unsigned(std::max(size.x, size.y)))) : 1;
+        const IVec2 size = texture->LevelSize(own);
+        const int count = mipmapped ? int(std::bit_width(unsigned(std::max(size.x, size.y)))) : 1;
         found = entries_
                     .insert_or_assign(key, Entry{texture, MakeTexture(size, count, coverage),
                                                  texture->Revision(), coverage})
                     .first;
-        Upload(found->second.copy, *texture, {0, 0, size.x, size.y}, levels);
+        Upload(found->second.copy, *texture, {0, 0, texture->Width(), texture->Height()}, own, mipmapped);
+        if (texture->Scalable()) Texture::ForgetTexelsSoon(texture);
     }
 
     Entry& entry = found->second;
     entry.lastUsed = Time::RealNow();
     if (entry.revision != texture->Revision())
         Upload(entry.copy, *texture,
-               texture->ChangedSince(std::exchange(entry.revision, texture->Revision())), levels);
+               texture->ChangedSince(std::exchange(entry.revision, texture->Revision())), own, mipmapped);
     if (std::exchange(entry.wrap, texture->Wrap()) != texture->Wrap()) SetWrap(entry.copy, entry.wrap);
     return entry.copy;
 }
