@@ -6,6 +6,7 @@
 #include "engine/graphics/gl/textures/atlas.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/pictures/sprite.h"
+#include "engine/platform/application.h"
 #include "engine/platform/display/screen.h"
 #include "engine/platform/memory.h"
 #include "engine/world/renderers/mesh_renderer.h"
@@ -322,6 +323,24 @@ TEST_F(Drawing, CamerasDrawTheirLayersInTheOrderOfTheirDepth) {
     EXPECT_TRUE(Shows({70, 70}, kRed));
     EXPECT_GT(target->Pixel(7, 2).a, 0);
     EXPECT_EQ(target->Pixel(2, 7).a, 0);
+}
+
+// The far cube is drawn after the near one, so only depth keeps it behind, whichever buffer meshes go to.
+TEST_F(Drawing, MeshesHideWhatIsBehindThemWithAndWithoutAntiAliasing) {
+    Build(R"(<Node>
+        <Camera orthographic="true" clear="Color" background="#0000FF"/>
+        <Node position="0 0 5" scale="6 6 1"><MeshRenderer model="Cube" color="#FF0000"/></Node>
+        <Node position="0 0 9" scale="8 8 1"><MeshRenderer model="Cube" color="#000000"/></Node>
+    </Node>)");
+    for (const int samples : {0, 4, 1, 2}) {
+        SCOPED_TRACE(samples);
+        Application::Settings().antiAliasing = samples;
+        Capture();
+        Capture();
+        EXPECT_TRUE(Shows({50, 50}, kRed));
+        EXPECT_TRUE(Shows({15, 50}, kBlack));
+        EXPECT_TRUE(Shows({5, 50}, kBlue));
+    }
 }
 
 TEST_F(Drawing, AMeshFollowsItsNodeAndMaterialAndIsSkippedWhenCovered) {

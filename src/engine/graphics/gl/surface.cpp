@@ -24,7 +24,6 @@ void RequireComplete(IVec2 size) {
 Surface::Surface(IVec2 size, int samples) : size_(size), samples_(samples), color_(MakeTexture(size)) {
     glBindFramebuffer(GL_FRAMEBUFFER, frame_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
-    Attach(GL_DEPTH_ATTACHMENT, depth_, GL_DEPTH_COMPONENT24, size, 0);
     RequireComplete(size);
 }
 
@@ -38,9 +37,19 @@ void Surface::Bind(Painter& painter, bool antiAliased, bool keep) {
         return;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, frame_);
+    if (antiAliased && !depth_) AddDepth();
     if (!moves) return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_->frame);
     glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+// Without a depth buffer every fragment passes the depth test, just as against one that is only ever
+// cleared, which the plain buffer is while meshes go to the multisampled one.
+void Surface::AddDepth() {
+    Attach(GL_DEPTH_ATTACHMENT, depth_.emplace(), GL_DEPTH_COMPONENT24, size_, 0);
+    RequireComplete(size_);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
 }
 
 void Surface::BindMultisampled() {

@@ -7,8 +7,8 @@
 
 namespace pw::gl {
 
-/// A picture being drawn. Only passes with meshes pay for several samples a pixel: the picture moves
-/// between a plain and a multisampled buffer as the passes need.
+/// A picture being drawn. Only passes with meshes pay for several samples a pixel, and for depth: the
+/// picture moves between a plain and a multisampled buffer as the passes need.
 class Surface {
 public:
     Surface(IVec2 size, int samples);
@@ -45,6 +45,7 @@ private:
         TextureObject color;
     };
 
+    void AddDepth();
     void BindMultisampled();
     void PaintPlainCopy(Painter& painter);
 
@@ -52,7 +53,7 @@ private:
     int samples_;
     Framebuffer frame_;
     TextureObject color_;
-    Renderbuffer depth_;
+    std::optional<Renderbuffer> depth_;  // made once meshes are drawn without anti-aliasing
     std::optional<Multisampled> multisampled_;
     std::optional<Copy> copy_;
     bool inMultisampled_ = false;

@@ -1,8 +1,11 @@
 #include "engine/text/fonts/font.h"
 
+#include <fcntl.h>
 #include <freetype/freetype.h>
 #include <freetype/ftoutln.h>
 #include <freetype/ftstroke.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <memory>
@@ -56,13 +59,42 @@ void Paint(FT_Library library, FT_Outline& outline, GlyphBitmap& bitmap) {
         bitmap.coverage[i] = std::max(bitmap.coverage[i], coverage[i]);
 }
 
+/// Reads or, with nothing to read, only checks the place.
+unsigned long ReadAt(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
+    if (count == 0) return offset > stream->size ? 1 : 0;
+    size_t done = 0;
+    while (done < count) {
+        const ssize_t read =
+            pread(stream->descriptor.value, buffer + done, count - done, off_t(offset + done));
+        if (read <= 0) break;
+        done += size_t(read);
+    }
+    return done;
+}
+
 }  // namespace
 
-Font::Font(FT_Library library, const std::string& file, int index) : library_(library) {
-    if (FT_New_Face(library, file.c_str(), index, &face_))
+// The face reads its file rather than mapping it: it reads a few scattered parts of files as large as tens
+// of megabytes, and a mapping would keep each part that it touched as the game's memory, with the
+// neighbouring pages that the system maps along with it.
+Font::Font(FT_Library library, const std::string& file, int index)
+    : library_(library), stream_(std::make_unique<FT_StreamRec_>()) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    if (descriptor < 0 || fstat(descriptor, &status) != 0) {
+        if (descriptor >= 0) close(descriptor);
+        throw std::runtime_error("cannot read the font " + file);
+    }
+    *stream_ = {.size = static_cast<unsigned long>(status.st_size), .read = ReadAt};
+    stream_->descriptor.value = descriptor;
+    FT_Open_Args arguments{.flags = FT_OPEN_STREAM, .stream = stream_.get()};
+    if (FT_Open_Face(library, &arguments, index, &face_)) {
+        close(descriptor);
         throw std::runtime_error("cannot open the font " + file);
+    }
     if (FT_Set_Char_Size(face_, 0, kUnitsPerEm, 72, 72)) {
         FT_Done_Face(face_);
+        close(descriptor);
         throw std::runtime_error("cannot scale the font " + file);
     }
     const char* name = FT_Get_Postscript_Name(face_);
@@ -70,7 +102,10 @@ Font::Font(FT_Library library, const std::string& file, int index) : library_(li
     LoadedObjects::Note({LoadedKind::Font, name ? name : file, static_cast<int64_t>(face_->stream->size)});
 }
 
-Font::~Font() { FT_Done_Face(face_); }
+Font::~Font() {
+    FT_Done_Face(face_);
+    close(stream_->descriptor.value);
+}
 
 bool Font::Has(char32_t character) const { return FT_Get_Char_Index(face_, character) != 0; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 
 struct FT_FaceRec_;
 struct FT_LibraryRec_;
+struct FT_StreamRec_;
 
 namespace pw {
 
@@ -39,6 +41,7 @@ public:
 
 private:
     FT_LibraryRec_* library_;
+    std::unique_ptr<FT_StreamRec_> stream_;  // the font file, read by the face
     FT_FaceRec_* face_ = nullptr;
     uint32_t dottedZero_ = 0;  // 0 where the zero is plain
 };
