@@ -268,16 +268,18 @@ IVec2 OddBase(IVec2 size) {
     return {side(size.x), side(size.y)};
 }
 
+/// What a level is halved from.
+IVec2 LevelBase(IVec2 size, int level) { return level % 2 ? OddBase(size) : size; }
+
 }  // namespace
 
 IVec2 Texture::LevelSize(int level) const {
-    const IVec2 base = level % 2 ? OddBase({width_, height_}) : IVec2(width_, height_);
+    const IVec2 base = LevelBase({width_, height_}, level);
     return {HalvedSide(base.x, level / 2), HalvedSide(base.y, level / 2)};
 }
 
 Vec2 Texture::LevelExtent(int level) const {
-    const IVec2 base = level % 2 ? OddBase({width_, height_}) : IVec2(width_, height_);
-    return Vec2(base) / float(1 << level / 2);
+    return Vec2(LevelBase({width_, height_}, level)) / float(1 << level / 2);
 }
 
 TexturePtr Texture::AtLevel(int level) const {
