@@ -79,7 +79,10 @@ Engine::Engine(const EngineOptions& options) {
 }
 
 Engine::~Engine() {
-    // First, since what the other threads call back into is about to go.
+    // While the whole scene is there to take what they pay, and before the save's last commit.
+    PerRun<Scheduler>().HastenSureCalls();
+
+    // Next, since what the other threads call back into is about to go.
     Http::Shutdown();
     Java::Shutdown();
 

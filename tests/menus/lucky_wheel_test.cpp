@@ -169,6 +169,19 @@ TEST_F(LuckyWheel, QuittingWhileItTurnsKeepsThePrize) {
     EXPECT_THAT(Player().Strength(), testing::AllOf(testing::Ge(21), testing::Le(23)));
 }
 
+TEST_F(LuckyWheel, QuittingJustAfterAWatchedAdvertisementKeepsItsSpin) {
+    robot.Store("HadMony", 1e9f);
+    Enter();
+    Spin(kGoldButton);
+    const int energy = Player().Strength(), thanks = Count("thankNum");
+    robot.Tap(kWheel, kAdButton);
+    robot.Wait(0.05);
+    Relaunch();
+    EXPECT_EQ(Count("wheelADSNum"), 1);
+    EXPECT_THAT(Player().Strength() - energy + Count("thankNum") - thanks,
+                testing::AllOf(testing::Ge(1), testing::Le(3)));
+}
+
 TEST_F(LuckyWheel, SixAdvertisementsSpinADay) {
     Enter();
     Spin(kGoldButton);
