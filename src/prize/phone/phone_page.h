@@ -16,7 +16,7 @@ namespace pw {
 /// The scrolling page on which the player collects pieces of a phone and of earphones, and redeems them.
 class PhoneModuieCtrl final : public Widget, public PhonePageWidgets {
 public:
-    /// A spin's result was acknowledged: only now is its chance spent.
+    /// A spin's result was acknowledged: the wheel takes spins again. Its chance went with its pieces.
     void StarButtonCallBacke();
 
     /// Today's sign-in was claimed.
