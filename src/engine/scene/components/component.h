@@ -54,6 +54,11 @@ public:
     /// once instead when its owner ends first, or its form closes, or the run ends.
     void CallSurely(Action action, float seconds);
 
+    template <class T>
+    void CallSurely(void (T::*method)(), float seconds) {
+        CallSurely(Bind(method), seconds);
+    }
+
     /// Runs now the pending sure calls of the components in this node's tree.
     static void HastenSureCalls(const Node& root);
 

@@ -9,6 +9,7 @@ namespace pw {
 
 void Scheduler::AddCall(Component& owner, Action action, float delay, float interval, bool sure) {
     calls_.push_back({owner, std::move(action), Time::Now() + delay, interval, sure});
+    if (sure) ++sureCalls_;
 }
 
 void Scheduler::CancelCalls(const Component& owner, const Action* action) {
@@ -22,6 +23,7 @@ bool Scheduler::HasCall(const Component& owner, const Action& action) const {
 }
 
 void Scheduler::HastenSureCalls(const std::function<bool(const Component&)>& picks) {
+    if (sureCalls_ == 0) return;
     // By index, since a call may add others; those wait for their time.
     for (size_t i = 0, present = calls_.size(); i < present; ++i) {
         Call& call = calls_[i];
@@ -58,6 +60,7 @@ void Scheduler::RunCalls() {
         Guarded("delayed call", action);
     }
     std::erase_if(calls_, [](const Call& call) { return !call.owner; });
+    sureCalls_ = static_cast<size_t>(std::ranges::count_if(calls_, &Call::sure));
 }
 
 RoutineId Scheduler::Start(Component& owner, Routine routine) {

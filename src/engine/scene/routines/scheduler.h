@@ -48,6 +48,7 @@ private:
     static void Step(Running& running, bool endOfFrame);
 
     std::vector<Call> calls_;
+    size_t sureCalls_ = 0;  // at least those pending, so that most destructions need not look
     std::list<Running> routines_;
     int lastRoutine_ = 0;
 };
