@@ -134,6 +134,17 @@ TEST_F(Chest, AWatchedAdvertisementPaysThoughTheChestIsSkippedAtOnce) {
     EXPECT_FALSE(robot.Sees(UIFormName::NetLoading));
 }
 
+TEST_F(Chest, AWatchedAdvertisementPaysThoughTheGameQuitsBeforeTheChestOpens) {
+    LaunchAsRegular();
+    Show(false);
+    robot.Wait(1.1);
+    robot.Tap(kChest, "Mask/OpenBtn");
+    robot.Wait(0.05);
+    Relaunch();
+    EXPECT_EQ(server.PlayerOf(robot.Sdk().DeviceId()).balance, 84);
+    EXPECT_TRUE(robot.RunUntil([] { return Cash().Bonus() == 84; }, 5));
+}
+
 TEST_F(Chest, ShowsItselfAndItsWayOutLaterAtTheEndOfALevel) {
     LaunchAsRegular();
     for (const auto& [finishesLevel, delay] : {std::pair{false, 0.2}, std::pair{true, 1.0}}) {
