@@ -9,6 +9,7 @@
 #include "state/player/player_data.h"
 #include "state/rewards/player_data_manager.h"
 #include "support/game/game_test.h"
+#include "ui/forms/form_manager.h"
 #include "ui/forms/form_paths.h"
 
 namespace pw {
@@ -166,6 +167,17 @@ TEST_F(LuckyWheel, QuittingWhileItTurnsKeepsThePrize) {
     Enter();
     robot.Tap(kWheel, kGoldButton);
     Relaunch();
+    EXPECT_THAT(Player().Strength(), testing::AllOf(testing::Ge(21), testing::Le(23)));
+}
+
+TEST_F(LuckyWheel, ClosedByAnotherScreenWhileItTurnsItStillPays) {
+    robot.Store("HadMony", 1e9f);
+    Enter();
+    robot.Tap(kWheel, kGoldButton);
+    robot.Wait(1);
+    CloseForm(kWheel);
+    robot.Wait(3);
+    EXPECT_FALSE(robot.Sees(kPrize));
     EXPECT_THAT(Player().Strength(), testing::AllOf(testing::Ge(21), testing::Le(23)));
 }
 
