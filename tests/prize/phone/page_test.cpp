@@ -65,7 +65,7 @@ TEST_F(PrizePage, EveryLanguageFitsAndHasItsTitle) {
     AwaitFirstScreen();
     for (size_t i = 0; i < kLanguages.size(); ++i) {
         SCOPED_TRACE(kLanguages[i]);
-        PhoneModuieData::Instance().language = kLanguages[i];
+        PhoneModuieData::language() = kLanguages[i];
         OpenPage();
         EXPECT_EQ(SpriteAt(OnPage("RTitle")), titles[i]);
         for (const Fault& fault : robot.TakeFaults()) ADD_FAILURE() << fault.detail;
