@@ -174,7 +174,7 @@ void WheelFormCtrl::rewardSuccess() {
     ShowBtn();
 }
 
-void WheelFormCtrl::Credit() const {
+void WheelFormCtrl::Credit() {
     PlayerData& player = PlayerData::Intance();
     if (outcome_ == wheelRewardType::thank)
         kThanks.Add(1);
