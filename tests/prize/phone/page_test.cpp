@@ -55,7 +55,7 @@ TEST_F(PrizePage, LampsAlternateAndThePageEndsBelowItsRules) {
         robot.Wait(0.2);
     }
     const Rect rules = robot.WindowRect(robot.Require(OnPage("RuleTextKuang/guizeBg")));
-    EXPECT_NEAR(robot.WindowRect(*page.BgRect).Max().y - rules.Max().y, 28, 1);
+    EXPECT_NEAR(robot.WindowRect(*page.Widgets().BgRect).Max().y - rules.Max().y, 28, 1);
 }
 
 TEST_F(PrizePage, EveryLanguageFitsAndHasItsTitle) {
