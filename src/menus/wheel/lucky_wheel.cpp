@@ -118,9 +118,9 @@ void WheelFormCtrl::ADSBtnOn() {
         return;
     }
     isBtning = true;
-    OfferRewardedAd(
-        *this, eEntranceType::wheel_ad,
-        {.rewarded = {&WheelFormCtrl::Success, kAfterAdSeconds}, .declined = [this] { isBtning = false; }});
+    OfferRewardedAd(*this, eEntranceType::wheel_ad,
+                    {.rewarded = {&WheelFormCtrl::Success, kAfterAdSeconds},
+                     .declined = Action(this, [this] { isBtning = false; })});
 }
 
 void WheelFormCtrl::Success() {
