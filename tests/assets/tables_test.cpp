@@ -41,8 +41,7 @@ protected:
         pb::List<Row> list{{Row{.id = -3}}};
         const pb::Cells cells = list.items[0].Columns();
         std::string expected = "items {\n  id: -3\n";
-        for (std::string_view name : Split(cells.names, ',')) {
-            name = Trimmed(name);
+        for (const std::string_view name : cells.names) {
             if (name == "id") continue;
             *cells.Find(name)->text = name;
             expected += fmt::format("  {0}: \"{0}\"\n", name);

@@ -1,12 +1,6 @@
-#include "core/utility/collections/deep_copy.h"
+#include "core/utility/utility.h"
 #include "core/utility/collections/dictionary_view.h"
-#include "core/utility/files.h"
-#include "core/utility/role_names.h"
-#include "core/utility/scene_objects.h"
-#include "core/utility/values/bytes.h"
-#include "core/utility/values/dates.h"
-#include "core/utility/values/numbers.h"
-#include "core/utility/values/text_helpers.h"
+#include "core/utility/string_helper.h"
 #include "support/engine_test.h"
 
 namespace pw {

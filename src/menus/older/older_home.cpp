@@ -22,6 +22,7 @@
 #include "ui/forms/base_form.h"
 #include "ui/forms/form_manager.h"
 #include "ui/forms/form_paths.h"
+#include "ui/moves/curtain_switch.h"
 #include "ui/moves/timers.h"
 
 namespace pw {

@@ -44,7 +44,7 @@ void PhoneModuieCtrl::OnCreate() {
 
     phoneLottery.emplace(*this);
     phoneModuleLogic.emplace(*this);
-    phoneModuleVew.emplace(*this);
+    phoneModuleVew.emplace(Widgets());
     StartLamps();
     CallLater(&PhoneModuieCtrl::SetBgHight, kSizingDelay);
     Report(APIstatEvent::show_lottery);

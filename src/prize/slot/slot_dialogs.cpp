@@ -47,7 +47,7 @@ void SlotDialog::OfferAd(eEntranceType placement) {
     adPending_ = true;
     OfferRewardedAd(*this, placement,
                     {.rewarded = {&SlotDialog::WathInvoke, kSpinAfterAdSeconds},
-                     .declined = [this] { adPending_ = false; }});
+                     .declined = Action(this, [this] { adPending_ = false; })});
 }
 
 void SlotDialog::WathInvoke() {

@@ -86,7 +86,7 @@ void LotteryFormcCtrl::StartBtnOnclicke() {
     if (HasTicket()) return GetRewardLogic();
     OfferRewardedAd(*this, eEntranceType::Lottery_onclicke,
                     {.rewarded = {&LotteryFormcCtrl::WathInvoke, kSpinAfterAdSeconds},
-                     .declined = [this] { IsCanClicke = false; }});
+                     .declined = Action(this, [this] { IsCanClicke = false; })});
 }
 
 void LotteryFormcCtrl::WillBeInLogic() {

@@ -68,8 +68,9 @@ void RedFormCtrl::OpenButtonOnclicke() {
     if (!*PlayerDataManger::useSuperSdk) return OpenPacket();
 
     ADtype = AdPurpose::Opening;
-    OfferRewardedAd(*this, eEntranceType::rewaed_opend_redPacke,
-                    {.rewarded = {&RedFormCtrl::NoteReward}, .declined = [this] { hadOpen = false; }});
+    OfferRewardedAd(
+        *this, eEntranceType::rewaed_opend_redPacke,
+        {.rewarded = {&RedFormCtrl::NoteReward}, .declined = Action(this, [this] { hadOpen = false; })});
 }
 
 // The reward is reported while the advertisement still covers the game, so the packet waits for the focus.

@@ -78,14 +78,14 @@ void PhoneModuleVew::ShowStartButtonText() const {
     page_.StartButton->Get<Image>()->SetSprite(PhoneSprite(offersVideo ? "spin_video" : "spin_go"));
     page_.StartButtonWath->SetActive(offersVideo);
 
-    const SpinButtonPlaces places = PlacesFor(data.language, offersVideo);
+    const SpinButtonPlaces places = PlacesFor(data.language(), offersVideo);
     page_.SpinText->GetNode().Rect().SetAnchoredPosition(places.word);
     page_.StartButtonWath->Rect().SetPivot(places.markPivot);
     page_.StartButtonWath->Rect().SetAnchoredPosition(places.videoMark);
 }
 
 void PhoneModuleVew::ShowTitlePicture() const {
-    const std::string_view picture = TitlePictureOf(PhoneModuieData::Instance().language);
+    const std::string_view picture = TitlePictureOf(PhoneModuieData::language());
     page_.RTitle->SetSprite(Sprite::Load(fmt::format("Phone/UI/Texture/{}", picture)));
     page_.RTitle->SetNativeSize();
 }

@@ -13,7 +13,7 @@ namespace pw {
 
 PhoneLottery::PhoneLottery(PhoneModuieCtrl& page)
     : phoneModuieCtrl(page),
-      PhoneLotteryItemList(page.RewardItems->GetAllInTree<PhoneLotteryItem>()),
+      PhoneLotteryItemList(page.Widgets().RewardItems->GetAllInTree<PhoneLotteryItem>()),
       myAudioClip(AudioClip::Load("Musice/dian")) {
     int index = 0;
     for (const Ref<PhoneLotteryItem>& slot : PhoneLotteryItemList) slot->Init(index++);
