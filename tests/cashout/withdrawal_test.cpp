@@ -137,6 +137,20 @@ TEST_F(Withdrawing, ALateAnswerIsNotTakenOffAListThatHasItAlready) {
     EXPECT_EQ(TierText(0, "RemainText"), "1 left today");
 }
 
+TEST_F(Withdrawing, ALateAnswerLeavesAConfirmationOpenedSinceAlone) {
+    OpenWith(300);
+    ReachConfirmation(1);
+    server.Hold("pay/v2");
+    ApplyAndWalkAway();
+    TapWithdraw();
+    ASSERT_TRUE(robot.Sees(kConfirmation));
+    server.Serve();
+    Settle();
+    EXPECT_TRUE(robot.Sees(kConfirmation));
+    EXPECT_THAT(Sent("pay/v2"), SizeIs(1));
+    ExpectBothBalances(200);
+}
+
 TEST_F(Withdrawing, RecordsShowEveryStatusAndTheServersWordsAsTheyAre) {
     OpenWith(0);
     Tap(kScreen, "Top/RecordBtn");
@@ -208,6 +222,23 @@ TEST_F(Unbinding, ClosesAWithdrawalThatTheBalanceNoLongerCovers) {
     ExpectBothBalances(45);
     EXPECT_FALSE(robot.Sees(kConfirmation));
     EXPECT_EQ(robot.Text(kScreen, "AccountBalance/Bg/oldMoney/Text"), "x45");
+}
+
+TEST_F(Unbinding, WeighsTheWithdrawalAgainstTheBalanceThatTheServerTellsAfterIt) {
+    OpenWith(60);
+    ReachConfirmation(0, "shared@example.com");
+    TapApply();
+    server.Hold("unbindDevice");
+    Tap(kDeviceList, "Bg/Devices/#0/UnbindBtn");
+    Tap(kUnbindQuestion, "Bg/ConfirmBtn");
+    server.EditPlayer(robot.Sdk().DeviceId(), [](standin::Player& player) { player.balance = 55; });
+    Cash().GetCashoutUserData();
+    Settle();
+    ASSERT_EQ(Cash().Bonus(), 55);
+    server.Serve();
+    Settle();
+    ExpectBothBalances(45);
+    EXPECT_FALSE(robot.Sees(kConfirmation));
 }
 
 TEST_F(Unbinding, ALongListScrollsAndAPriceAboveTheBalanceIsNotSent) {

@@ -57,9 +57,11 @@ void WheelFormCtrl::OnOpen() {
     ShowBtn();
 }
 
+// A spin that was paid for, with gold or an advertisement, pays however the wheel ends.
 void WheelFormCtrl::OnClose() {
     BaseUIForm::OnClose();
     CancelTimer(introTimer_);
+    if (std::exchange(isWheeling, false)) Credit();
 }
 
 void WheelFormCtrl::OnQuit() {

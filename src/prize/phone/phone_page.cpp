@@ -101,7 +101,6 @@ void PhoneModuieCtrl::AddChance() {
 
 void PhoneModuieCtrl::StarButtonCallBacke() {
     StartBtnNotOnclicke = false;
-    AddWheelChances(-1);
     ShowCounts();
 }
 

@@ -19,7 +19,7 @@ class PhoneModuieCtrl final : public Widget, private PhonePageWidgets {
 public:
     const PhonePageWidgets& Widgets() const { return *this; }
 
-    /// A spin's result was acknowledged: only now is its chance spent.
+    /// A spin's result was acknowledged: the wheel takes spins again. Its chance went with its pieces.
     void StarButtonCallBacke();
 
     /// Today's sign-in was claimed.

@@ -30,7 +30,7 @@ PW_COMPONENT(LotteryWillBeinForm);
 
 void SlotDialog::OnOpen() {
     BaseUIForm::OnOpen();
-    Close = BindClick("Mask/Bg/Close", &SlotDialog::Leave);
+    Close = BindClick("Mask/Bg/Close", &SlotDialog::CloseSelf);
     StartBtn = BindClick("Mask/Bg/StartBtn", &SlotDialog::StartOnce);
     watch = StartBtn->Child("Text/watch");
     Close->SetActive(false);
@@ -53,12 +53,6 @@ void SlotDialog::OfferAd(eEntranceType placement) {
 void SlotDialog::WathInvoke() {
     CancelCalls(&SlotDialog::WathInvoke);
     SpinAfterAd();
-    CloseSelf();
-}
-
-void SlotDialog::Leave() {
-    // An advertisement that was watched keeps its spin.
-    if (IsCallPending(&SlotDialog::WathInvoke)) return WathInvoke();
     CloseSelf();
 }
 

@@ -45,7 +45,6 @@ void LotteryFormcCtrl::OnOpen() {
 
 void LotteryFormcCtrl::OnClose() {
     BaseUIForm::OnClose();
-    if (IsCallPending(&LotteryFormcCtrl::WathInvoke)) WathInvoke();
     if (lastReel_) {
         std::exchange(lastReel_, {}).Kill();
         Pay();

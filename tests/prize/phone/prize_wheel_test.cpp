@@ -89,7 +89,19 @@ TEST_F(PrizeWheel, ACountWithoutASlotStillPaysAndAReachedCapDoesNot) {
     }
 }
 
-TEST_F(PrizeWheel, HoldsThePageAndTheChanceUntilTheResultIsAcknowledged) {
+TEST_F(PrizeWheel, OneChancePaysOnceThoughTheGameQuitsWithTheResultShowing) {
+    robot.Store("LotteryNumber", 1);
+    OpenPage();
+    Script(1, 10, 0);
+    Spin();
+    EXPECT_EQ(Saved("AllphoneFragment"), 10);
+    Relaunch();
+    EXPECT_EQ(Saved("LotteryNumber"), 0);
+    EXPECT_EQ(Saved("AllphoneFragment"), 10);
+    EXPECT_EQ(Saved("Had_lottery_All"), 1);
+}
+
+TEST_F(PrizeWheel, HoldsThePageUntilTheResultIsAcknowledgedAndSpendsTheChanceWithItsPieces) {
     robot.Store("LotteryNumber", 2);
     OpenPage();
     robot.Tap(OnPage(kSpinButton));
@@ -99,7 +111,7 @@ TEST_F(PrizeWheel, HoldsThePageAndTheChanceUntilTheResultIsAcknowledged) {
     EXPECT_FALSE(GoBack());
     robot.Until(kResult);
     EXPECT_FALSE(GoBack());
-    EXPECT_EQ(Saved("LotteryNumber"), 2);
+    EXPECT_EQ(Saved("LotteryNumber"), 1);
 
     Acknowledge();
     EXPECT_EQ(Saved("LotteryNumber"), 1);

@@ -50,6 +50,7 @@ void BoxSuccessFormCtrl::OnOpen() {
     BindClick("Mask/Bg/ContinueBtn", &BoxSuccessFormCtrl::Continue);
     BindClick("Mask/Bg/HomBtn", &BoxSuccessFormCtrl::GoHome);
     Listen(KeyName::AddStrengthShow, &BoxSuccessFormCtrl::AddStrengthCallbacke);
+    CloseOtherRefillers();
 
     GrantAndShow(CashOutData::Instance().CurrencySymbol());
     balance_->ShowAmount();
