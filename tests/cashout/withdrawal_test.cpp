@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "cashout/cash_out_steps.h"
 #include "cashout/unbinding/device_list.h"
 #include "engine/bridge/java.h"
