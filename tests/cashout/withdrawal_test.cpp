@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "cashout/cash_out_steps.h"
 #include "cashout/unbinding/device_list.h"
 #include "engine/bridge/java.h"
@@ -175,6 +177,31 @@ TEST_F(Withdrawing, RecordsShowEveryStatusAndTheServersWordsAsTheyAre) {
     }
     EXPECT_EQ(robot.Text(Record(5, "TimeText")), "<b>{0}</b>");
     Tap(kRecords, "Bg/Top/CloseBtn");
+}
+
+TEST_F(Withdrawing, AFailedRequestKeepsTheLastRecordsAndAnUnreadableListForgetsThem) {
+    OpenWith(0);
+    const std::vector<WithdrawRecordDTO> records{{"2026-02-28 17:45:00", 2, "$", "1.50"}};
+    server.AnswerWith("paydetail", Json::Parse(ToJsonText(records)));
+    Tap(kScreen, "Top/RecordBtn");
+    Tap(kRecords, "Bg/Top/CloseBtn");
+    ASSERT_THAT(Cash().withdrawRecordDTOList.value(), SizeIs(1));
+
+    const std::function<void()> failures[] = {[&] { server.Refuse("paydetail"); },
+                                              [&] { server.Fail("paydetail"); },
+                                              [&] { server.AnswerGarbage("paydetail"); }};
+    for (const auto& fail : failures) {
+        fail();
+        Tap(kScreen, "Top/RecordBtn");
+        Tap(kRecords, "Bg/Top/CloseBtn");
+        EXPECT_TRUE(Cash().withdrawRecordDTOList);
+    }
+
+    server.AnswerWith("paydetail", Json::Parse(R"({"payTime": "a list was due"})"));
+    Tap(kScreen, "Top/RecordBtn");
+    EXPECT_FALSE(robot.Find(Record(0, "TimeText")));
+    Tap(kRecords, "Bg/Top/CloseBtn");
+    EXPECT_FALSE(Cash().withdrawRecordDTOList);
 }
 
 TEST(DeviceId, IsMaskedWhateverItsLength) {

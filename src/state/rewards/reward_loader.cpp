@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 #include "engine/base/faults.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
@@ -28,12 +26,6 @@ constexpr std::string_view kLastLaunchDay = "firstEnter_lastDayNumber";
 Config Parse(std::string_view text) {
     Config config = text.empty() ? std::nullopt : JsonHelper::JsonToObject<UserRewardConfigDTO>(text);
     if (config) std::erase(config->configList, nullptr);
-    // A limit below none is none, and counting it down further would run out of numbers.
-    if (config)
-        for (const RewardTier& tier : config->configList) {
-            tier->dayLimit = std::max(tier->dayLimit, 0);
-            tier->lifeLimit = std::max(tier->lifeLimit, 0);
-        }
     if (config && config->configList.empty()) config.reset();
     return config;
 }
@@ -77,8 +69,8 @@ void LoadConigDataMrg::LoadUserRewardFromLocal() {
 
 void LoadConigDataMrg::GetRewardSucess(const RewardTier& tier) {
     if (!tier) return;
-    --tier->dayLimit;
-    --tier->lifeLimit;
+    CountDown(tier->dayLimit);
+    CountDown(tier->lifeLimit);
     if (const Config& config = PlayerDataManger::Instance().userRewardConfigDTO) Store(*config);
 }
 

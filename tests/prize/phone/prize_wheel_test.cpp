@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
+#include "assets/texts/res_manager.h"
 #include "engine/audio/audio.h"
+#include "engine/ui/label.h"
 #include "page_fixture.h"
 #include "prize/phone/wheel/wheel_rules.h"
 #include "state/player/phone_data.h"
@@ -153,6 +155,20 @@ TEST_F(PrizeWheel, OnlyAWatchedAdvertisementGivesAChance) {
     EXPECT_EQ(Saved("LotteryNumber"), 1);
     EXPECT_EQ(Saved("Had_WathTV_All"), 2);
     EXPECT_FALSE(robot.Sees(OnPage(kSpinButton) + "/wath"));
+}
+
+TEST_F(PrizeWheel, TheSpinWordIsWrittenOnlyWhileChancesRemain) {
+    PhoneModuieCtrl& page = OpenPage();
+    ASSERT_EQ(Saved("LotteryNumber"), 0);
+    const std::string word = OnPage(kSpinButton) + "/SpinText";
+    EXPECT_EQ(robot.Text(word), ResManager::GetTextById("phone_spin_run_button")) << "the template's own";
+
+    robot.Require(word).Get<Label>()->SetText("left alone");
+    page.ShowCounts();
+    EXPECT_EQ(robot.Text(word), "left alone");
+    PhoneModuieData::Instance().SetAllLotteryNumber(1);
+    page.ShowCounts();
+    EXPECT_EQ(robot.Text(word), ResManager::GetTextById("phone_spin_run_button"));
 }
 
 TEST_F(PrizeWheel, AServerRecordEndsOnceAndOnlyAConfirmationSetsTheTotals) {

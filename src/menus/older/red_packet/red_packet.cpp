@@ -32,13 +32,6 @@ float Shortfall() {
     return std::max(0.f, config->redPacketCashOutLimit - PlayerData::Intance().Mony());
 }
 
-/// Whoever offers a packet may choose its tier; one that is offered without holds the day's next.
-void FillPacketIfEmpty() {
-    RewardTier& tier = PhoneModuieData::Instance().RedPackeConfigDTO;
-    if (tier && tier->dayLimit > 0) return;
-    tier = PlayerDataManger::Instance().GetRedPackeRewardConfig(KeyName::pass_level_red_packet);
-}
-
 void TakePacketOffTheRoad() {
     const Ref<MountainCtrl> stop = MountainCtrl::Stop();
     if (stop && std::exchange(stop->hadRed, false)) stop->hongbao->SetActive(false);
@@ -87,7 +80,6 @@ void RedFormCtrl::OpenRedOpenInvoke() {
 
 void RedFormCtrl::OpenPacket() {
     hadOpen = hadWhatCallbacke = false;
-    FillPacketIfEmpty();
     const auto opened = OpenForm<RedOpenFormCtrl>(UIFormName::RedOpenForm);
     CloseSelf();
     if (opened) opened->OpenType(openType);

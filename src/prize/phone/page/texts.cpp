@@ -69,12 +69,14 @@ void PhoneModuleVew::ShowStartButtonText() const {
     const PhoneModuieData& data = PhoneModuieData::Instance();
     const int chances = data.AllLotteryNumber();
     const bool offersVideo = chances <= 0;
-    if (offersVideo)
+    // The spin word beside the video mark is the template's own.
+    if (offersVideo) {
         ShowKeyedText(*page_.StartButtonText, "phone_spin_video");
-    else
+    } else {
         ShowKeyedText(*page_.StartButtonText, "phone_task_chance_tips",
                       fmt::format("<color=#FDF634>x{}</color>", chances));
-    ShowKeyedText(*page_.SpinText, "phone_spin_run_button");
+        ShowKeyedText(*page_.SpinText, "phone_spin_run_button");
+    }
     page_.StartButton->Get<Image>()->SetSprite(PhoneSprite(offersVideo ? "spin_video" : "spin_go"));
     page_.StartButtonWath->SetActive(offersVideo);
 
