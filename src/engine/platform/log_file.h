@@ -8,7 +8,7 @@ namespace pw {
 
 /// Keeps the player's log, which is the engine's log and whatever the libraries print, in a file of the
 /// save folder, with the previous run's beside it, and leaves the terminal to what the player must read.
-/// One a process, from its start to its end; main thread only.
+/// A process has one, from its start to its end. Main thread only.
 class LogFile {
 public:
     static constexpr std::string_view kName = "plankway.log";
