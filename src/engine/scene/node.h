@@ -204,6 +204,9 @@ public:
     /// The node's anchored rectangle; a node without one gets it now.
     RectTransform& Rect();
 
+    /// Tells the node's running components that an animation has just written to the node.
+    void NotifyAnimated() { Notify(&Component::OnAnimated); }
+
 private:
     friend class RectTransform;
     friend class Scene;
