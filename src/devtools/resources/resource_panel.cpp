@@ -64,7 +64,7 @@ void ResourcePanel::OnCreate() {
 }
 
 void ResourcePanel::OnDestroy() {
-    ABSystem::ui().UnloadPass();
+    ABSystem::FreeUnreferenced();
     CUIComponent::OnDestroy();
 }
 
