@@ -104,9 +104,20 @@ Figures LongRun() {
                          run["after_20"], run["heap_200"], run["heap_20"])}};
 }
 
-constexpr Benchmark kBenchmarks[] = {{"start", Start},     {"frame", Frame},          {"memory", PeakMemory},
-                                     {"play", Play},       {"slowest", SlowestFrame}, {"home", Home},
-                                     {"long-run", LongRun}};
+// The listed tester exists to test fewer graphics than the engine's own, which walks the whole canvas.
+Figures Hit() {
+    const Outcome hit = Trial("hit");
+    return {
+        {"a hit on a 100,000-row list",
+         hit["listed"] / hit["engine"],
+         "x engine's",
+         {AtMost, 1},
+         fmt::format("{:.1f} against {:.1f} us with the engine's own test", hit["listed"], hit["engine"])}};
+}
+
+constexpr Benchmark kBenchmarks[] = {
+    {"start", Start},          {"frame", Frame}, {"memory", PeakMemory}, {"play", Play},
+    {"slowest", SlowestFrame}, {"home", Home},   {"long-run", LongRun},  {"hit", Hit}};
 
 }  // namespace
 

@@ -12,7 +12,7 @@
 namespace pw::bench {
 namespace {
 
-constexpr Setting kOnly{"only", "", "NAME", "start, frame, memory, play, slowest, home or long-run"};
+constexpr Setting kOnly{"only", "", "NAME", "start, frame, memory, play, slowest, home, long-run or hit"};
 constexpr Setting kCpuTime{"cpu-time", "", "", "count the processor's time, for a machine that is busy"};
 constexpr Setting kTrial{"trial", "", "NAME", "run one trial in this process, as for a profiler"};
 

@@ -9,15 +9,18 @@
 #include "bench/quiet_frames.h"
 #include "bench/stopwatch.h"
 #include "engine/audio/audio.h"
+#include "engine/content/content.h"
 #include "engine/graphics/graphics.h"
 #include "engine/net/http.h"
 #include "engine/platform/application.h"
 #include "engine/platform/display/screen.h"
 #include "engine/platform/display/window.h"
 #include "engine/platform/memory.h"
+#include "engine/ui/canvas/screen_space.h"
 #include "state/player/player_data.h"
 #include "ui/forms/form_manager.h"
 #include "ui/forms/form_paths.h"
+#include "ui/hit_testers/raycasters.h"
 
 namespace pw::bench {
 namespace {
@@ -200,12 +203,60 @@ Json LongRun() {
     return answer;
 }
 
+// A tap on a row of a list of 100,000, through the listed tester and through the engine's own on the same
+// canvas, each many times over.
+Json Hit() {
+    constexpr int kRows = 100'000, kHits = 20'000;
+    constexpr std::string_view kForm = "Bench/HitList";
+    Player player;
+    GameRobot& robot = player.robot;
+    robot.Boot();
+    Content::Add(fmt::format("templates/{}.xml", kForm), fmt::format(R"(<Node use="UI/Kit/Form">
+        <KarstGraphicRaycaster/>
+        <Node name="List" use="UI/Kit/ScrollView" anchor="stretch">
+          <CUIList template="Viewport/Content/Row" spacing="0 10" virtualised="true" count="{}"/>
+          <Edit path="Viewport/Content">
+            <Node name="Row" anchor="stretch-x top" size="-24 90" active="false">
+              <Image sprite="UI/Kit/cell"/>
+              <CUIListElement autoAddUIEventScript="true"/>
+              <Node name="Text" anchor="stretch"><Label size="38"/></Node>
+            </Node>
+          </Edit>
+        </Node></Node>)",
+                                                                     kRows));
+    robot.Open(kForm);
+    robot.RunFrames(2);
+
+    Node& form = robot.Require(kForm);
+    const Ref<KarstGraphicRaycaster> listed = form.Get<KarstGraphicRaycaster>();
+    listed->RefreshGameObject(form);  // the rows came after it started
+    HitTester* engines = nullptr;
+    for (int i = 0; i < form.ComponentCount(); ++i)
+        if (auto* tester = dynamic_cast<HitTester*>(&form.ComponentAt(i));
+            tester && typeid(*tester) == typeid(HitTester))
+            engines = tester;
+    const Vec2 point =
+        ScreenSpace::BoundsOf(robot.Require(Robot::Join(kForm, "List/Viewport/Content/Row_3"))).Center();
+
+    std::vector<HitRecord> hits;
+    const auto microseconds = [&](HitTester& tester) {
+        const Stopwatch watch;
+        for (int hit = 0; hit < kHits; ++hit) {
+            hits.clear();
+            tester.Raycast({.position = point}, hits);
+        }
+        if (hits.empty()) throw RobotError("the tap hit no row");
+        return 1000 * watch.Milliseconds() / kHits;
+    };
+    return Json::Object({{"listed", microseconds(*listed)}, {"engine", microseconds(*engines)}});
+}
+
 }  // namespace
 
 Json RunTrial(std::string_view name) {
     const std::map<std::string_view, Json (*)()> trials{
-        {"frame", LevelFrame},     {"screens", Screens}, {"play", Play},       {"quiet", Quiet},
-        {"slowest", SlowestFrame}, {"home", Home},       {"long-run", LongRun}};
+        {"frame", LevelFrame},     {"screens", Screens}, {"play", Play},        {"quiet", Quiet},
+        {"slowest", SlowestFrame}, {"home", Home},       {"long-run", LongRun}, {"hit", Hit}};
     const auto trial = trials.find(name);
     if (trial == trials.end()) throw SettingError(fmt::format("there is no trial {}", name));
     return trial->second();

@@ -58,6 +58,15 @@ void SweepCaches() {
 
 }  // namespace
 
+void ReleaseUnusedNow() {
+    using enum IdleSweep::Pace;
+    Templates::ForgetUnused(AtOnce);
+    Sprite::ForgetUnused(AtOnce);
+    Models::ForgetUnused(AtOnce);
+    AudioClip::ForgetUnused(AtOnce);
+    Texture::ForgetCopiedTexels();
+}
+
 Engine::Run::~Run() {
     EndRun();
     WallClock::Reset();

@@ -20,6 +20,11 @@ struct EngineOptions {
     std::optional<int64_t> clock;
 };
 
+/// Lets go at once of what the engine keeps only for reuse and nothing uses: templates that only make
+/// instances, sprites, meshes, sounds, and the texels of pictures already copied for drawing. The idle
+/// sweeps let go of them too, once they have gone unused for some 30 s.
+void ReleaseUnusedNow();
+
 /// One run of the engine, from boot to shut-down. A process has one at a time.
 class Engine {
 public:

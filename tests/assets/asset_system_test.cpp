@@ -1,7 +1,12 @@
 #include "assets/loading/asset_system.h"
 
+#include "engine/audio/audio_clip.h"
+#include "engine/base/lifetime/loaded_objects.h"
 #include "engine/base/time.h"
 #include "engine/content/content.h"
+#include "engine/content/templates.h"
+#include "engine/graphics/pictures/sprite.h"
+#include "engine/world/model/model.h"
 #include "support/engine_test.h"
 
 namespace pw {
@@ -97,6 +102,39 @@ TEST_F(AssetSystem, AHandleGoesAtTheFirstUnloadPassThatFindsItReleased) {
 
     EXPECT_TRUE(work.LoadImme(AbTag::Null, ePrefab, "Test/Box")->resPrefab());
     EXPECT_FALSE(box);
+}
+
+TEST_F(AssetSystem, ACollectionLetsGoAtOnceOfWhatOnlyTheEngineKeepsForReuse) {
+    Content::Add("models/Test/Lump.xml", "<Model><Box/></Model>");
+    const PoolItemHandle<CAsset> box = work.LoadImme(AbTag::Null, ePrefab, "Test/Box");
+    box.handle()->Retain(this);
+    box.handle()->Release(this);
+    Content::Add("templates/Test/Crate.xml", "<Node/>");
+    Templates::Instantiate("Test/Crate")->Destroy();
+    Sprite::Load("Test/Flag");
+    Models::Load("Test/Lump");
+    AudioClip::Find("Effects/prize");
+    const TexturePtr copied = Texture::Create(2, 2);
+    copied->SetSource([] { return Texture::Create(2, 2); });
+    Texture::ForgetTexelsSoon(copied);  // as the renderer does once it has copied a picture
+    RunFrames(1);
+
+    const auto listed = [](LoadedKind kind, std::string_view name) {
+        return std::ranges::any_of(LoadedObjects::List(), [&](const LoadedObject& object) {
+            return object.kind == kind && object.name.find(name) != std::string::npos;
+        });
+    };
+    const std::pair<LoadedKind, std::string_view> cached[] = {{LoadedKind::Template, "Test/Crate"},
+                                                              {LoadedKind::Sprite, "Flag"},
+                                                              {LoadedKind::Mesh, "Test/Lump"},
+                                                              {LoadedKind::Sound, "prize"}};
+    for (const auto& [kind, name] : cached) EXPECT_TRUE(listed(kind, name)) << name;
+    EXPECT_TRUE(copied->HoldsTexels());
+
+    ABMgr::Instance().GC();
+    EXPECT_FALSE(box);
+    for (const auto& [kind, name] : cached) EXPECT_FALSE(listed(kind, name)) << name;
+    EXPECT_FALSE(copied->HoldsTexels());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "assets/instances/particle_scaler.h"
 #include "assets/loading/asset_system.h"
+#include "engine/animation/animator.h"
 #include "engine/content/content.h"
 #include "engine/world/particle_emitter.h"
 #include "engine/world/renderers/line_renderer.h"
@@ -55,6 +56,15 @@ TEST_F(InstancePool, AnInstanceIsReusedAsNewAndNeverHandedOutTwice) {
     object->Destroy();
     Run(1);
     EXPECT_TRUE(Pool().GetPooledInstance("Puff")->sceneObject);
+}
+
+TEST_F(InstancePool, TheAnimatorKeptIsTheObjectsOwnNotAPartsBelowIt) {
+    Content::Add("templates/Walker.xml", R"(<Node><Node name="Arm"><Animator/></Node><Animator/></Node>)");
+    Content::Add("templates/Crate.xml", R"(<Node><Node name="Lid"><Animator/></Node></Node>)");
+    const auto walker = Pool().GetPooledInstance("Walker");
+    ASSERT_TRUE(walker->mecAnim);
+    EXPECT_EQ(walker->mecAnim, walker->sceneObject->Get<Animator>());
+    EXPECT_FALSE(Pool().GetPooledInstance("Crate")->mecAnim);
 }
 
 TEST_F(InstancePool, AMissingTemplateGivesNoneOrAnIdleReserve) {

@@ -55,6 +55,21 @@ TEST_F(Texts, LookupsFollowThePlayersLanguage) {
     ExpectFault("no keyed text home");
 }
 
+TEST_F(Texts, AKeyedLookupKeepsTheRowOfItsLanguage) {
+    EXPECT_FALSE(ResManager::mylanguage());
+    const struct {
+        const char* spoken;
+        int row;  // of the rows shipped above; 0 for none
+    } cases[] = {{"Portuguese", 6}, {"Swahili", 2}, {"Korean", 0}, {"English", 2}};
+    for (const auto& [spoken, row] : cases) {
+        language = spoken;
+        ResManager::GetTextById("language");
+        const pb::t_Language* kept = ResManager::mylanguage();
+        EXPECT_EQ(kept ? kept->id : 0, row) << spoken;
+    }
+    ExpectFault("no keyed text language");
+}
+
 TEST_F(Texts, ComponentsGiveLabelsTheirTextAndFont) {
     language = "Portuguese";
     const std::pair<const char*, const char*> cases[] = {

@@ -11,6 +11,9 @@
 #include "devtools/resources/resource_search.h"
 #include "engine/content/content.h"
 #include "engine/content/templates.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/graphics.h"
+#include "engine/graphics/pictures/texture.h"
 #include "engine/platform/application.h"
 #include "engine/platform/display/screen.h"
 #include "engine/ui/controls/dropdown.h"
@@ -197,6 +200,35 @@ TEST_F(DeveloperTools, BothPanelsListShadersFromLargeToSmall) {
         EXPECT_EQ(robot.Text(panel, "Buttons/Viewport/Content/#1/Text"),
                   "[<color=green>b</color>]2.00KB\nisSupported:True renderQueue:0");
     }
+}
+
+TEST_F(DeveloperTools, TheShaderListTellsWhichShadersTheRendererRefused) {
+    constexpr int kProbePixels = 16;
+    Launch();
+    Content::Add("models/Probe.xml", "<Model><Box/></Model>");
+    const std::pair<const char*, const char*> shaders[] = {
+        {"Taken", "vec4 Shade(vec2 uv, vec4 color) { return color; }"}, {"Refused", "vec4 Shade("}};
+    std::string probes;
+    for (const auto& [name, source] : shaders) {
+        Content::Add(fmt::format("shaders/{}.glsl", name), source);
+        Content::Add(fmt::format("materials/{}.xml", name), fmt::format("<Material shader='{}'/>", name));
+        probes +=
+            fmt::format("<Node position='0 0 5'><MeshRenderer model='Probe' material='{}'/></Node>", name);
+    }
+    Content::Add("templates/Probes.xml", "<Node position='0 -500 0'><Camera/>" + probes + "</Node>");
+    const Ref<Node> probe = Templates::Instantiate("Probes");
+    robot.RunFrames(1);
+    Graphics::DrawCamera(*probe->Get<Camera>(), Texture::Create(kProbePixels, kProbePixels));
+    ExpectFault("refuses Refused");
+
+    robot.Open(kPanel);
+    robot.RunFrames(2);
+    robot.Require(Robot::Join(kPanel, "Header/Filter")).Get<InputField>()->SetText("^(Taken|Refused)/");
+    robot.Tap(kPanel, "Header/Shaders");
+    EXPECT_THAT(robot.Text(kPanel, "Buttons/Viewport/Content/#1/Text"),
+                testing::AllOf(HasSubstr("Taken/"), HasSubstr("isSupported:True")));
+    EXPECT_THAT(robot.Text(kPanel, "Buttons/Viewport/Content/#2/Text"),
+                testing::AllOf(HasSubstr("Refused/"), HasSubstr("isSupported:False")));
 }
 
 TEST_F(DeveloperTools, AnUnloadedTemplateLeavesTheListAndAMissingPartIsAFault) {

@@ -200,6 +200,32 @@ TEST_F(LevelPlay, TheCarCollectsFruitGoldAndKeys) {
     EXPECT_FALSE(holders[4]->GetNode().Active());
 }
 
+TEST_F(LevelPlay, GoldGoesToDrawnEmptyHoldersOrToEveryOneWhenTooFew) {
+    StartAtLevel(1);
+    const std::vector<Ref<CenterItemRoot>> all = Data().CenterItemList;
+    ASSERT_EQ(all.size(), 5u);
+    const struct {
+        size_t holders;
+        bool isRedLeve;
+        int goldBefore, golds;
+        bool fruitTurns;
+    } cases[] = {{5, false, 0, 3, false}, {5, true, 0, 1, false},        {2, false, 0, 2, true},
+                 {1, true, 0, 0, false},  {5, false, 900'001, 0, false}, {2, false, 900'000, 2, true}};
+    for (const auto& [count, isRedLeve, goldBefore, golds, fruitTurns] : cases) {
+        auto& holders = Data().CenterItemList;
+        holders.assign(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(count));
+        for (const Ref<CenterItemRoot>& holder : holders) holder->myRewardType = MidwayReward::Nothing;
+        holders.front()->SpwanReward(MidwayReward::Fruit);
+        Data().SetGoldNumber(goldBefore);
+        CenterItemMange::GetGoldCenterItemRoot(isRedLeve);
+        const auto isGold = [](const Ref<CenterItemRoot>& holder) {
+            return holder->myRewardType == MidwayReward::Gold;
+        };
+        EXPECT_EQ(std::ranges::count_if(holders, isGold), golds) << count << " " << isRedLeve;
+        EXPECT_EQ(isGold(holders.front()), fruitTurns) << count << " " << isRedLeve;
+    }
+}
+
 TEST_F(LevelPlay, OutsideCashModeThereAreNoPickups) {
     robot.Configure(Settings::kNoCashMode, "1");
     StartAtLevel(2);

@@ -112,6 +112,20 @@ TEST_F(Home, EachButtonOpensItsScreenAndCashOutNeedsCashMode) {
     EXPECT_EQ(Reports("click_cash_icon"), 1);
 }
 
+TEST_F(Home, CashModeTurnedOnShowsTheMoneyLineWhichNeverHidesAgain) {
+    constexpr std::string_view kMoneyLine = "BG/RedeemBtn/localMoney";
+    robot.Require(Robot::Join(kHome, kMoneyLine)).SetActive(false);  // as opened outside cash mode
+    const struct {
+        bool cashMode, shown;
+    } answers[] = {{false, false}, {true, true}, {false, true}};
+    for (const auto& [cashMode, shown] : answers) {
+        PlayerDataManger::Instance().IsBuyUser = cashMode;
+        EventDispatcher::Dispatch(KeyName::BonusShow);
+        robot.RunFrames(1);
+        EXPECT_EQ(robot.Sees(kHome, kMoneyLine), shown) << cashMode;
+    }
+}
+
 TEST_F(Home, TheWheelUnlocksAtLevelTwentyAndIsPointedAtOnce) {
     const struct {
         bool cashMode;

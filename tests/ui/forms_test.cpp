@@ -114,6 +114,34 @@ TEST_F(Forms, ACoveringFormHidesThoseUnderItUnlessHiddenItself) {
     EXPECT_FALSE(robot.Sees("Cover"));
 }
 
+TEST_F(Forms, AFormShownAgainTakesBackItsOwnDrawOrder) {
+    const Ref<CUIForm> form = Open("Shy")->myForm;
+    const int order = form->canvas->SortingOrder();
+    form->Hide(HideByCustom);
+    form->Hide(HideByOtherForm);
+    form->canvas->SetSortingOrder(order + 1);
+    form->Appear(HideByCustom);
+    EXPECT_TRUE(form->IsHided());
+    form->Appear(HideByOtherForm);
+    EXPECT_FALSE(form->IsHided());
+    EXPECT_EQ(form->canvas->SortingOrder(), order);
+}
+
+TEST_F(Forms, AFormReorderedLatestDrawsOverOneOfTheSameOrder) {
+    const Ref<CUIForm> first = Open("First")->myForm, second = Open("Second")->myForm;
+    const auto firstOnTop = [&] {
+        const std::vector<Ref<Canvas>> drawn = Canvas::Drawn();
+        return std::ranges::find(drawn, first->canvas) > std::ranges::find(drawn, second->canvas);
+    };
+    constexpr int kShared = 7;
+    first->SetDisplayOrder(kShared);
+    second->SetDisplayOrder(kShared);
+    ASSERT_EQ(first->m_sortingOrder, second->m_sortingOrder);
+    EXPECT_FALSE(firstOnTop());
+    first->SetDisplayOrder(kShared);
+    EXPECT_TRUE(firstOnTop());
+}
+
 TEST_F(Forms, APooledFormComesBackWithFreshBindings) {
     std::vector<std::string> closed;
     EventRouter::Instance().AddEventHandler<std::string>(UIEventID::UI_FORM_CLOSED,

@@ -5,6 +5,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/platform/display/screen.h"
 #include "engine/ui/canvas/canvas.h"
+#include "engine/ui/pictures/graphic.h"
 #include "engine/ui/pictures/image.h"
 #include "support/ui_test.h"
 #include "ui/hit_testers/raycasters.h"
@@ -14,6 +15,16 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+/// A graphic that counts how often anything measures it, as a walk of its canvas does.
+struct MeasuredGraphic final : Graphic {
+    Rect Extent() const override {
+        ++measured;
+        return Graphic::Extent();
+    }
+    static inline int measured = 0;
+};
+PW_COMPONENT(MeasuredGraphic);
 
 class HitTesters : public UiTest {
 protected:
@@ -124,6 +135,35 @@ TEST_F(HitTesters, TilesFollowMovesWhenToldAndTheGameTesterFollowsTheScreen) {
     Screen::SetSize({1334, 667});
     RunFrames(1);
     EXPECT_THAT(NamesAt(*root->Get<GameGraphicRaycaster>(), {984, 642}), ElementsAre("A"));
+}
+
+TEST_F(HitTesters, AListedHitTouchesOnlyListedImagesAndFollowsTheTreeAsItChanges) {
+    const Ref<Node> root = Open("<HitTester/><KarstGraphicRaycaster/>", R"(
+        <Node name="Bystanders"><MeasuredGraphic/><Node><MeasuredGraphic hit="false"/></Node></Node>
+        <Node name="A"><Image/><CUIEventScript/></Node>
+        <Node name="B"><Image/><CUIEventScript/></Node>)");
+    const auto listed = root->Get<KarstGraphicRaycaster>();
+    HitTester& engines = *root->Get<HitTester>();
+    const Vec2 middle(375, 667);
+    const auto listedAgree = [&] {
+        std::vector<std::string> expected = NamesAt(engines, middle);
+        std::erase(expected, "Bystanders");
+        return NamesAt(*listed, middle) == expected;
+    };
+
+    MeasuredGraphic::measured = 0;
+    for (int hit = 0; hit < 10; ++hit) NamesAt(*listed, middle);
+    EXPECT_EQ(MeasuredGraphic::measured, 0);
+    EXPECT_THAT(NamesAt(*listed, middle), ElementsAre("B", "A"));
+
+    root->Child("B")->SetSiblingIndex(0);
+    EXPECT_TRUE(listedAgree()) << "reordered";
+    root->Child("A")->Clone(root)->SetName("C");
+    listed->RefreshGameObject(root);
+    EXPECT_TRUE(listedAgree()) << "added";
+    root->Child("B")->SetParent(root->Child("C"));
+    EXPECT_TRUE(listedAgree()) << "moved under another";
+    EXPECT_THAT(NamesAt(*listed, middle), ElementsAre("B", "C", "A"));
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include <map>
 
+#include "engine/content/content.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout/layout_element.h"
 #include "ui/form_test.h"
 #include "ui/lists/list.h"
 #include "ui/lists/list_layout.h"
@@ -28,13 +30,13 @@ protected:
             .template GetInTree<List>();
     }
 
-    Ref<CUITableView> MakeTable(std::string_view settings, int count) {
+    Ref<CUITableView> MakeTable(std::string_view settings, int count, std::string_view more = "") {
         return Show(fmt::format(R"(<Node use="UI/Kit/ScrollView" anchor="center" size="400 300">
                                      <Edit path="Viewport/Content" anchor="top-left" pivot="top-left"/>
                                      <CUITableView on="Viewport/Content" {}/>
                                      <TableViewDemo table="Viewport/Content" item="T" count="{}"/>
-                                     <Node name="T"><Node name="Text"><Label/></Node></Node></Node>)",
-                                settings, count))
+                                     <Node name="T"><Node name="Text"><Label/></Node></Node>{}</Node>)",
+                                settings, count, more))
             .GetInTree<CUITableView>();
     }
 
@@ -318,6 +320,55 @@ TEST_F(Lists, ATableReusesItsCellsAndKeepsThemInPlaceWhenItChanges) {
     robot.RunFrames(1);
     EXPECT_TRUE(table->GetItems().empty());
     EXPECT_EQ(table->GetNode().ChildAt(0).Rect().AnchoredPosition(), Vec2(10000));
+}
+
+TEST_F(Lists, ATablesLayoutIsRebuiltOnItsChangesOnlyWhileItRuns) {
+    const auto rebuilds = [] {
+        Layout::RebuildRequested();
+        return Layout::RebuildCount();
+    };
+    // The fitter keeps the node in the layout while the table is off, and does nothing itself.
+    const Ref<CUITableView> table = MakeTable("", 20, R"(<SizeFitter on="Viewport/Content" fit="None"/>)");
+    int64_t before = rebuilds();
+    table->SetPadding(table->padding());
+    table->SetChildAlignment(table->childAlignment());
+    EXPECT_EQ(rebuilds(), before) << "nothing changed";
+
+    const Vec4 padding(1, 2, 3, 4);
+    table->SetPadding(padding);
+    EXPECT_GT(rebuilds(), before);
+    before = rebuilds();
+    table->SetChildAlignment(Alignment::BottomRight);
+    EXPECT_GT(rebuilds(), before);
+    EXPECT_EQ(std::pair(table->padding(), table->childAlignment()),
+              std::pair(padding, Alignment::BottomRight));
+
+    table->SetEnabled(false);
+    before = rebuilds();
+    table->SetPadding(Vec4(0));
+    table->SetChildAlignment(Alignment::TopLeft);
+    EXPECT_EQ(rebuilds(), before) << "a group switched off";
+    EXPECT_EQ(table->padding(), Vec4(0));
+}
+
+TEST_F(Lists, ATableMovedByAnAnimationHasItsLayoutRebuiltAsItMoves) {
+    Content::Add(
+        "animations/TestSlide.xml",
+        R"(<Animations><Clip name="Slide"><Track position="0: 0; 0.5: 0 100 0"/></Clip></Animations>)");
+    const Ref<CUITableView> table =
+        MakeTable("", 20, R"(<Animator on="Viewport/Content" clips="TestSlide"/>)");
+    robot.RunFrames(1);
+    int64_t before = Layout::RebuildCount();
+    robot.RunFrames(3);
+    EXPECT_GE(Layout::RebuildCount(), before + 3) << "once a frame while it slides";
+    robot.Wait(1);
+    before = Layout::RebuildCount();
+    robot.RunFrames(3);
+    EXPECT_EQ(Layout::RebuildCount(), before) << "not once it rests";
+
+    // A group ranks as an ordinary source among those of its node, below a layout element.
+    const Ref<LayoutElement> element = table->GetNode().Add<LayoutElement>();
+    EXPECT_LT(table->layoutPriority(), element->LayoutPriority());
 }
 
 }  // namespace

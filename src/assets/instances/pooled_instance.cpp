@@ -29,7 +29,8 @@ void CPooledInstance::Initialize(std::string templateKey, Node& go, CAsset* asse
     MeshRenderers = go.GetAllInTree<MeshRenderer>();
     std::erase_if(MeshRenderers, [](Ref<MeshRenderer> mesh) { return bool(mesh.As<SkinnedMeshRenderer>()); });
     LineRenderers = go.GetAllInTree<LineRenderer>();
-    mecAnim = go.GetInTree<Animator>();
+    // The object's own animator: one deeper in the tree animates a part, and is that part's to drive.
+    mecAnim = go.Get<Animator>();
 
     ParticleInitStates.clear();
     for (const Ref<ParticleEmitter>& emitter : Particles)

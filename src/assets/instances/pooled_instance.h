@@ -66,7 +66,7 @@ public:
     std::vector<Ref<MeshRenderer>> MeshRenderers;  // without the skinned ones
     std::vector<Ref<SkinnedMeshRenderer>> SkinnedRenderers;
     std::vector<Ref<LineRenderer>> LineRenderers;
-    Ref<Animator> mecAnim;
+    Ref<Animator> mecAnim;  // the engine has no older animation component beside it
 
     std::string m_templateKey;  // the template's path
     Vec3 m_defaultScale{1};

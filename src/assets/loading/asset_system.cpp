@@ -8,6 +8,7 @@
 #include "core/pools/class_pool.h"
 #include "engine/base/lifetime/per_run.h"
 #include "engine/base/time.h"
+#include "engine/engine.h"
 
 namespace pw {
 namespace {
@@ -84,6 +85,12 @@ CAsset* ABSystem::LoadImme(std::string_view refTag, enResType resType, std::stri
 
 void ABSystem::OnFrame() {
     if (Time::FrameCount() % kFramesPerRest != 0) DrainLoadList();
+}
+
+// The handles first, so that what only they held is unused by the time the engine looks.
+void ABSystem::FreeUnreferenced() {
+    ui().UnloadPass();
+    ReleaseUnusedNow();
 }
 
 void ABSystem::OnPhysicsStep() {

@@ -27,7 +27,8 @@ public:
 
     virtual void Init() = 0;
 
-    /// Frees at once what nothing references.
+    /// Frees at once what nothing references. Memory goes back as its last holder lets go: there is no
+    /// collector to run or wait for.
     virtual void GC() = 0;
 
     virtual CAsset* LoadAsync(std::string_view refTag, enResType resType, std::string_view path,
@@ -69,7 +70,10 @@ public:
     static AbUISystem& ui();
 
     void Init() override {}
-    void GC() override { ui().UnloadPass(); }
+    void GC() override { FreeUnreferenced(); }
+
+    /// What GC does, for those that run while there may be no asset system.
+    static void FreeUnreferenced();
     CAsset* LoadAsync(std::string_view refTag, enResType resType, std::string_view path,
                       CAsset::DoneCallback finishFunc, bool isAbRes = true) override;
     CAsset* LoadImme(std::string_view refTag, enResType resType, std::string_view path,

@@ -19,6 +19,7 @@ constexpr std::string_view UseArialFont[] = {"Chinese",    "Chinese_tw", "Thaila
 constexpr int kFallbackCurrency = 57;
 
 RunValue<const pb::t_ExchangeRate*> myExchangeRate;
+RunValue<const pb::t_Language*> languageRow;
 
 std::string_view KnownLanguage() {
     const std::string& language = PlayerLocale::Current().NormalisedLanguage();
@@ -54,9 +55,12 @@ std::string GetFernhollowStringById(int id, Ref<Label> target, int) {
 }
 
 std::string GetTextById(std::string_view key) {
-    const auto* row = XlsxData::Shared().GetLanguageTableById(*LanguageNumber(KnownLanguage()));
+    const auto* row = *languageRow =
+        XlsxData::Shared().GetLanguageTableById(*LanguageNumber(KnownLanguage()));
     return ReportIfEmpty(Column(row, key), "keyed", key);
 }
+
+const pb::t_Language* mylanguage() { return *languageRow; }
 
 std::string GetCashOutText(int id, std::string_view language) {
     const auto* row = XlsxData::Shared().GetCashOutLocalzationById(id);

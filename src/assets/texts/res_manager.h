@@ -14,7 +14,8 @@ class Label;
 
 namespace pb {
 struct t_ExchangeRate;
-}
+struct t_Language;
+}  // namespace pb
 
 /// Texts in the player's language, or in English if that is unknown. A text that does not exist comes
 /// back empty, and is a fault. Arabic comes in logical order. Main thread only.
@@ -25,6 +26,10 @@ std::string GetFernhollowStringById(int id, Ref<Label> target = nullptr, int fon
 
 /// The text of one of the keys of `t_Language`.
 std::string GetTextById(std::string_view key);
+
+/// The row of `t_Language` that the last keyed text came from, of the player's language or of English;
+/// none before the first, or where the table lacks that row.
+const pb::t_Language* mylanguage();
 
 /// The cash-out text of that id in the given language, or else in English.
 std::string GetCashOutText(int id, std::string_view language);

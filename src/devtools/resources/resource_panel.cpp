@@ -64,7 +64,7 @@ void ResourcePanel::OnCreate() {
 }
 
 void ResourcePanel::OnDestroy() {
-    ABSystem::ui().UnloadPass();
+    ABSystem::FreeUnreferenced();
     CUIComponent::OnDestroy();
 }
 
@@ -97,11 +97,11 @@ void ResourcePanel::ListObjects(enResType kind) {
     uiSearchResultTableView->SetItemCount(static_cast<int>(data.size()));
 }
 
-// A shader that the device refuses is never loaded.
 void ResourcePanel::ListShaders() {
     for (const LoadedObject& shader : StartOver(FindShaders))
-        CreateButton(fmt::format("[<color=green>{}</color>]{}\nisSupported:True renderQueue:{}",
-                                 EscapeRichText(shader.name), SizeText(shader.bytes), shader.renderQueue));
+        CreateButton(fmt::format("[<color=green>{}</color>]{}\nisSupported:{} renderQueue:{}",
+                                 EscapeRichText(shader.name), SizeText(shader.bytes),
+                                 shader.supported ? "True" : "False", shader.renderQueue));
 }
 
 void ResourcePanel::OnInitItem(std::optional<CTableCell>& cell, int index, int) {

@@ -127,10 +127,10 @@ const std::string& AudioClip::StreamedFrom() const {
 
 void AudioClip::Unload(std::string_view path) { PerRun<LoadedClips>().byFile.erase(FileOf(path)); }
 
-void AudioClip::ForgetUnused() {
+void AudioClip::ForgetUnused(IdleSweep::Pace pace) {
     if (LoadedClips* loaded = PerRunIfMade<LoadedClips>())
-        IdleSweep::Sweep(loaded->byFile,
-                         [](const Held& held) { return IdleSweep::HeldElsewhere(held.clip.data_); });
+        IdleSweep::Sweep(
+            loaded->byFile, [](const Held& held) { return IdleSweep::HeldElsewhere(held.clip.data_); }, pace);
 }
 
 void ParseField(std::string_view text, AudioClip& clip) {

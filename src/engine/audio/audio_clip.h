@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/lifetime/idle_sweep.h"
+
 namespace pw {
 
 /// A recorded sound: a cheap handle, false when empty.
@@ -29,7 +31,7 @@ public:
 
     /// One idle sweep: forgets the clips that nothing has held for a while. They are read again when asked
     /// for.
-    static void ForgetUnused();
+    static void ForgetUnused(IdleSweep::Pace pace = IdleSweep::Pace::Idle);
 
     explicit operator bool() const { return data_ != nullptr; }
     bool operator==(const AudioClip&) const = default;

@@ -95,9 +95,10 @@ Ref<Node> Instantiate(std::string_view path, Ref<Node> parent) {
 
 void Unload(std::string_view path) { PerRun<Library>().prototypes.erase(LowerCased(path)); }
 
-void ForgetUnused() {
+void ForgetUnused(IdleSweep::Pace pace) {
     if (Library* library = PerRunIfMade<Library>())
-        IdleSweep::Sweep(library->prototypes, [](const Held& held) { return held.handedOut; });
+        IdleSweep::Sweep(
+            library->prototypes, [](const Held& held) { return held.handedOut; }, pace);
 }
 
 std::vector<std::string> List() {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/lifetime/idle_sweep.h"
 #include "engine/scene/node.h"
 
 namespace pw {
@@ -29,7 +30,7 @@ Ref<Node> Instantiate(std::string_view path, Ref<Node> parent = nullptr);
 void Unload(std::string_view path);
 
 /// One idle sweep: drops the prototypes that only Instantiate has used, and that it has not for a while.
-void ForgetUnused();
+void ForgetUnused(IdleSweep::Pace pace = IdleSweep::Pace::Idle);
 
 /// The paths of all templates.
 std::vector<std::string> List();

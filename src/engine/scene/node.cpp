@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/base/faults.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/base/strings.h"
 #include "engine/scene/lifetime/remains.h"
 #include "engine/scene/lifetime/scratch.h"
@@ -14,6 +15,10 @@
 
 namespace pw {
 namespace {
+
+struct TreeRevisions {
+    uint64_t latest = 1;
+};
 
 std::string TypeName(const std::type_info& type) {
     const std::unique_ptr<char, decltype(&std::free)> name(
@@ -67,8 +72,16 @@ void Node::SetLayerOfTree(int layer) {
     ForEachInTree([layer](Node& node) { node.layer_ = layer; });
 }
 
+uint64_t Node::TreeRevision() {
+    const TreeRevisions* revisions = PerRunIfMade<TreeRevisions>();
+    return revisions ? revisions->latest : 0;
+}
+
+void Node::NoteTreeChange() { ++PerRun<TreeRevisions>().latest; }
+
 void Node::SetActive(bool active) {
     if (std::exchange(active_, active) == active) return;
+    NoteTreeChange();
     RefreshActive();
     if (parent_) parent_->Notify(&Component::OnChildrenChanged);
 }
@@ -114,6 +127,7 @@ bool Node::IsWithin(const Node& ancestor) const {
 void Node::Adopt(std::shared_ptr<Node> child) {
     child->parent_ = this;
     children_.push_back(child);
+    NoteTreeChange();
     child->MarkMoved();
     if (child->rect_) child->rect_->Apply();
     child->RefreshActive();
@@ -124,6 +138,7 @@ std::shared_ptr<Node> Node::Detach() {
     auto self = std::static_pointer_cast<Node>(shared_from_this());
     if (Node* parent = std::exchange(parent_, nullptr)) {
         std::erase(parent->children_, self);
+        NoteTreeChange();
         parent->Notify(&Component::OnChildrenChanged);
     }
     return self;
@@ -173,6 +188,7 @@ void Node::SetSiblingIndex(int index) {
         std::rotate(from, from + 1, to + 1);
     else
         std::rotate(to, from, from + 1);
+    NoteTreeChange();
     parent_->Notify(&Component::OnChildrenChanged);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -203,6 +204,16 @@ public:
 
     /// The node's anchored rectangle; a node without one gets it now.
     RectTransform& Rect();
+
+    /// Grows whenever a node is added, removed, reordered, shown or hidden, or a component starts or stops
+    /// running: whatever may change the order in which a canvas draws its graphics.
+    static uint64_t TreeRevision();
+
+    /// Tells the node's running components that an animation has just written to the node.
+    void NotifyAnimated() { Notify(&Component::OnAnimated); }
+
+    /// For a change that TreeRevision counts.
+    static void NoteTreeChange();
 
 private:
     friend class RectTransform;

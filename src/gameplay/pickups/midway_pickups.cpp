@@ -98,9 +98,13 @@ void CenterItemMange::SpwanRewardItem() {
 }
 
 void CenterItemMange::GetGoldCenterItemRoot(bool isRedLeve) {
-    if (PlayerData::Intance().GoldNumber() > kTooMuchGold) return;
-    for (const Ref<CenterItemRoot>& holder : GetRandomNumber(isRedLeve ? 1 : kGoldHolders))
-        holder->SpwanReward(MidwayReward::Gold);
+    const PlayerData& data = PlayerData::Intance();
+    if (data.GoldNumber() > kTooMuchGold) return;
+    const int wanted = isRedLeve ? 1 : kGoldHolders;
+    // Too few holders to draw from all turn to gold, the one with the fruit too.
+    const std::vector<Ref<CenterItemRoot>> golden =
+        std::ssize(data.CenterItemList) < wanted ? data.CenterItemList : GetRandomNumber(wanted);
+    for (const Ref<CenterItemRoot>& holder : golden) holder->SpwanReward(MidwayReward::Gold);
 }
 
 std::vector<Ref<CenterItemRoot>> CenterItemMange::GetRandomNumber(int needCount) {

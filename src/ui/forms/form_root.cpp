@@ -98,6 +98,12 @@ void CUIForm::Open(std::string_view formPath, Ref<Camera> camera, int sequence, 
         canvas->SetMode(camera ? CanvasMode::Camera : CanvasMode::Overlay);
         canvas->SetPlaneDistance(kPlaneDistance);
     }
+    // A scaler fits its canvas as it is enabled. The canvas has fitted itself to the new mode already, so
+    // here the refresh changes nothing and costs one more fit; it keeps the scaler on for the open form.
+    if (canvasScaler) {
+        canvasScaler->SetEnabled(false);
+        canvasScaler->SetEnabled(true);
+    }
     Open(sequence, exist, openOrder);
 }
 
@@ -190,6 +196,12 @@ void CUIForm::SetDisplayOrder(int openOrder) {
     if (canvas) {
         m_sortingOrder = CalculateSortingOrder(m_priority, openOrder);
         canvas->SetSortingOrder(m_sortingOrder);
+        // A canvas switched on goes last among those of its order, so the form reordered latest draws
+        // over another of the same order.
+        if (canvas->Enabled()) {
+            canvas->SetEnabled(false);
+            canvas->SetEnabled(true);
+        }
     }
     Notify([this](CUIComponent& component) { component.SetSortingOrder(m_sortingOrder); });
 }
@@ -217,6 +229,8 @@ void CUIForm::Appear(enFormHideFlag hideFlag, bool /*dispatchVisibleChangedEvent
 void CUIForm::SetShown(bool shown) {
     m_isHided = !shown;
     SetCanvasEnable(shown);
+    // Whoever drew the hidden canvas in another order meanwhile, the form comes back at its own.
+    if (shown && canvas) canvas->SetSortingOrder(m_sortingOrder);
     if (graphicRaycaster) graphicRaycaster->SetEnabled(shown && !m_disableInput);
     for (const RelatedScene& scene : m_relatedScenes) {
         CUIUtility::SetGameObjectLayer(scene.root,

@@ -44,7 +44,7 @@ void BalanceBar::OnCreate() {
     coins_ = Child<Label>("Image/Text");
     localMoneyText = Child<Label>("localMoney/Text");
     Listen(CashOutEventName::BonusChange, &BalanceBar::BonusChange);
-    Listen(KeyName::BonusShow, &BalanceBar::ShowLocalMoney);
+    Listen(KeyName::BonusShow, &BalanceBar::BonusShow);
     Show();
 }
 
@@ -62,6 +62,11 @@ void BalanceBar::BonusChange() {
     CountLabel(coins_, 0, kSteps, [from = std::exchange(lastBonus, to), to](double step) {
         return FormatBalanceBar(from + (to - from) * static_cast<int>(step) / kSteps);
     });
+}
+
+// Cash mode once granted stays on for the screen's life; a late answer without it takes nothing away.
+void BalanceBar::BonusShow() {
+    if (PlayerDataManger::Instance().IsBuyUser) ShowLocalMoney();
 }
 
 void BalanceBar::ShowLocalMoney() {

@@ -31,6 +31,7 @@ public:
 private:
     void OnCreate() override;
     void BonusChange();
+    void BonusShow();
     void ShowLocalMoney();
 
     bool counts_ = true;  // a change is counted up rather than shown at once

@@ -35,6 +35,13 @@ void CLayoutGroup::SetChildAlongAxis(Ref<Node> child, int axis, float position, 
     if (child) Layout::PlaceChild(*child, axis, position, size);
 }
 
+void CLayoutGroup::OnDisable() {
+    // The group no longer runs, so SetDirty would ask nothing: the layout that it leaves is rebuilt all
+    // the same. The engine's group asks once more; the second request is free.
+    Layout::Request(GetNode());
+    LayoutGroup::OnDisable();
+}
+
 void CLayoutGroup::OnRectResized() {
     if (isRootLayoutGroup()) SetDirty();
 }

@@ -13,6 +13,13 @@ public:
     /// Left, top, right, bottom.
     Vec4 padding() const { return Padding(); }
     Alignment childAlignment() const { return GetAlignment(); }
+    // Unlike the engine's group, these ask through SetDirty, and so not while the group is switched off.
+    void SetPadding(Vec4 value) { SetProperty(padding_, value); }
+    void SetChildAlignment(Alignment value) { SetProperty(alignment_, value); }
+
+    /// Among the layout sources on its node, a group ranks as an ordinary one.
+    int layoutPriority() const { return 0; }
+    int LayoutPriority() const final { return layoutPriority(); }
 
     RectTransform& rectTransform() const { return GetNode().Rect(); }
     const std::vector<Ref<Node>>& rectChildren() const { return m_RectChildren; }
@@ -53,6 +60,8 @@ protected:
     void SetChildAlongAxis(Ref<Node> child, int axis, float position, float size);
 
     void OnEnable() override { SetDirty(); }
+    void OnDisable() override;
+    void OnAnimated() override { SetDirty(); }
     void OnChildrenChanged() override { SetDirty(); }
     void OnRectResized() override;
 

@@ -62,7 +62,10 @@ void Rig::Show(float seconds) {
         Vec3 value = std::exchange(tie.wanted, tie.rest);
         if (fadeLeft_ > 0 && !channel.Jumps())
             value = glm::mix(value, tie.fadingFrom, fadeLeft_ / fadeSeconds_);
-        if (std::exchange(tie.shown, value) != value && tie.node) Write(tie, channel.aspect);
+        if (std::exchange(tie.shown, value) != value && tie.node) {
+            Write(tie, channel.aspect);
+            tie.node->NotifyAnimated();
+        }
     }
 }
 

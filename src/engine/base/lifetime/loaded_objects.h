@@ -20,7 +20,8 @@ struct LoadedObject {
     std::string name;
     int64_t bytes = 0;
     HideFlags hideFlags = HideFlags::None;
-    int renderQueue = 0;  // of a shader: lower is drawn earlier
+    int renderQueue = 0;    // of a shader: lower is drawn earlier
+    bool supported = true;  // of a shader: the renderer compiled and linked it
 };
 
 /// What is loaded, for the developer tools. Main thread only.

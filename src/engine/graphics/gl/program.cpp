@@ -105,14 +105,15 @@ void main() {
     result = color;
 })";
 
-void NoteLoaded(GLuint program, Program::Features features) {
+/// A refused program is listed too, so that the developer tools can tell what the renderer would not take.
+void NoteLoaded(GLuint program, Program::Features features, bool linked) {
     constexpr int kWorldQueue = 2000, kFlatQueue = 3000;
     GLint bytes = 0;
-    glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &bytes);
+    if (linked) glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &bytes);
     const std::string name = (features.shader ? features.shader->name : EnumName(features.shading)) +
                              (features.textured ? "/Textured" : "/Plain") + (features.fog ? "/Fog" : "");
-    LoadedObjects::Note(
-        {LoadedKind::Shader, name, bytes, HideFlags::Internal, features.fog ? kWorldQueue : kFlatQueue});
+    LoadedObjects::Note({LoadedKind::Shader, name, bytes, HideFlags::Internal,
+                         features.fog ? kWorldQueue : kFlatQueue, linked});
 }
 
 /// Gives the compiler's complaints.
@@ -144,8 +145,8 @@ Program::Program(Features features) : id_(glCreateProgram()) {
 
     GLint linked = GL_FALSE;
     glGetProgramiv(id_, GL_LINK_STATUS, &linked);
+    NoteLoaded(id_, features, linked);
     if (linked) {
-        NoteLoaded(id_, features);
         if (features.shader) ListProperties();
         return;
     }

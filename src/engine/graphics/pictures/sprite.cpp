@@ -62,13 +62,16 @@ public:
     void Forget(std::string_view path) { sprites_.erase(LowerCased(path)); }
 
     // Pictures are read again from their files, so their texels need not stay while nothing draws them.
-    void Sweep() {
+    void Sweep(IdleSweep::Pace pace) {
         for (const auto& [name, data] : sprites_)
             if (data->texture) data->texture->ForgetTexelsIfUnread();
         // Its texture alone may be held, by a material.
-        IdleSweep::Sweep(sprites_, [](const std::shared_ptr<Sprite::Data>& data) {
-            return IdleSweep::HeldElsewhere(data) || IdleSweep::HeldElsewhere(data->texture);
-        });
+        IdleSweep::Sweep(
+            sprites_,
+            [](const std::shared_ptr<Sprite::Data>& data) {
+                return IdleSweep::HeldElsewhere(data) || IdleSweep::HeldElsewhere(data->texture);
+            },
+            pace);
     }
 
     std::shared_ptr<Sprite::Data> Find(std::string_view path) {
@@ -127,8 +130,8 @@ std::vector<Sprite> Sprite::Sheet(std::string_view folder) {
 
 void Sprite::Unload(std::string_view path) { PerRun<Library>().Forget(path); }
 
-void Sprite::ForgetUnused() {
-    if (Library* library = PerRunIfMade<Library>()) library->Sweep();
+void Sprite::ForgetUnused(IdleSweep::Pace pace) {
+    if (Library* library = PerRunIfMade<Library>()) library->Sweep(pace);
 }
 
 void Sprite::AddBorders(std::string_view folder, std::string_view list) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/lifetime/idle_sweep.h"
 #include "engine/base/maths/math.h"
 #include "engine/graphics/pictures/texture.h"
 
@@ -37,7 +38,7 @@ public:
 
     /// One idle sweep: gives back the texels that nothing has read since the last, and forgets the sprites
     /// that nothing has held for a while. A sprite asked for again is read again.
-    static void ForgetUnused();
+    static void ForgetUnused(IdleSweep::Pace pace = IdleSweep::Pace::Idle);
 
     /// Takes in a list of borders as the build writes them, whose paths lie under `folder`.
     static void AddBorders(std::string_view folder, std::string_view list);

@@ -112,6 +112,17 @@ constexpr int64_t kKeptAfterCopy = int64_t(4) << 20;  // bytes
 struct Copied {
     std::vector<std::pair<std::weak_ptr<Texture>, int64_t>> textures;  // the latest last, and their bytes
     int64_t bytes = 0;
+
+    /// Gives back the oldest texels until no more than `kept` bytes of them stay.
+    void KeepAtMost(int64_t kept) {
+        size_t given = 0;
+        while (bytes > kept && given < textures.size()) {
+            const auto& [oldest, itsBytes] = textures[given++];
+            if (const TexturePtr held = oldest.lock()) held->ForgetTexels();
+            bytes -= itsBytes;
+        }
+        textures.erase(textures.begin(), textures.begin() + ptrdiff_t(given));
+    }
 };
 
 }  // namespace
@@ -121,13 +132,11 @@ void Texture::ForgetTexelsSoon(const TexturePtr& texture) {
     const int64_t bytes = int64_t(sizeof(Texel)) * texture->width_ * texture->height_;
     copied.textures.emplace_back(texture, bytes);
     copied.bytes += bytes;
-    size_t kept = 0;
-    while (copied.bytes > kKeptAfterCopy) {
-        const auto& [oldest, itsBytes] = copied.textures[kept++];
-        if (const TexturePtr held = oldest.lock()) held->ForgetTexels();
-        copied.bytes -= itsBytes;
-    }
-    copied.textures.erase(copied.textures.begin(), copied.textures.begin() + ptrdiff_t(kept));
+    copied.KeepAtMost(kKeptAfterCopy);
+}
+
+void Texture::ForgetCopiedTexels() {
+    if (Copied* copied = PerRunIfMade<Copied>()) copied->KeepAtMost(0);
 }
 
 bool Texture::ForgetTexelsIfUnread() {

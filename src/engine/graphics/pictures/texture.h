@@ -88,6 +88,9 @@ public:
     /// level, while those copied since come to little; then they are given back.
     static void ForgetTexelsSoon(const TexturePtr& texture);
 
+    /// Gives back at once the texels that ForgetTexelsSoon still keeps.
+    static void ForgetCopiedTexels();
+
     bool HoldsTexels() const { return !texels_.empty(); }
 
     /// A byte a texel, for one made by CreateCoverage; otherwise empty. Reading it does not make the texels.

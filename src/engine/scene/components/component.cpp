@@ -27,6 +27,7 @@ void Component::Refresh() {
     if (active() && !std::exchange(created_, true)) Guarded("creation hook", [this] { OnCreate(); });
     if (running_ == (active() && enabled_)) return;
     running_ = !running_;
+    Node::NoteTreeChange();
     if (running_) {
         if (!started_) Scene::Current().AwaitStart(*this);
         Guarded("enable hook", [this] { OnEnable(); });

@@ -104,6 +104,7 @@ protected:
     virtual void OnRectResized() {}
     virtual void OnChildrenChanged() {}  // one was added, removed, reordered, resized, shown or hidden
     virtual void OnParentChanged() {}    // of its node or an ancestor
+    virtual void OnAnimated() {}         // an animation has written to its node
 
 private:
     friend class Node;

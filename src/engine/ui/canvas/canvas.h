@@ -59,6 +59,9 @@ public:
     /// Whether it is drawn before the other; both must be drawn in their own right.
     bool LiesUnder(const Canvas& other) const;
 
+    /// The tree revision at which its graphics last learnt their draw depths; see Graphic::DrawDepth.
+    uint64_t& DepthsRevision() { return depthsRevision_; }
+
     void Describe(Fields& fields) override;
     void Modify(CanvasState& state) override;
 
@@ -80,6 +83,7 @@ private:
     bool ownOrder_ = false;
     bool behindMeshes_ = false;
     float scaleFactor_ = 1;
+    uint64_t depthsRevision_ = 0;
 };
 
 }  // namespace pw

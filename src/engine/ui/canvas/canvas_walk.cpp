@@ -72,14 +72,16 @@ void CanvasWalk::Descend(Node& node, const CanvasState& state) {
     for (int i = 0; i < node.ComponentCount(); ++i) {
         auto* part = dynamic_cast<CanvasPart*>(&node.ComponentAt(i));
         Graphic* graphic = part && part->IsRunning() ? part->AsGraphic() : nullptr;
-        if (graphic && !state.Hides(graphic->Extent(), kOverhang)) Visit(*graphic, state, depth_++);
+        if (graphic && (keepsScrolledAway_ || !state.Hides(graphic->Extent(), kOverhang)))
+            Visit(*graphic, state, depth_++);
     }
     for (int i = 0; i < node.ChildCount(); ++i) {
         Node& child = node.ChildAt(i);
         if (!child.Active()) continue;
         CanvasState below = state;
         below.matrix = Below(state.matrix, child);
-        if (state.cullMargin && child.HasRect() && below.Hides(child.Rect().Local(), *state.cullMargin))
+        if (!keepsScrolledAway_ && state.cullMargin && child.HasRect() &&
+            below.Hides(child.Rect().Local(), *state.cullMargin))
             continue;
         if (ApplyParts(child, below) && Enters(child, below)) Descend(child, below);
     }

@@ -4,9 +4,11 @@
 
 namespace pw {
 
-/// Meets the running graphics of a canvas in the order they are drawn, leaving out those scrolled away.
+/// Meets the running graphics of a canvas in the order they are drawn, leaving out those scrolled away
+/// unless it is told to keep them.
 class CanvasWalk {
 public:
+    explicit CanvasWalk(bool keepsScrolledAway = false) : keepsScrolledAway_(keepsScrolledAway) {}
     virtual ~CanvasWalk() = default;
 
     void Run(Node& top, bool forDrawing = false);
@@ -24,6 +26,7 @@ protected:
 private:
     void Descend(Node& node, const CanvasState& state);
 
+    bool keepsScrolledAway_;
     int depth_ = 0;
 };
 

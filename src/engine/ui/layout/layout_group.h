@@ -31,15 +31,15 @@ protected:
 
     float PaddingAlong(int axis) const { return padding_[axis] + padding_[axis + 2]; }
 
+    // Open to a subclass that asks for its layout in its own way.
+    Vec4 padding_{0};
+    Alignment alignment_;
+
     /// The node's size less the padding.
     float Room(int axis) const;
 
     /// How far from the left or top edge something of that size starts.
     float StartOf(int axis, float size) const;
-
-private:
-    Vec4 padding_{0};
-    Alignment alignment_;
 };
 
 /// Lines the children up along one axis.

@@ -8,18 +8,17 @@ namespace pw {
 
 PW_COMPONENT(Graphic);
 
-namespace {
-
+/// Tells every graphic of a canvas its depth, so that a hit test that sorts many asks no more walks.
 struct DepthFinder final : CanvasWalk {
+    explicit DepthFinder(uint64_t revision) : CanvasWalk(true), revision(revision) {}
+
     void Visit(Graphic& graphic, const CanvasState&, int depth) override {
-        if (&graphic == wanted) found = depth;
+        graphic.depth_ = depth;
+        graphic.depthRevision_ = revision;
     }
 
-    const Graphic* wanted = nullptr;
-    int found = -1;
+    uint64_t revision;
 };
-
-}  // namespace
 
 void ParseField(std::string_view text, Graphic::Look& look) {
     const auto material = std::make_shared<Material>();
@@ -32,11 +31,14 @@ void ParseField(std::string_view text, Graphic::Look& look) {
 
 Ref<Canvas> Graphic::GetCanvas() const { return GetNode().GetInParents<Canvas>(); }
 
+// Scrolling leaves the order as it is, and so does not count as a change.
 int Graphic::DrawDepth() const {
-    DepthFinder finder;
-    finder.wanted = this;
-    if (const Ref<Canvas> canvas = GetCanvas()) finder.Run(canvas->Root().GetNode());
-    return finder.found;
+    const Ref<Canvas> canvas = GetCanvas();
+    if (!canvas) return -1;
+    Canvas& root = canvas->Root();
+    const uint64_t revision = Node::TreeRevision();
+    if (std::exchange(root.DepthsRevision(), revision) != revision) DepthFinder(revision).Run(root.GetNode());
+    return depthRevision_ == revision ? depth_ : -1;
 }
 
 Rect Graphic::Area() const { return GetNode().Rect().Local(); }

@@ -27,7 +27,8 @@ public:
     /// The nearest canvas on its node or above it.
     Ref<Canvas> GetCanvas() const;
 
-    /// Greater is drawn later within its outermost canvas; -1 when it is not drawn.
+    /// Greater is drawn later within its outermost canvas, whether scrolled away or not; -1 when it is not
+    /// drawn. The depths of a canvas are worked out together, and again only once the tree has changed.
     int DrawDepth() const;
 
     /// Its node's rectangle, in the node's own space.
@@ -61,10 +62,14 @@ private:
     };
     friend void ParseField(std::string_view text, Look& look);
 
+    friend struct DepthFinder;
+
     Color color_;
     bool hitTarget_ = true;
     float hitPadding_ = 0;
     Look look_;
+    mutable int depth_ = -1;
+    mutable uint64_t depthRevision_ = 0;  // of the tree, when `depth_` was found
 };
 
 }  // namespace pw

@@ -187,9 +187,10 @@ MeshPtr Models::Load(std::string_view request) {
     }
 }
 
-void Models::ForgetUnused() {
+void Models::ForgetUnused(IdleSweep::Pace pace) {
     if (Loaded* loaded = PerRunIfMade<Loaded>())
-        IdleSweep::Sweep(*loaded, [](const Held& held) { return IdleSweep::HeldElsewhere(held.mesh); });
+        IdleSweep::Sweep(
+            *loaded, [](const Held& held) { return IdleSweep::HeldElsewhere(held.mesh); }, pace);
 }
 
 void ParseField(std::string_view text, MeshPtr& mesh) { mesh = text.empty() ? nullptr : LoadOrThrow(text); }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/base/lifetime/idle_sweep.h"
 #include "engine/world/mesh.h"
 
 namespace pw {
@@ -14,7 +15,7 @@ namespace Models {
 MeshPtr Load(std::string_view request);
 
 /// One idle sweep: forgets the meshes that nothing has held for a while. They are read again when asked for.
-void ForgetUnused();
+void ForgetUnused(IdleSweep::Pace pace = IdleSweep::Pace::Idle);
 
 }  // namespace Models
 
