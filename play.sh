@@ -4,9 +4,5 @@ set -eu
 root=$(cd "$(dirname "$0")" && pwd)
 
 "$root/tools/install.sh" play
-(
-    cd "$root"
-    [ -f build/release/build.ninja ] || cmake --preset release --log-level=WARNING
-    cmake --build --preset release --target plankway
-)
+"$root/tools/build.sh" plankway
 exec "$root/build/release/bin/plankway" "$@"

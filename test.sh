@@ -4,6 +4,5 @@ set -eu
 cd "$(dirname "$0")"
 
 tools/install.sh play test
-cmake --preset release --log-level=WARNING
-cmake --build --preset release --target all check-layers
+tools/build.sh all check-layers
 ctest --preset release --parallel "$(nproc)" "$@"

@@ -1,20 +1,47 @@
 #!/bin/sh
 # Installs whatever is missing of the named groups of packages.txt: install.sh play [test]
+# The package tools' own output goes to a file, which is shown only when they fail.
 set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+log=$root/build/install.log
+shown_on_failure=30
 
 wanted=$(awk -v groups=" $* " '
     /^\[/ { taken = index(groups, " " substr($0, 2, length($0) - 2) " "); next }
-    taken && /^[a-z]/' "$(dirname "$0")/packages.txt")
+    taken && /^[a-z]/' "$root/tools/packages.txt")
 
 missing=
+count=0
 for package in $wanted; do
-    dpkg-query -W -f '${Status}\n' "$package" 2>/dev/null | grep -q 'ok installed' || missing="$missing $package"
+    dpkg-query -W -f '${Status}\n' "$package" 2>/dev/null | grep -q 'ok installed' && continue
+    missing="$missing $package"
+    count=$((count + 1))
 done
 [ -n "$missing" ] || exit 0
 
-echo "Installing:$missing"
+# The first few names say what this is; all of them are in the log.
+named=$(echo $missing | awk '{ for (i = 1; i <= NF && i <= 3; i++) printf "%s%s", (i > 1 ? ", " : ""), $i }')
+[ "$count" -le 3 ] || named="$named and $((count - 3)) more"
+[ "$count" = 1 ] && what=package || what=packages
+echo "Installing $count Debian $what ($named); the tools' output goes to $log"
+
 as_root=
-[ "$(id -u)" = 0 ] || as_root=sudo
-$as_root apt-get update -qq
-# shellcheck disable=SC2086
-$as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
+if [ "$(id -u)" != 0 ]; then
+    as_root=sudo
+    # Asked for here, where the password prompt can still reach the user.
+    sudo -v
+fi
+
+mkdir -p "$(dirname "$log")"
+status=0
+{
+    echo "Installing:$missing"
+    $as_root apt-get update -q &&
+        # shellcheck disable=SC2086
+        $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
+} >"$log" 2>&1 </dev/null || status=$?
+if [ "$status" != 0 ]; then
+    echo "The installation failed; the last lines of $log:" >&2
+    tail -n "$shown_on_failure" "$log" >&2
+    exit "$status"
+fi

@@ -13,6 +13,7 @@
 #include "engine/graphics/pictures/sprite.h"
 #include "engine/platform/application.h"
 #include "engine/platform/display/window.h"
+#include "engine/platform/log_file.h"
 #include "engine/platform/main_loop.h"
 #include "engine/settings.h"
 #include "engine/text/fonts/font_library.h"
@@ -38,9 +39,10 @@ void PrepareFirstScreen() {
     }
 }
 
-void Play(int argc, char** argv) {
+void Play(int argc, char** argv, LogFile& log) {
     using namespace Settings;
     if (!ReadCommandLine(argc, argv, {&kSaveDir, &kLanguage, &kSize, &kNoCashMode, &kDevelopment})) return;
+    log.Open(SaveFolder(), kDevelopment.IsOn());
 
     PrepareFirstScreen();
     const Size size = WindowSize({});
@@ -59,13 +61,14 @@ void Play(int argc, char** argv) {
 }  // namespace pw
 
 int main(int argc, char** argv) {
+    pw::LogFile log;
     try {
         do {
-            pw::Play(argc, argv);
+            pw::Play(argc, argv, log);
         } while (pw::Application::TakeRestartRequest());
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "plankway: {}\n", error.what());
+        log.TellPlayer(fmt::format("plankway: {}", error.what()));
         return EXIT_FAILURE;
     }
 }

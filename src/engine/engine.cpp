@@ -79,7 +79,11 @@ Engine::Engine(const EngineOptions& options) {
 }
 
 Engine::~Engine() {
-    // First, since what the other threads call back into is about to go.
+    // While the whole scene is there to take what they pay, and before the save's last commit. A server
+    // that keeps the books still hears of what they earned.
+    Http::SendBeforeTheEnd([] { PerRun<Scheduler>().HastenSureCalls(); });
+
+    // Next, since what the other threads call back into is about to go.
     Http::Shutdown();
     Java::Shutdown();
 

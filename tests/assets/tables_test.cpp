@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <cctype>
 #include <cstdlib>
 
 #include "assets/tables/table_files.h"
@@ -41,8 +42,7 @@ protected:
         pb::List<Row> list{{Row{.id = -3}}};
         const pb::Cells cells = list.items[0].Columns();
         std::string expected = "items {\n  id: -3\n";
-        for (std::string_view name : Split(cells.names, ',')) {
-            name = Trimmed(name);
+        for (const std::string_view name : cells.names) {
             if (name == "id") continue;
             *cells.Find(name)->text = name;
             expected += fmt::format("  {0}: \"{0}\"\n", name);
@@ -84,9 +84,35 @@ TEST_F(Tables, ATableIsReadOnceWithDefaultsForAbsentFieldsAndUnknownOnesSkipped)
     EXPECT_EQ(XlsxData::Shared().GetExchangeRateTableById(57), nullptr);
 }
 
+TEST_F(Tables, AKnownFieldOfAnotherWireTypeIsSkippedAsProtocSkipsIt) {
+    // The list's field 1 as a number; then a row with its id as a text, its country code as a number, a
+    // currency sign, its country as four fixed bytes, and at last its id as a number.
+    const std::string bytes = "\x08\x09\x0A\x0F\x0A\x01\x37\x10\x05\x22\x01$\x2D\x01\x02\x03\x04\x08\x03"s;
+    Utility::WriteFile(folder.Path() / "table", bytes);
+    ASSERT_TRUE(Run(fmt::format("protoc -I'{}/data' --decode=pb.t_ExchangeRate_List tables.proto <table",
+                                Content::DefaultFolder().string())))
+        << output;
+    std::string known;  // what protoc read into the declared fields
+    for (const std::string_view line : Split(output, '\n'))
+        if (!line.empty() && !std::isdigit(static_cast<unsigned char>(Trimmed(line).front())))
+            known += std::string(line) + "\n";
+
+    Content::Add("data/t_ExchangeRate.bytes", bytes);
+    XlsxData tables;
+    const pb::t_ExchangeRate* row = tables.GetExchangeRateTableById(3);
+    ASSERT_TRUE(row);
+    std::string ours = fmt::format("items {{\n  id: {}\n", row->id);
+    for (const auto& [name, text] : {std::pair{"CountryCode", row->CountryCode},
+                                     {"exchange_rate", row->exchange_rate},
+                                     {"currency_sign", row->currency_sign},
+                                     {"country", row->country}})
+        if (!text.empty()) ours += fmt::format("  {}: \"{}\"\n", name, text);
+    EXPECT_EQ(ours + "}\n", known);
+}
+
 TEST_F(Tables, AMissingOrUndecodableTableIsEmpty) {
     for (const std::string& bytes :
-         {"\x0A\x02\x08\x01\x0A\x7F"s, "\x0A\x02\x0A\x00"s, "\x00\x00"s, "\x0A\xFF\xFF\xFF\xFF\x0F"s}) {
+         {"\x0A\x02\x08\x01\x0A\x7F"s, "\x0A\x02\x0A\x05"s, "\x00\x00"s, "\x0A\xFF\xFF\xFF\xFF\x0F"s}) {
         Content::Add("data/t_Language.bytes", bytes);
         EXPECT_EQ(XlsxData().GetLanguageTableById(1), nullptr);
         ExpectFault("not a table");

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "cashout/cash_out_steps.h"
 #include "cashout/unbinding/device_list.h"
 #include "engine/bridge/java.h"
@@ -137,6 +139,20 @@ TEST_F(Withdrawing, ALateAnswerIsNotTakenOffAListThatHasItAlready) {
     EXPECT_EQ(TierText(0, "RemainText"), "1 left today");
 }
 
+TEST_F(Withdrawing, ALateAnswerLeavesAConfirmationOpenedSinceAlone) {
+    OpenWith(300);
+    ReachConfirmation(1);
+    server.Hold("pay/v2");
+    ApplyAndWalkAway();
+    TapWithdraw();
+    ASSERT_TRUE(robot.Sees(kConfirmation));
+    server.Serve();
+    Settle();
+    EXPECT_TRUE(robot.Sees(kConfirmation));
+    EXPECT_THAT(Sent("pay/v2"), SizeIs(1));
+    ExpectBothBalances(200);
+}
+
 TEST_F(Withdrawing, RecordsShowEveryStatusAndTheServersWordsAsTheyAre) {
     OpenWith(0);
     Tap(kScreen, "Top/RecordBtn");
@@ -161,6 +177,31 @@ TEST_F(Withdrawing, RecordsShowEveryStatusAndTheServersWordsAsTheyAre) {
     }
     EXPECT_EQ(robot.Text(Record(5, "TimeText")), "<b>{0}</b>");
     Tap(kRecords, "Bg/Top/CloseBtn");
+}
+
+TEST_F(Withdrawing, AFailedRequestKeepsTheLastRecordsAndAnUnreadableListForgetsThem) {
+    OpenWith(0);
+    const std::vector<WithdrawRecordDTO> records{{"2026-02-28 17:45:00", 2, "$", "1.50"}};
+    server.AnswerWith("paydetail", Json::Parse(ToJsonText(records)));
+    Tap(kScreen, "Top/RecordBtn");
+    Tap(kRecords, "Bg/Top/CloseBtn");
+    ASSERT_THAT(Cash().withdrawRecordDTOList.value(), SizeIs(1));
+
+    const std::function<void()> failures[] = {[&] { server.Refuse("paydetail"); },
+                                              [&] { server.Fail("paydetail"); },
+                                              [&] { server.AnswerGarbage("paydetail"); }};
+    for (const auto& fail : failures) {
+        fail();
+        Tap(kScreen, "Top/RecordBtn");
+        Tap(kRecords, "Bg/Top/CloseBtn");
+        EXPECT_TRUE(Cash().withdrawRecordDTOList);
+    }
+
+    server.AnswerWith("paydetail", Json::Parse(R"({"payTime": "a list was due"})"));
+    Tap(kScreen, "Top/RecordBtn");
+    EXPECT_FALSE(robot.Find(Record(0, "TimeText")));
+    Tap(kRecords, "Bg/Top/CloseBtn");
+    EXPECT_FALSE(Cash().withdrawRecordDTOList);
 }
 
 TEST(DeviceId, IsMaskedWhateverItsLength) {
@@ -208,6 +249,23 @@ TEST_F(Unbinding, ClosesAWithdrawalThatTheBalanceNoLongerCovers) {
     ExpectBothBalances(45);
     EXPECT_FALSE(robot.Sees(kConfirmation));
     EXPECT_EQ(robot.Text(kScreen, "AccountBalance/Bg/oldMoney/Text"), "x45");
+}
+
+TEST_F(Unbinding, WeighsTheWithdrawalAgainstTheBalanceThatTheServerTellsAfterIt) {
+    OpenWith(60);
+    ReachConfirmation(0, "shared@example.com");
+    TapApply();
+    server.Hold("unbindDevice");
+    Tap(kDeviceList, "Bg/Devices/#0/UnbindBtn");
+    Tap(kUnbindQuestion, "Bg/ConfirmBtn");
+    server.EditPlayer(robot.Sdk().DeviceId(), [](standin::Player& player) { player.balance = 55; });
+    Cash().GetCashoutUserData();
+    Settle();
+    ASSERT_EQ(Cash().Bonus(), 55);
+    server.Serve();
+    Settle();
+    ExpectBothBalances(45);
+    EXPECT_FALSE(robot.Sees(kConfirmation));
 }
 
 TEST_F(Unbinding, ALongListScrollsAndAPriceAboveTheBalanceIsNotSent) {

@@ -1,12 +1,7 @@
-#include "core/utility/collections/deep_copy.h"
+#include "core/utility/utility.h"
 #include "core/utility/collections/dictionary_view.h"
-#include "core/utility/files.h"
-#include "core/utility/role_names.h"
-#include "core/utility/scene_objects.h"
-#include "core/utility/values/bytes.h"
-#include "core/utility/values/dates.h"
-#include "core/utility/values/numbers.h"
-#include "core/utility/values/text_helpers.h"
+#include "core/utility/string_helper.h"
+#include "engine/text/locale/unicode.h"
 #include "support/engine_test.h"
 
 namespace pw {
@@ -29,6 +24,8 @@ TEST_F(Utilities, Texts) {
     EXPECT_EQ(StringHelper::GetCutString("一二三四", 4, false), "一二三四");
     EXPECT_EQ(StringUtils::ReplaceChar("#COs#red#COv##B#x#Be##COe#"), "<color=red><b>x</b></color>");
     EXPECT_EQ(StringUtils::ColorToHex(StringUtils::HexToColor("FF80007f")), "FF80007F");
+    EXPECT_EQ(StringUtils::ColorToHex({1.5f, -0.2f, 0.5f, 1}), "FF0080FF")
+        << "eight digits, whatever the colour";
     EXPECT_TRUE(StringHelper::IsAvailableString(u"a😀\xD800"));
     EXPECT_FALSE(StringHelper::IsAvailableString(u"\xD800z"));
     EXPECT_FALSE(StringHelper::IsAvailableString(u"z\xDC00"));
@@ -41,6 +38,23 @@ TEST_F(Utilities, Texts) {
                                                         {"一二三四五六七", OutOfLength},
                                                         {"一二三四五六", Vaild}};
     for (const auto& [name, result] : names) EXPECT_EQ(CheckRoleName(name), result) << name;
+}
+
+TEST_F(Utilities, RandomPicksAreWholeCharactersOfTheText) {
+    // "a😀" is two characters, and three UTF-16 units.
+    const struct {
+        const char* text;
+        int length;
+        bool picked;
+    } cases[] = {{"a😀", 2, true}, {"a😀", 3, false}, {"a😀", -1, false}, {"", 0, true}, {"", 1, false}};
+    for (const auto& [text, length, picked] : cases) {
+        const std::optional<std::string> drawn = StringHelper::GetRandomStr(text, length);
+        ASSERT_EQ(drawn.has_value(), picked) << text << " " << length;
+        if (!drawn) continue;
+        const std::u32string characters = Unicode::ToUtf32(*drawn);
+        EXPECT_EQ(std::ssize(characters), length);
+        for (const char32_t character : characters) EXPECT_TRUE(character == U'a' || character == U'😀');
+    }
 }
 
 TEST_F(Utilities, BytesNeverOverrunTheirBuffer) {

@@ -108,6 +108,29 @@ TEST_F(HttpThreaded, RepliesRacingAbortsAreEachAnsweredOnce) {
     for (const auto& count : answers) EXPECT_EQ(count, 1);
 }
 
+TEST_F(HttpThreaded, TheLastRequestsOfARunGoOutWithinASecondInAll) {
+    for (const bool lockstep : {true, false}) {
+        Http::SetLockstep(lockstep);
+        std::atomic<int> heard = 0;
+        const auto hear = [&heard](const HttpReply& reply) { heard += reply.Ok(); };
+        const HttpCall earlier = Http::Send({.url = url + "/slow?ms=300", .onDone = hear});
+        const auto start = std::chrono::steady_clock::now();
+        std::vector<HttpCall> last;
+        Http::SendBeforeTheEnd([&] {
+            for (const std::string_view path : {"/slow?ms=100", "/", "/stall"})
+                last.push_back(Http::Send({.url = url + std::string(path), .onDone = hear}));
+        });
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_TRUE(last[0].Done() && last[1].Done()) << lockstep;
+        EXPECT_FALSE(last[2].Done()) << lockstep;
+        EXPECT_FALSE(lockstep && earlier.Done()) << "what was held before is not sent now";
+        EXPECT_GE(took, Http::kPatience);
+        EXPECT_LT(took, Http::kPatience + 500ms);
+        Http::Shutdown();
+        EXPECT_EQ(heard, lockstep ? 2 : 3) << "one that went out earlier is answered meanwhile";
+    }
+}
+
 TEST_F(HttpThreaded, NothingIsCalledOrKeptAfterTheRun) {
     Http::SetLockstep(false);
     const auto owned = std::make_shared<int>();

@@ -101,6 +101,20 @@ TEST_F(LevelBuilding, ALevelCanGoOnFromTheLastOne) {
     EXPECT_FALSE(kept);
 }
 
+TEST_F(LevelBuilding, TheNextLevelFirstDestroysAllButTheLastThreeMountainsWhereverTheyAre) {
+    StartAtLevel(1);
+    // Out of the level, where the builder's clearing does not reach them.
+    const Ref<Node> aside = Node::Create("Aside");
+    const std::vector<Ref<Node>> mountains = Data().SpwanMountainList;
+    ASSERT_GT(mountains.size(), 4u);
+    for (const Ref<Node>& mountain : mountains) mountain->SetParent(aside);
+
+    CameraCtrl::intance()->GameEndCamera();
+    robot.RunFrames(1);
+    for (size_t index = 0; index < mountains.size(); ++index)
+        EXPECT_EQ(bool(mountains[index]), index + 3 >= mountains.size()) << index;
+}
+
 TEST_F(LevelBuilding, AMountainCanPulse) {
     StartAtLevel(3);
     for (int tries = 0; tries < 100; ++tries) Mountain(1).ScalMountain();

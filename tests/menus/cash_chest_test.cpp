@@ -117,6 +117,34 @@ TEST_F(Chest, ARegularPaysWithOneWatchedAdvertisementEvenIfTheServerFailsAfterIt
     EXPECT_FALSE(robot.Sees(UIFormName::CarLockForm));
 }
 
+TEST_F(Chest, AWatchedAdvertisementPaysThoughTheChestIsSkippedAtOnce) {
+    LaunchAsRegular();
+    Show(true);
+    ASSERT_TRUE(robot.RunUntil([&] { return OffersSkip(); }, 3.5));
+    robot.Tap(kChest, "Mask/OpenBtn");
+    robot.Wait(0.02);
+    robot.Tap(kChest, "Mask/SkipText");
+    ASSERT_TRUE(Closes());
+    robot.Wait(0.5);
+    EXPECT_EQ(Reported(), (Events{R"(show_cashChest "1")", R"(click_cashChest_ad "1")",
+                                  R"(show_cashChest_ad_success "1")", R"(click_cashChest_nothanks "1")"}));
+    EXPECT_EQ(Cash().Bonus(), 84);
+    EXPECT_EQ(server.PlayerOf(robot.Sdk().DeviceId()).balance, 84);
+    EXPECT_TRUE(robot.Sees(UIFormName::CarLockForm));
+    EXPECT_FALSE(robot.Sees(UIFormName::NetLoading));
+}
+
+TEST_F(Chest, AWatchedAdvertisementPaysThoughTheGameQuitsBeforeTheChestOpens) {
+    LaunchAsRegular();
+    Show(false);
+    robot.Wait(1.1);
+    robot.Tap(kChest, "Mask/OpenBtn");
+    robot.Wait(0.05);
+    Relaunch();
+    EXPECT_EQ(server.PlayerOf(robot.Sdk().DeviceId()).balance, 84);
+    EXPECT_TRUE(robot.RunUntil([] { return Cash().Bonus() == 84; }, 5));
+}
+
 TEST_F(Chest, ShowsItselfAndItsWayOutLaterAtTheEndOfALevel) {
     LaunchAsRegular();
     for (const auto& [finishesLevel, delay] : {std::pair{false, 0.2}, std::pair{true, 1.0}}) {
@@ -183,6 +211,7 @@ TEST_F(Chest, AReplyAfterItClosedOnlyEndsTheWait) {
     robot.Wait(0.2);
     EXPECT_FALSE(robot.Sees(UIFormName::NetLoading));
     EXPECT_EQ(Reported(), Events{R"(show_cashChest "1")"});
+    EXPECT_EQ(Cash().Bonus(), server.PlayerOf(robot.Sdk().DeviceId()).balance);
 }
 
 }  // namespace

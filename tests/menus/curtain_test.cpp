@@ -3,7 +3,7 @@
 #include "support/game/game_test.h"
 #include "ui/forms/form_manager.h"
 #include "ui/forms/form_paths.h"
-#include "ui/moves/timers.h"
+#include "ui/moves/curtain_switch.h"
 
 namespace pw {
 namespace {

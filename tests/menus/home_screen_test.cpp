@@ -69,6 +69,24 @@ TEST_F(Home, WithoutEnergyOnlyAWatchedAdvertisementRefills) {
     EXPECT_THAT(robot.Text(kHome, "BG/TimeRoot/bg/TimeText"), testing::StartsWith("04:5"));
 }
 
+TEST_F(Home, AWatchedRefillIsAddedOnceThoughTheDialogClosesOrTheGameQuitsBeforeIt) {
+    const struct {
+        std::string_view how;
+        std::function<void()> leave;
+    } ways[] = {{"closed", [&] { robot.Tap(kEnergy, "Bg/Close"); }}, {"quit", [&] { Relaunch(); }}};
+    for (const auto& [how, leave] : ways) {
+        SCOPED_TRACE(how);
+        Player().SetStrength(0);
+        robot.Wait(1.1);
+        robot.Tap(kHome, "BG/PlayBtn");
+        robot.Tap(kEnergy, "Bg/WatchBtn");
+        robot.Wait(0.05);
+        leave();
+        robot.Wait(1);
+        EXPECT_EQ(Player().Strength(), 5);
+    }
+}
+
 TEST_F(Home, TheEnergyDialogClosesByItsBackdropButNotByItsCard) {
     robot.Open(kEnergy);
     robot.Wait(0.5);

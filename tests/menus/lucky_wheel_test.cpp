@@ -9,6 +9,7 @@
 #include "state/player/player_data.h"
 #include "state/rewards/player_data_manager.h"
 #include "support/game/game_test.h"
+#include "ui/forms/form_manager.h"
 #include "ui/forms/form_paths.h"
 
 namespace pw {
@@ -167,6 +168,30 @@ TEST_F(LuckyWheel, QuittingWhileItTurnsKeepsThePrize) {
     robot.Tap(kWheel, kGoldButton);
     Relaunch();
     EXPECT_THAT(Player().Strength(), testing::AllOf(testing::Ge(21), testing::Le(23)));
+}
+
+TEST_F(LuckyWheel, ClosedByAnotherScreenWhileItTurnsItStillPays) {
+    robot.Store("HadMony", 1e9f);
+    Enter();
+    robot.Tap(kWheel, kGoldButton);
+    robot.Wait(1);
+    CloseForm(kWheel);
+    robot.Wait(3);
+    EXPECT_FALSE(robot.Sees(kPrize));
+    EXPECT_THAT(Player().Strength(), testing::AllOf(testing::Ge(21), testing::Le(23)));
+}
+
+TEST_F(LuckyWheel, QuittingJustAfterAWatchedAdvertisementKeepsItsSpin) {
+    robot.Store("HadMony", 1e9f);
+    Enter();
+    Spin(kGoldButton);
+    const int energy = Player().Strength(), thanks = Count("thankNum");
+    robot.Tap(kWheel, kAdButton);
+    robot.Wait(0.05);
+    Relaunch();
+    EXPECT_EQ(Count("wheelADSNum"), 1);
+    EXPECT_THAT(Player().Strength() - energy + Count("thankNum") - thanks,
+                testing::AllOf(testing::Ge(1), testing::Le(3)));
 }
 
 TEST_F(LuckyWheel, SixAdvertisementsSpinADay) {

@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 
 #include "engine/ui/pictures/image.h"
@@ -122,6 +123,26 @@ TEST_F(KeyBoxes, MayBeClosedAtAnyStage) {
         CloseForm(kForm);
         robot.Wait(1.5);
         EXPECT_TRUE(robot.TakeFaults().empty());
+    }
+}
+
+TEST_F(KeyBoxes, AnOpenedBoxPaysItsSpentTierOnceThoughTheFormClosesOrTheGameQuits) {
+    const struct {
+        std::string_view how;
+        std::function<void()> leave;
+    } ways[] = {{"closed", [&] { CloseForm(kForm); }}, {"quit", [&] { Relaunch(); }}};
+    for (const auto& [how, leave] : ways) {
+        SCOPED_TRACE(how);
+        Player().SetMony(0);
+        robot.Store("keyBoxItemOpenFor3", 0);
+        const RewardTier tier = Stock(2.5f, 2);
+        Enter();
+        TapBoxes({0});
+        robot.Wait(0.5);
+        EXPECT_EQ(tier->dayLimit, 1) << "the tier is spent as the box opens";
+        leave();
+        robot.Wait(2);
+        EXPECT_FLOAT_EQ(Player().Mony(), 2.5f);
     }
 }
 

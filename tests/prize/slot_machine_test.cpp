@@ -278,6 +278,16 @@ TEST_F(SlotMachine, QuittingWhileTheReelsTurnKeepsThePrize) {
     EXPECT_EQ(Player().GoldNumber(), 50);
 }
 
+TEST_F(SlotMachine, QuittingJustAfterAWatchedAdvertisementKeepsItsSpin) {
+    Stock({.goldCoin = 50});
+    Player().SetGoldNumber(0);
+    Enter(0);
+    StartSureWin();
+    robot.Wait(0.1);
+    Relaunch();
+    EXPECT_EQ(Player().GoldNumber(), 50);
+}
+
 TEST_F(SlotMachine, ASpinThatWasPaidForPaysOnceThoughTheMachineIsClosed) {
     // With a ticket the reels are turning by then; after an advertisement they are about to.
     for (const int tickets : {1, 0}) {

@@ -1,11 +1,15 @@
 #include "state/cashout/cash_out_data.h"
 
+#include <utility>
+
 #include "engine/base/time.h"
+#include "engine/bridge/java.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/label.h"
 #include "state/calendar/net_time.h"
 #include "state/cashout/daily_task_upload.h"
 #include "state/rewards/player_data_manager.h"
+#include "state/sdk/base_sdk.h"
 #include "state/state_test.h"
 
 namespace pw {
@@ -45,6 +49,22 @@ TEST_F(CashOutState, CallersShareOneFetchEvenWhenOneOfThemThrows) {
     Data().GetCashoutUserData();
     RunFrames(10);
     EXPECT_THAT(heard, ElementsAre("first", "last", "again"));
+}
+
+TEST_F(CashOutState, AFetchIsInFlightWhileItsRequestIsMade) {
+    // What the request is made from may ask for user data too.
+    std::vector<bool> heard;
+    bool askedAgain = false;
+    Java::Define(RizadUdevEza::mAndroid, "getTimeZone", [&](const JavaArgs&) {
+        if (!std::exchange(askedAgain, true))
+            Data().GetCashoutUserData([&](bool ok) { heard.push_back(ok); });
+        return JavaValue("Asia/Tokyo");
+    });
+    Data().GetCashoutUserData([&](bool ok) { heard.push_back(ok); });
+    RunFrames(10);
+    EXPECT_TRUE(askedAgain);
+    EXPECT_EQ(server->TakeRequests().size(), 1u);
+    EXPECT_THAT(heard, ElementsAre(true, true));
 }
 
 TEST_F(CashOutState, UserDataIsStoredAndOutlastsARestart) {

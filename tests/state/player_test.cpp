@@ -66,6 +66,13 @@ TEST_F(PlayerState, ADayChangesOnceForEachKey) {
     EXPECT_FALSE(DayChanged("a"));
 }
 
+TEST_F(PlayerState, OnlyTheFirstLevelIsTheFirst) {
+    for (const auto& [level, first] : {std::pair{-2, true}, {0, true}, {1, true}, {2, false}, {40, false}}) {
+        Player().SetGameLevel(level);
+        EXPECT_EQ(Player().IsFirstLevel(), first) << level;
+    }
+}
+
 using EnergyClock = PlayerState;
 
 TEST_F(EnergyClock, RegeneratesAPointEveryFiveMinutesUpToTen) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <limits>
 #include <set>
 
 #include "engine/crypto/cipher.h"
@@ -134,6 +136,27 @@ TEST_F(RewardLoading, ANewDayRestoresDailyLimitsAtOnceAndLifetimeLimitsNever) {
         EXPECT_EQ(LevelOf(Gold()), fresh.rewardLevel);
         EXPECT_EQ(Gold()->dayLimit, fresh.dayLimit);
         EXPECT_EQ(Gold()->lifeLimit, fresh.lifeLimit - fresh.dayLimit);
+    }
+}
+
+TEST_F(RewardLoading, LimitsBelowNoneAreKeptAsStoredAndTheLowestIsNotCountedPast) {
+    constexpr int kLowest = std::numeric_limits<int>::min();
+    const RewardTier tier = Gold();
+    const RewardConfigDTO fresh = *tier;
+    tier->dayLimit = -4;
+    tier->lifeLimit = kLowest;
+    LoadConigDataMrg::GetRewardSucess(tier);
+
+    const auto same = [&](const RewardTier& other) {
+        return other->rewardLevel == fresh.rewardLevel && other->goldCoin == fresh.goldCoin;
+    };
+    for (const auto& [later, dayLimit] : {std::pair{0.0, -5}, {kDay, fresh.dayLimit}}) {
+        Relaunch(later);
+        const auto& tiers = Rewards().userRewardConfigDTO.value().configList;
+        const auto stored = std::ranges::find_if(tiers, same);
+        ASSERT_NE(stored, tiers.end());
+        EXPECT_EQ((*stored)->dayLimit, dayLimit) << later;
+        EXPECT_EQ((*stored)->lifeLimit, kLowest) << later;
     }
 }
 

@@ -216,6 +216,18 @@ TEST_F(Effects, AFlipBookPlaysOnceAtAReleaseAndIsNotRestarted) {
     EXPECT_FALSE(form.Child<UIBookTween>("Book")->isPlaying);
 }
 
+TEST_F(Effects, ALoopingFlipBookHoldsItsLastFrameForThePauseAlone) {
+    Node& form = Host(R"(<Node name="Book"><Image/><UIBookTween playOnAwake="true" tweenCD="1"
+                           frames="UI/Icons/star, UI/Icons/key"/></Node>)");
+    const std::pair<double, const char*> steps[] = {
+        {0.1, "star"}, {0.25, "key"}, {0.75, "key"}, {0.35, "star"}};
+    for (const auto& [wait, name] : steps) {
+        robot.Wait(wait);
+        EXPECT_EQ(form.Child<Image>("Book")->GetSprite().ShortName(), name) << wait;
+    }
+    EXPECT_TRUE(form.Child<UIBookTween>("Book")->isPlaying);
+}
+
 TEST_F(Effects, IconsFlyInAndThenTheLabelCounts) {
     Node& form = Host(R"(<Node name="Icon"><Image/></Node><Node name="Count"><Label text="5"/></Node>)");
     bool done = false;

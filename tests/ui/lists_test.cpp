@@ -7,6 +7,7 @@
 #include "engine/ui/label.h"
 #include "ui/form_test.h"
 #include "ui/lists/list.h"
+#include "ui/lists/list_layout.h"
 #include "ui/lists/list_view.h"
 #include "ui/tables/table_view.h"
 
@@ -131,13 +132,51 @@ TEST_F(Lists, ElementsAreLaidOutByTheType) {
         {"spacing='-20' count='4' centered='true' centeredBothSides='true'",
          {0, -240},
          {700, 400},
-         {250, -30}}};
+         {250, -30}},
+        {"spacing='0 -150' count='4'", {0, 150}, {700, 400}, {0, 0}},  // each 50 above the one before
+        {"type='horizontal' spacing='-250' count='4'", {-150, 0}, {700, 400}, {0, 0}}};
     for (const auto& [settings, fourth, content, scrolled] : cases) {
         const Ref<CUIList> list = Make(fmt::format("<CUIList template='T' {}/>", settings));
         robot.Wait(0.5);
         EXPECT_EQ(PlaceOf(list->GetElemenet(3)), fourth) << settings;
         EXPECT_EQ(list->GetContentSize(), content) << settings;
         EXPECT_EQ(Scrolled(list), scrolled) << settings;
+    }
+}
+
+TEST(ListLayout, ASpacingThatStepsBackIsKeptAndEveryElementInAStretchIsFound) {
+    ListLayout layout;
+    layout.Restart({.spacing = {0, -150}});
+    for (int index = 0; index < 3; ++index) layout.LayoutElement({200, 100});
+    EXPECT_EQ(layout[1].m_top, 50);
+    EXPECT_EQ(layout[2].m_top, 100);
+
+    // Alternating sizes make the elements go back and forth along the axis.
+    const struct {
+        enUIListType type;
+        Vec2 spacing;
+    } cases[] = {{enUIListType::Vertical, {0, 10}},
+                 {enUIListType::Vertical, {0, -60}},
+                 {enUIListType::Vertical, {0, -250}},
+                 {enUIListType::Horizontal, {-150, 0}},
+                 {enUIListType::VerticalGrid, {-30, -130}}};
+    for (const auto& [type, spacing] : cases) {
+        SCOPED_TRACE(testing::Message() << int(type) << " " << spacing.x << " " << spacing.y);
+        layout.Restart({.type = type, .spacing = spacing, .area = {700, 400}});
+        constexpr int kCount = 40;
+        for (int index = 0; index < kCount; ++index) layout.LayoutElement(Vec2(index % 2 ? 300 : 100));
+        const int axis = ScrollAxisOf(type);
+        for (float from = -3000; from <= 3000; from += 125) {
+            const float to = from + 400;
+            const auto [first, end] = layout.Near(from, to);
+            for (int index = 0; index < kCount; ++index) {
+                const stRect& rect = layout[index];
+                const float start = axis == 0 ? rect.m_left : -rect.m_top;
+                const float length = axis == 0 ? rect.m_width : rect.m_height;
+                if (start <= to && start + length >= from)
+                    EXPECT_TRUE(index >= first && index < end) << index << " meets " << from;
+            }
+        }
     }
 }
 

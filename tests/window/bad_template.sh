@@ -15,9 +15,10 @@ ends_with() {
     status=0
     env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy timeout 120 \
         "$scratch/bin/plankway" --save-dir "$scratch/save" --size 270x480 2>"$scratch/said" || status=$?
-    if [ "$status" != 1 ] || grep -q fault "$scratch/said" || [ "$(tail -n 1 "$scratch/said")" != "plankway: $1" ]; then
+    if [ "$status" != 1 ] || grep -qs fault "$scratch/said" "$scratch/save/plankway.log" ||
+        [ "$(cat "$scratch/said")" != "plankway: $1" ]; then
         echo "expected \"$1\", but the game ended with status $status and:" >&2
-        cat "$scratch/said" >&2
+        cat "$scratch/said" "$scratch/save/plankway.log" >&2
         exit 1
     fi
 }

@@ -20,7 +20,7 @@ trap 'kill $pid 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
 
 fail() {
     echo "first_level.sh: $1" >&2
-    cat "$scratch/log" >&2
+    cat "$scratch/log" "$scratch/save/plankway.log" >&2
     exit 1
 }
 
@@ -73,7 +73,7 @@ wait $pid || fail "the game quit with status $?"
 [ "$(saved GameLevel)" = 2 ] || fail "the save has lost the level"
 [ "$(saved strengthNumber)" = 14 ] || fail "level 1 should cost one of 15 energy"
 [ "$(saved MyScore)" -ge 3 ] || fail "the landings have not been scored"
-! grep -i fault "$scratch/log" || fail "the game reported a fault"
+! grep -is fault "$scratch/log" "$scratch/save/plankway.log" || fail "the game reported a fault"
 
 # A second of sound is 176,400 bytes, and silence is zeros.
 [ "$(tr -d '\000' <"$scratch/sound" | wc -c)" -gt 500000 ] || fail "no sound came out"

@@ -1,10 +1,15 @@
 #!/bin/sh
 # usage: refusals.sh PLANKWAY
-# A game that cannot start says why in one line, and fails.
+# A game that cannot start says why in one line, which its log holds too, and fails.
 set -eu
 game=$1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+
+fail() {
+    echo "refusals.sh: $1" >&2
+    exit 1
+}
 
 # refuses WORDS ARGUMENT...: without a display, the line holds these words.
 refuses() {
@@ -20,7 +25,9 @@ refuses() {
     fi
 }
 
-refuses "no display"
+refuses "no display.*: set DISPLAY, or run the game under xvfb-run"
+[ "$(tail -n 1 "$scratch/save/plankway.log")" = "$(cat "$scratch/said")" ] ||
+    fail "the log does not hold the line that ended the game"
 refuses --fly --fly
 refuses --lang --lang
 refuses huge --size huge

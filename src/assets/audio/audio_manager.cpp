@@ -1,5 +1,6 @@
 #include "assets/audio/audio_manager.h"
 
+#include "assets/audio/sound_switches.h"
 #include "assets/resource_manager.h"
 #include "engine/audio/sound_source.h"
 #include "engine/scene/node.h"
@@ -24,7 +25,7 @@ Tween Fade(Ref<Object> owner, SoundSource& source, float to, float seconds) {
 void FadeMusicIn(SoundSource& source) {
     source.SetVolume(0);
     source.Play();
-    Fade(source.GetNode(), source, UnlessSilenced(AudioManager::kMusicSwitch, 1), kClipFadeSeconds);
+    Fade(source.GetNode(), source, UnlessSilenced(SoundSwitch::music, 1), kClipFadeSeconds);
 }
 
 }  // namespace
@@ -49,7 +50,7 @@ void AudioManager::PlayTones(AudioTones tone, float volume, bool isLoop) {
     const Ref<SoundSource> source = SourceOf(tone);
     if (!source) return;
     source->SetLoop(isLoop);
-    source->SetVolume(UnlessSilenced(kSoundSwitch, volume));
+    source->SetVolume(UnlessSilenced(SoundSwitch::effects, volume));
     source->Play();
 }
 
@@ -58,7 +59,7 @@ void AudioManager::StopTones(AudioTones tone) {
 }
 
 void AudioManager::PlayEffect(const AudioClip& clip) {
-    if (effects_) effects_->PlayOnce(clip, UnlessSilenced(kSoundSwitch, 1));
+    if (effects_) effects_->PlayOnce(clip, UnlessSilenced(SoundSwitch::effects, 1));
 }
 
 void AudioManager::StopAllSound(float volume) {
@@ -75,7 +76,7 @@ void AudioManager::PlayBGM(AudioClip clip, float) {
     incoming->SetClip(std::move(clip));
 
     CancelVolumeChange();
-    outgoing->SetVolume(UnlessSilenced(kMusicSwitch, m_fBGMVolume));
+    outgoing->SetVolume(UnlessSilenced(SoundSwitch::music, m_fBGMVolume));
     Fade(m_audioTonesSource, *outgoing, 0, kClipFadeSeconds).Then([outgoing, incoming] {
         outgoing->Stop();
         FadeMusicIn(*incoming);

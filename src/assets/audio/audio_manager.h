@@ -20,9 +20,6 @@ PW_ENUM(AudioTones, fail, FinalTarget, start, success, foward, Heartbeat, add_ca
 /// Plays each effect on a source of its own, and the music on two that take turns.
 class AudioManager final : public Singleton<AudioManager> {
 public:
-    /// The stored switches. Despite their names, any value but 0 silences.
-    static constexpr std::string_view kMusicSwitch = "musicOn", kSoundSwitch = "soundOn";
-
     void Init() override;
     void UnInit() override;
 

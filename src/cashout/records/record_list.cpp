@@ -57,10 +57,11 @@ void MyRecordFormCtrl::OnClose() {
 
 void MyRecordFormCtrl::WithdrawRecordCallback(const std::string& reply) {
     CloseForm(CashOutFormPath::NetLoading);
+    if (!SuccessfulContent(reply)) return;
+    // A content that cannot be read replaces the list too, so that no earlier one is taken for its answer.
     const auto records = ReadReply<std::vector<WithdrawRecordDTO>>("WithdrawRecordInfo", reply);
-    if (!records) return;
     CashOutData::Instance().withdrawRecordDTOList = records;
-    if (!IsOpen()) return;
+    if (!records || !IsOpen()) return;
 
     Child("Bg/Empty")->SetActive(records->empty());
     const Ref<Node> Item = Child("Bg/Item"), list = Child<ScrollView>("Bg/ScrollView")->Content();

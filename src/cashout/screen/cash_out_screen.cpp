@@ -150,19 +150,25 @@ int NewCashOutFormCtrl::OddSecondOfDay(int64_t timeStamp) {
     return static_cast<int>((kMillisPerDay - timeOfDay) / 1000);
 }
 
-// It counts toward a moment of real time, so time away from the window comes off once, whether or not
-// frames ran meanwhile.
-Routine NewCashOutFormCtrl::CountDown(int64_t timeStamp) {
-    oddSecondsOfDay = OddSecondOfDay(timeStamp);
+int NewCashOutFormCtrl::SecondsToCountDown(int64_t timeStamp) {
+    int seconds = OddSecondOfDay(timeStamp);
     // A server that keeps naming the day's last second is asked once a second, not without a pause.
-    if (askedWithoutWaiting_) oddSecondsOfDay = std::max(oddSecondsOfDay, 1);
-    askedWithoutWaiting_ = oddSecondsOfDay == 0;
+    if (askedWithoutWaiting_) seconds = std::max(seconds, 1);
+    askedWithoutWaiting_ = seconds == 0;
+    return seconds;
+}
 
-    const double end = Time::RealNow() + oddSecondsOfDay;
+// Each step waits for a moment of real time, the next whole second before the day ends, rather than for a
+// second: so time away from the window comes off once, whether or not frames ran meanwhile.
+Routine NewCashOutFormCtrl::CountDown(int64_t timeStamp) {
+    oddSecondsOfDay = SecondsToCountDown(timeStamp);
+    const double dayEnds = Time::RealNow() + oddSecondsOfDay;
     while (oddSecondsOfDay > 0) {
         dangWeiRectCtr->ItemsCountDown(oddSecondsOfDay);
-        co_await RealSeconds(static_cast<float>(end - (oddSecondsOfDay - 1) - Time::RealNow()));
-        oddSecondsOfDay = std::min(oddSecondsOfDay - 1, static_cast<int>(std::ceil(end - Time::RealNow())));
+        const int next = oddSecondsOfDay - 1;
+        co_await RealSeconds(static_cast<float>(dayEnds - next - Time::RealNow()));
+        const int left = static_cast<int>(std::ceil(dayEnds - Time::RealNow()));  // fewer after time away
+        oddSecondsOfDay = std::min(next, left);
     }
     CleanItems();
     OpenForm(CashOutFormPath::NetLoading);

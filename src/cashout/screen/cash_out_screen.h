@@ -55,7 +55,10 @@ private:
     void SpwanItem();
     void SpwanDangWeiRect();
     void CleanItems();
+
+    /// Counts `oddSecondsOfDay` down in real time, then asks for the new day's tiers.
     Routine CountDown(int64_t timeStamp);
+    int SecondsToCountDown(int64_t timeStamp);
 
     bool GuideIsDue() const;
     void StartGuide();

@@ -55,13 +55,17 @@ void UnbindConfirmFormCtrl::UnbindCallback(const std::string& reply) {
 }
 
 void UnbindConfirmFormCtrl::Complete() {
-    payment_.Debit(consumeNum);
+    payment_.Debit(consumeNum, CloseUncoveredWithdrawal);
     CloseForm(CashOutFormPath::UnbindConfirmForm);
     CloseForm(CashOutFormPath::UnbindDevicesForm);
+    Report(CashOutStatEvent::account_unbind_success);
+}
+
+// Asked of the balance after the price, which may first have to come from the server.
+void UnbindConfirmFormCtrl::CloseUncoveredWithdrawal() {
     const CashOutData& data = CashOutData::Instance();
     if (data.selectedBracket && data.Bonus() < data.selectedBracket->balance)
         CloseForm(CashOutFormPath::WithdrawalForm);
-    Report(CashOutStatEvent::account_unbind_success);
 }
 
 }  // namespace pw

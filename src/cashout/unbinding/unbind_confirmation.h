@@ -20,6 +20,7 @@ private:
     void OnCloseBtnClose() { CloseSelf(); }
     void OnConfirmBtnClose();
     void Complete();
+    static void CloseUncoveredWithdrawal();
 
     Ref<Label> titleText, consumeNumText;
     Ref<Node> cancelBtn, confirmBtn;

@@ -110,8 +110,10 @@ void WithdrawalFormCtrl::ApplyBtnOn() {
                                          .payName = data.GetCashoutPayName(method_)});
 }
 
+// A reply may land after the wait form gave up and the player closed this form: the forms open by then
+// are another request's.
 void WithdrawalFormCtrl::WithdrawCallback(const std::string& reply) {
-    CloseForm(CashOutFormPath::NetLoading);
+    if (IsOpen()) CloseForm(CashOutFormPath::NetLoading);
     btning = false;
     const auto result = ReadReply<WithdrawResultDTO>("Withdraw", reply);
     if (!result) return ShowToast(CashOutText::NetworkError);
@@ -124,7 +126,7 @@ void WithdrawalFormCtrl::Complete() {
     UseUpOnce(tier_);
     payment_.Debit(tier_.balance);
     if (IsNewcomerTier(tier_)) Report(CashOutStatEvent::first_withdraw_success);
-    CloseForm(CashOutFormPath::WithdrawalForm);
+    CloseSelf();
     if (const auto form = OpenForm<CongratulationFormCtrl>(CashOutFormPath::CongratulationForm))
         form->ShowNoticeOf(method_);
     if (const auto screen = GetForm<NewCashOutFormCtrl>(CashOutFormPath::NewCashOutForm))

@@ -68,6 +68,7 @@ std::string RelativeToAbsolutePath(std::string_view relativePath) {
     const std::string path = WithSlashes(relativePath);
     std::vector<std::string_view> kept;
     for (const std::string_view step : Split(path, '/')) {
+        // A ".." that climbs above the start is kept, and the next one climbs further: "../.." is not "".
         if (step == ".." && !kept.empty() && kept.back() != "..")
             kept.pop_back();
         else if (step != ".")

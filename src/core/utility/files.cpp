@@ -33,6 +33,7 @@ bool WriteFile(const fs::path& path, std::string_view bytes) {
     return file.good();
 }
 
+// Subfolders that hold only folders are spared, unless the folder itself goes: it cannot go while they stay.
 void ClearDirectory(const fs::path& path, bool deleteDirSelf) {
     for (const auto& entry : EntriesOf(path))
         if (deleteDirSelf || !IsFolder(entry) || !std::ranges::all_of(EntriesOf(entry), IsFolder))

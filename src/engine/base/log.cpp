@@ -16,6 +16,7 @@ struct State {
 
 std::recursive_mutex mutex;
 State state;
+std::FILE* file = nullptr;
 
 }  // namespace
 
@@ -23,9 +24,15 @@ void Write(LogLevel level, std::string_view text) {
     constexpr const char* kPrefixes[] = {"", "warning: ", "error: "};
     const std::lock_guard lock(mutex);
     if (level < state.least) return;
-    if (state.echo)
-        std::fprintf(stderr, "%s%.*s\n", kPrefixes[static_cast<int>(level)], static_cast<int>(text.size()),
+    const auto print = [&](std::FILE* to) {
+        std::fprintf(to, "%s%.*s\n", kPrefixes[static_cast<int>(level)], static_cast<int>(text.size()),
                      text.data());
+    };
+    if (state.echo) print(stderr);
+    if (file) {
+        print(file);
+        std::fflush(file);  // what a crash or a kill ends is the most wanted
+    }
     for (const auto& [id, listener] : state.listeners) listener(level, text);
 }
 
@@ -37,6 +44,11 @@ void SetFilter(LogLevel least) {
 void SetEcho(bool echo) {
     const std::lock_guard lock(mutex);
     state.echo = echo;
+}
+
+void AlsoWriteTo(std::FILE* to) {
+    const std::lock_guard lock(mutex);
+    file = to;
 }
 
 int AddListener(Listener listener) {

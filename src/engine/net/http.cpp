@@ -202,6 +202,20 @@ void Http::Settle() {
             client.worker->Await(*transfer, client.patience);
 }
 
+void Http::SendBeforeTheEnd(const std::function<void()>& work) {
+    Client& client = PerRun<Client>();
+    const std::vector<Transfer> before = client.sent;
+    work();
+    const auto deadline = std::chrono::steady_clock::now() + Http::kPatience;
+    for (const Transfer& transfer : client.sent) {
+        if (std::ranges::count(before, transfer) > 0) continue;
+        if (std::erase(client.held, transfer) > 0) client.worker->Start(transfer);
+        const auto left = deadline - std::chrono::steady_clock::now();
+        client.worker->Await(*transfer, std::chrono::ceil<std::chrono::milliseconds>(
+                                            std::max(left, std::chrono::steady_clock::duration::zero())));
+    }
+}
+
 void Http::Shutdown() { PerRun<Client>().Shutdown(); }
 
 }  // namespace pw

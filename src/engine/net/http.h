@@ -80,6 +80,10 @@ void Update();
 /// Waits for the requests that have gone out, for one real second each at most.
 void Settle();
 
+/// Runs `work`, then gives the requests that it sent one real second in all to reach their server and be
+/// answered, though no frame follows: for the last things that a run has to tell a server.
+void SendBeforeTheEnd(const std::function<void()>& work);
+
 /// Drops what is in flight and stops the worker: no function of a request runs after it.
 void Shutdown();
 

@@ -14,7 +14,7 @@ void LastCubeTexture::Describe(Fields& fields) {
 }
 
 void LastCubeTexture::TimeInvoke() {
-    const bool firstLevel = PlayerData::Intance().GameLevel() == 1;
+    const bool firstLevel = PlayerData::Intance().IsFirstLevel();
     fangzi->SetActive(firstLevel);
     if (!firstLevel) TextureList.at(Random::Int(0, static_cast<int>(TextureList.size())))->SetActive(true);
 }

@@ -45,7 +45,7 @@ public:
     void ShowKeyTipForm() {}
     void ShowSupplyBoxTip() {}
 
-    // The older guide's ring, which fills while the plank grows: see guide/older/finger_guide.cpp.
+    // The older guide's ring, which fills while the plank grows: see in_level_finger_guide.cpp.
     void GuidePlay();
     void SetPointP(Vec2 pixels);
     void SetPointPUp();

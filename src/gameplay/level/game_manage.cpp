@@ -17,7 +17,6 @@ PW_COMPONENT(GameManage);
 namespace {
 
 constexpr float kFirstLevelDelay = 2;  // ends before the loading bar does
-constexpr Vec3 kCameraStart{11.11f, 13.33f, -10.43f};
 constexpr Vec3 kCameraAngles{30.2f, -41, 0};
 constexpr int kFirstKind = 1;
 constexpr int kLevelsWithoutBoxList = 3;

@@ -40,7 +40,7 @@ struct MountainChoice {
 
 MountainChoice ChooseMountain(int number) {
     PlayerData& data = PlayerData::Intance();
-    const bool firstLevel = data.GameLevel() == 1;
+    const bool firstLevel = data.IsFirstLevel();
     // During the tutorial the guide stands where the last box would.
     if (number == data.LevelSpwanMountainNumber)
         return {kLastKind, !firstLevel || NewGuideManager::IsFinished()};

@@ -21,6 +21,8 @@ namespace {
 constexpr Vec3 kRestPosition{11.5f, 13.33f, -13};
 constexpr float kPointMoveSeconds = 1;
 
+constexpr size_t kMountainsKeptToTheEnd = 3;  // the level builder clears those with the rest
+
 }  // namespace
 
 Ref<CameraCtrl> CameraCtrl::intance() { return PerRun<Ref<CameraCtrl>>(); }
@@ -54,7 +56,11 @@ void CameraCtrl::CameraMoveInit(bool canMove) {
 }
 
 void CameraCtrl::GameEndCamera() {
-    PlayerData::Intance().NowCarStopMTId = 1;
+    PlayerData& data = PlayerData::Intance();
+    data.NowCarStopMTId = 1;
+    const std::vector<Ref<Node>>& mountains = data.SpwanMountainList;
+    for (size_t index = 0; index + kMountainsKeptToTheEnd < mountains.size(); ++index)
+        if (mountains[index]) mountains[index]->Destroy();
     GameManage::intance()->SpwanLeve();
 }
 

@@ -5,6 +5,9 @@
 
 namespace pw {
 
+/// Where the level builder puts the camera, and where the tutorial brings it back to.
+inline constexpr Vec3 kCameraStart{11.11f, 13.33f, -10.43f};
+
 /// Glides the main camera after a point that lies between the car's mountain and the next.
 class CameraCtrl final : public Component {
 public:

@@ -8,7 +8,9 @@
 namespace pw {
 namespace {
 
-constexpr int kStepsToFullLength = 100;
+constexpr double kSecondsToFullLength = 2;
+// The whole steps nearest to that time.
+constexpr int kStepsToFullLength = static_cast<int>(kSecondsToFullLength / Time::kPhysicsStep + 0.5);
 
 constexpr float kLandingSlack = 0.17f;  // a plank this far from the ideal still lands
 constexpr float kNearMiss = 0.3f;

@@ -26,7 +26,7 @@ constexpr float kDropSeconds = 1;
 
 /// The in-level screen, on the level where it may show the finger guide.
 Ref<GamePlayForm> FirstLevelScreen() {
-    return PlayerData::Intance().GameLevel() == 1 ? GamePlayForm::Current() : nullptr;
+    return PlayerData::Intance().IsFirstLevel() ? GamePlayForm::Current() : nullptr;
 }
 
 Ref<GamePlayForm> GuidingScreen() {

@@ -130,7 +130,7 @@ void NewSupplyBoxFormCtrl::OfferAdvertisement() {
         ReportWithCount(APIstatEvent::show_cashChest_ad_success);
     };
     OfferRewardedAd(*this, eEntranceType::cashout_box_open_ad,
-                    {.rewarded = {&NewSupplyBoxFormCtrl::ClaimReward, kClaimDelay}, .watched = count});
+                    {.rewarded = {&NewSupplyBoxFormCtrl::ClaimEarnedReward, kClaimDelay}, .watched = count});
 }
 
 void NewSupplyBoxFormCtrl::OnRevealed(const std::string& amount) {

@@ -72,19 +72,29 @@ void ChestForm::Tap() {
 }
 
 void ChestForm::ClaimReward() {
-    if (!IsOpen() || isShowedChestOpen) return;
+    if (IsOpen()) ClaimEarnedReward();
+}
+
+// A chest that closed once its opening was earned still asks for the reward, and credits it unseen.
+void ChestForm::ClaimEarnedReward() {
+    if (isShowedChestOpen) return;
     isShowedAd = true;
     payment_ = BalanceChange::Begin();
     if (Reward()) return Reveal();
-    OpenForm(names_.waitForm);
+    if (IsOpen()) OpenForm(names_.waitForm);
     CashOutHttpNet::Instance().CalRewards({this, &ChestForm::CalRewardsCallback});
 }
 
 void ChestForm::CalRewardsCallback(const std::string& reply) {
     CloseForm(names_.waitForm);
     Log::Info("CalRewardsCallback: " + reply);
-    if (!IsOpen()) return Log::Info(names_.form + " is Closed");
     if (isShowedChestOpen) return;
+    if (!IsOpen()) {
+        // Not kept where the next chest would find it.
+        const auto reward = ReadReply<WithdrawRewardDTO>("CalRewardsCallback", reply);
+        if (reward && !std::exchange(isShowedChestOpen, true)) payment_.Credit(reward->rewardNumber);
+        return Log::Info(names_.form + " is Closed");
+    }
     Reward() = ReadReply<WithdrawRewardDTO>("CalRewardsCallback", reply);
     if (Reward()) return Reveal();
     Log::Info("宝箱奖励请求失败");
@@ -95,6 +105,10 @@ void ChestForm::CreditReward() { payment_.Credit(Reward()->rewardNumber); }
 
 void ChestForm::Reveal() {
     if (std::exchange(isShowedChestOpen, true)) return;
+    if (!IsOpen()) {
+        Log::Info(names_.form + " is Closed");
+        return CreditReward();
+    }
     CashOutData& cash = CashOutData::Instance();
     const Decimal coins = Reward()->rewardNumber;
     const bool newcomer = cash.IsNewCashoutUser();

@@ -31,8 +31,11 @@ protected:
     /// The handler of the chest and of its button.
     void Tap();
 
-    /// What follows a free opening or a watched advertisement.
+    /// What follows a free opening or a watched advertisement, while the chest is open.
     void ClaimReward();
+
+    /// The same for an opening that an advertisement earned: also once the chest has closed, unseen.
+    void ClaimEarnedReward();
 
     /// Puts the reward on the balance, as the server has done already.
     void CreditReward();

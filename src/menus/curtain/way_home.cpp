@@ -6,7 +6,7 @@
 #include "state/player/player_data.h"
 #include "ui/forms/form_manager.h"
 #include "ui/forms/form_paths.h"
-#include "ui/moves/timers.h"
+#include "ui/moves/curtain_switch.h"
 
 namespace pw {
 namespace {

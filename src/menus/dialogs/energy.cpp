@@ -11,6 +11,11 @@ void AddEnergy(int points) {
     player.SetStrength(player.Strength() + points);
 }
 
+void CloseOtherRefillers(std::string_view keep) {
+    for (const std::string_view home : {UIFormName::MainForm, UIFormName::OlderMainForm})
+        if (home != keep) CloseForm(home);
+}
+
 bool RequireEnergy() {
     if (PlayerData::Intance().Strength() > 0) return true;
     OpenForm(UIFormName::AddStrengthForm);

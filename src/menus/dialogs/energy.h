@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace pw {
 
 /// What the energy dialog gives for its advertisement.
@@ -7,6 +9,10 @@ inline constexpr int kRefillEnergy = 5;
 
 void AddEnergy(int points);
 inline void AddRefill() { AddEnergy(kRefillEnergy); }
+
+/// Every open screen that hears of a refill adds it, so a screen that adds refills itself closes the home
+/// screens beneath it, except `keep`. They open again on the way home.
+void CloseOtherRefillers(std::string_view keep = {});
 
 /// Whether there is energy for a level. Opens the energy dialog when there is none.
 bool RequireEnergy();

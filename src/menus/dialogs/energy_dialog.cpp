@@ -38,7 +38,7 @@ void AddStrengthForm::WatchBtnOnclicke() {
     Report(APIstatEvent::click_energy_ad);
     OfferRewardedAd(*this, eEntranceType::reward_add_strength_onclicke,
                     {.rewarded = {&AddStrengthForm::Succese, kGrantDelay},
-                     .declined = [this] { btnNotCanTouch = false; }});
+                     .declined = Action(this, [this] { btnNotCanTouch = false; })});
 }
 
 void AddStrengthForm::Succese() {

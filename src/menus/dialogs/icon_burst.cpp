@@ -1,9 +1,8 @@
 #include "menus/dialogs/icon_burst.h"
 
 #include "assets/audio/audio_manager.h"
-#include "engine/base/maths/random.h"
 #include "engine/content/templates.h"
-#include "engine/tween/tweens.h"
+#include "ui/effects/coin_flight.h"
 
 namespace pw {
 namespace {
@@ -16,22 +15,16 @@ class AddStrengthItem final : public Component {
 public:
     void Fly(int AddNumber, int index, Ref<Node> endGo, const Action& callbacke) {
         if (index + 1 == AddNumber) landed_ = callbacke;
-        Node& icon = GetNode();
-        const auto stray = [] { return Random::Float(-kScatter, kScatter); };
-        icon.SetLocalScale(0);
-        icon.SetPosition(icon.Position() + Vec3{stray(), stray(), stray()});
-        Sequence(this)
-            .Append(Tweens::Scale(icon, 1, kGrowSeconds))
-            .Wait(static_cast<float>(index + 1) * kInterval)
-            .Append(Tweens::Move(icon, endGo->Position(), kFlightSeconds))
-            .Call({this, &AddStrengthItem::Land});
+        // Each icon waits for the growth to end before its turn to fly.
+        const float departure = kGrowSeconds + static_cast<float>(index + 1) * kInterval;
+        LaunchCoin(&GetNode(), GetNode().Position(), endGo->Position(),
+                   {kScatter, kGrowSeconds, departure, kFlightSeconds}, {this, &AddStrengthItem::Land});
     }
 
 private:
     void Land() {
         if (landed_) landed_();
         AudioManager::Instance().PlayTones(AudioTones::add_cash);
-        GetNode().Destroy();
     }
 
     Action landed_;

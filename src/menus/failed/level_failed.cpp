@@ -72,11 +72,12 @@ void FailFormCtrl::OfferRevival() {
     if (std::exchange(hadBtnOn, true)) return;
     Report(APIstatEvent::click_fail_revive, PlayerData::Intance().GameLevel());
     tween.Pause();
+    const Action declined(this, [this] {
+        hadBtnOn = false;
+        tween.Play();
+    });
     OfferRewardedAd(*this, eEntranceType::fail_onclicke_continu,
-                    {.rewarded = {&FailFormCtrl::Revive, kReviveDelay}, .declined = [this] {
-                         hadBtnOn = false;
-                         tween.Play();
-                     }});
+                    {.rewarded = {&FailFormCtrl::Revive, kReviveDelay}, .declined = declined});
 }
 
 void FailFormCtrl::Revive() {

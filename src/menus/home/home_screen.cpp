@@ -17,7 +17,7 @@
 #include "ui/forms/form_manager.h"
 #include "ui/forms/form_paths.h"
 #include "ui/moves/counting.h"
-#include "ui/moves/timers.h"
+#include "ui/moves/curtain_switch.h"
 
 namespace pw {
 namespace {

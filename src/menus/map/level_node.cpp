@@ -7,7 +7,6 @@
 #include "engine/base/log.h"
 #include "engine/base/maths/random.h"
 #include "engine/scene/components/fields.h"
-#include "engine/tween/tweens.h"
 #include "engine/ui/label.h"
 #include "gameplay/hud/effects/fly_move.h"
 #include "menus/chest/cash_chest.h"
@@ -15,6 +14,7 @@
 #include "menus/map/map_page.h"
 #include "state/player/phone_data.h"
 #include "state/player/player_data.h"
+#include "ui/effects/coin_flight.h"
 #include "ui/forms/form_manager.h"
 #include "ui/forms/form_paths.h"
 
@@ -142,18 +142,11 @@ void LevelItemCtrl::CarLookAt(Node& car, Vec3 nextPos) const {
 void LevelItemCtrl::GoldFly(Ref<NewMainFormCtrl> main) {
     mainCtrl = main;
     spwanGoldNum = 0;
-    const auto stray = [] { return Random::Float(-kCoinScatter, kCoinScatter); };
     for (int i = 0; i < kGoldCoins; ++i) {
-        const Ref<Node> coin = main->goldFlyStat->Clone(main->BG);
-        coin->SetPosition(GoldflyStart->Position() + Vec3{stray(), stray(), stray()});
-        coin->SetLocalScale(0);
-        Tweens::Scale(coin, 1, kCoinGrowSeconds);
-        Tweens::Move(coin, main->goldFlyStat->Position(), kCoinFlightSeconds)
-            .After(static_cast<float>(i) * kCoinInterval)
-            .Then({this, [this, coin] {
-                       coin->Destroy();
-                       GoldFlyEnd();
-                   }});
+        const CoinFlight flight{kCoinScatter, kCoinGrowSeconds, static_cast<float>(i) * kCoinInterval,
+                                kCoinFlightSeconds};
+        LaunchCoin(main->goldFlyStat->Clone(main->BG), GoldflyStart->Position(),
+                   main->goldFlyStat->Position(), flight, {this, &LevelItemCtrl::GoldFlyEnd});
     }
 }
 

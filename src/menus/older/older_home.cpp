@@ -22,6 +22,7 @@
 #include "ui/forms/base_form.h"
 #include "ui/forms/form_manager.h"
 #include "ui/forms/form_paths.h"
+#include "ui/moves/curtain_switch.h"
 #include "ui/moves/timers.h"
 
 namespace pw {
@@ -142,7 +143,7 @@ void mainFormCtrl::Show() {
     Report(APIstatEvent::show_home_page);
     Child<Label>("BG/BestScorRoot/BestNumber")->SetText(std::to_string(PlayerData::Intance().BastScore()));
     CloseForm(UIFormName::GamePlayForm);
-    CloseForm(UIFormName::MainForm);  // or both home screens would add a refill
+    CloseOtherRefillers(UIFormName::OlderMainForm);
 
     const bool cashMode = PlayerDataManger::Instance().IsBuyUser;
     for (const Ref<Node>& button : {LotteryBtn, RedeemBtn, FruitBtn, catchOutButton})

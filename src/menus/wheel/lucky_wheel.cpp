@@ -57,9 +57,11 @@ void WheelFormCtrl::OnOpen() {
     ShowBtn();
 }
 
+// A spin that was paid for, with gold or an advertisement, pays however the wheel ends.
 void WheelFormCtrl::OnClose() {
     BaseUIForm::OnClose();
     CancelTimer(introTimer_);
+    if (std::exchange(isWheeling, false)) Credit();
 }
 
 void WheelFormCtrl::OnQuit() {
@@ -118,9 +120,9 @@ void WheelFormCtrl::ADSBtnOn() {
         return;
     }
     isBtning = true;
-    OfferRewardedAd(
-        *this, eEntranceType::wheel_ad,
-        {.rewarded = {&WheelFormCtrl::Success, kAfterAdSeconds}, .declined = [this] { isBtning = false; }});
+    OfferRewardedAd(*this, eEntranceType::wheel_ad,
+                    {.rewarded = {&WheelFormCtrl::Success, kAfterAdSeconds},
+                     .declined = Action(this, [this] { isBtning = false; })});
 }
 
 void WheelFormCtrl::Success() {
@@ -174,7 +176,7 @@ void WheelFormCtrl::rewardSuccess() {
     ShowBtn();
 }
 
-void WheelFormCtrl::Credit() const {
+void WheelFormCtrl::Credit() {
     PlayerData& player = PlayerData::Intance();
     if (outcome_ == wheelRewardType::thank)
         kThanks.Add(1);

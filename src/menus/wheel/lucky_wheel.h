@@ -35,7 +35,9 @@ private:
     wheelRewardType GetRewardType();
     bool TakeCashTier();
     void rewardSuccess();
-    void Credit() const;
+
+    /// Saves what the spin won: the cash or the energy, or one more spin without a prize.
+    void Credit();
 
     Ref<Node> rotaRoot, GoldeBtn, ADSBtn, CloseBtn;
     Ref<Label> goldeText, ADSText;

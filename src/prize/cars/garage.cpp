@@ -73,9 +73,9 @@ void CarItemCtrl::OnCarChosen(const Notification& notification) {
 
 void CarItemCtrl::WatchAd() {
     if (std::exchange(adPending_, true)) return;
-    OfferRewardedAd(
-        *this, eEntranceType::car_lock_ad,
-        {.rewarded = {&CarItemCtrl::Success, kGrantDelay}, .declined = [this] { adPending_ = false; }});
+    OfferRewardedAd(*this, eEntranceType::car_lock_ad,
+                    {.rewarded = {&CarItemCtrl::Success, kGrantDelay},
+                     .declined = Action(this, [this] { adPending_ = false; })});
 }
 
 void CarItemCtrl::Success() {

@@ -58,9 +58,9 @@ void NewCarGetFormCtrl::Get() {
         return CloseSelf();
     }
     if (std::exchange(adPending_, true)) return;
-    OfferRewardedAd(
-        *this, eEntranceType::get_lock_car_ad,
-        {.rewarded = {&NewCarGetFormCtrl::Success, kGrantDelay}, .declined = [this] { adPending_ = false; }});
+    OfferRewardedAd(*this, eEntranceType::get_lock_car_ad,
+                    {.rewarded = {&NewCarGetFormCtrl::Success, kGrantDelay},
+                     .declined = Action(this, [this] { adPending_ = false; })});
 }
 
 void NewCarGetFormCtrl::Success() {

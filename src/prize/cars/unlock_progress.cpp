@@ -18,6 +18,7 @@
 #include "ui/forms/form_manager.h"
 #include "ui/forms/form_paths.h"
 #include "ui/moves/advertisements.h"
+#include "ui/moves/curtain_switch.h"
 #include "ui/moves/timers.h"
 
 namespace pw {

@@ -46,6 +46,11 @@ void KeyBoxItem::Init(Ref<KeyBoxOpenFormCtrl> form) {
                                 }});
 }
 
+void KeyBoxItem::Close() {
+    UndoBindings();
+    Pay();
+}
+
 void KeyBoxItem::Open() {
     PlayerData& player = PlayerData::Intance();
     if (player.RaffleCardNumber() <= 0)
@@ -94,10 +99,15 @@ void KeyBoxItem::Reveal() {
 
 void KeyBoxItem::SendReward() {
     if (reward_.ItemRewardType == boxRewardType::nothing) return;
-    if (spwanNum == kCopies) return GrantKeyBoxReward(reward_);
+    if (spwanNum == kCopies) return Pay();
     ++spwanNum;
     LaunchCopy();
     CallLater(&KeyBoxItem::SendReward, kCopyInterval);
+}
+
+void KeyBoxItem::Pay() {
+    if (boxHadOpen && reward_.ItemRewardType != boxRewardType::nothing && !std::exchange(paid_, true))
+        GrantKeyBoxReward(reward_);
 }
 
 void KeyBoxItem::LaunchCopy() {

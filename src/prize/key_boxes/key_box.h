@@ -12,17 +12,22 @@ class KeyBoxOpenFormCtrl;
 class KeyBoxItem final : public Widget {
 public:
     void Init(Ref<KeyBoxOpenFormCtrl> form);
-    void Close() { UndoBindings(); }
+
+    /// Pays an opened box whose reward is still on its way: its tier is spent already.
+    void Close();
 
     bool HasOpened() const { return boxHadOpen; }
 
 private:
+    void OnQuit() override { Pay(); }
+
     void Open();
     void FillPanel();
     void Shrink();
     void Reveal();
     void SendReward();
     void LaunchCopy();
+    void Pay();
 
     Ref<KeyBoxOpenFormCtrl> ctrl;
     Ref<Node> box;
@@ -33,6 +38,7 @@ private:
 
     KeyBoxReward reward_;
     bool boxHadOpen = false;
+    bool paid_ = false;
     int spwanNum = 0;  // flying copies launched
 };
 

@@ -99,9 +99,9 @@ void KeyBoxOpenFormCtrl::BtnCanTouch() {
 
 void KeyBoxOpenFormCtrl::ADSBtnOnclicke() {
     if (std::exchange(btnNotCanTouch, true)) return;
-    OfferRewardedAd(
-        *this, eEntranceType::key_open_box_ad,
-        {.rewarded = {&KeyBoxOpenFormCtrl::AddKeys, kGrantDelay}, .declined = [this] { ChangeBtnType(); }});
+    OfferRewardedAd(*this, eEntranceType::key_open_box_ad,
+                    {.rewarded = {&KeyBoxOpenFormCtrl::AddKeys, kGrantDelay},
+                     .declined = Action(this, [this] { ChangeBtnType(); })});
 }
 
 void KeyBoxOpenFormCtrl::AddKeys() {

@@ -44,7 +44,7 @@ void PhoneModuieCtrl::OnCreate() {
 
     phoneLottery.emplace(*this);
     phoneModuleLogic.emplace(*this);
-    phoneModuleVew.emplace(*this);
+    phoneModuleVew.emplace(Widgets());
     StartLamps();
     CallLater(&PhoneModuieCtrl::SetBgHight, kSizingDelay);
     Report(APIstatEvent::show_lottery);
@@ -101,7 +101,6 @@ void PhoneModuieCtrl::AddChance() {
 
 void PhoneModuieCtrl::StarButtonCallBacke() {
     StartBtnNotOnclicke = false;
-    AddWheelChances(-1);
     ShowCounts();
 }
 

@@ -14,9 +14,12 @@
 namespace pw {
 
 /// The scrolling page on which the player collects pieces of a phone and of earphones, and redeems them.
-class PhoneModuieCtrl final : public Widget, public PhonePageWidgets {
+/// Its widgets are its own; the parts that build it read them through `Widgets()`.
+class PhoneModuieCtrl final : public Widget, private PhonePageWidgets {
 public:
-    /// A spin's result was acknowledged: only now is its chance spent.
+    const PhonePageWidgets& Widgets() const { return *this; }
+
+    /// A spin's result was acknowledged: the wheel takes spins again. Its chance went with its pieces.
     void StarButtonCallBacke();
 
     /// Today's sign-in was claimed.
@@ -53,7 +56,7 @@ private:
     void StartGuide();
     void ClosePage();
 
-    PhonePageGuide guide_{*this};
+    PhonePageGuide guide_{Widgets()};
     Sprite deng1, deng2;               // the ring with its odd and with its even lamps lit
     bool change = false;               // the odd ones are lit
     bool StartBtnNotOnclicke = false;  // from the start of a spin until its result is acknowledged

@@ -30,7 +30,7 @@ PW_COMPONENT(LotteryWillBeinForm);
 
 void SlotDialog::OnOpen() {
     BaseUIForm::OnOpen();
-    Close = BindClick("Mask/Bg/Close", &SlotDialog::Leave);
+    Close = BindClick("Mask/Bg/Close", &SlotDialog::CloseSelf);
     StartBtn = BindClick("Mask/Bg/StartBtn", &SlotDialog::StartOnce);
     watch = StartBtn->Child("Text/watch");
     Close->SetActive(false);
@@ -47,18 +47,12 @@ void SlotDialog::OfferAd(eEntranceType placement) {
     adPending_ = true;
     OfferRewardedAd(*this, placement,
                     {.rewarded = {&SlotDialog::WathInvoke, kSpinAfterAdSeconds},
-                     .declined = [this] { adPending_ = false; }});
+                     .declined = Action(this, [this] { adPending_ = false; })});
 }
 
 void SlotDialog::WathInvoke() {
     CancelCalls(&SlotDialog::WathInvoke);
     SpinAfterAd();
-    CloseSelf();
-}
-
-void SlotDialog::Leave() {
-    // An advertisement that was watched keeps its spin.
-    if (IsCallPending(&SlotDialog::WathInvoke)) return WathInvoke();
     CloseSelf();
 }
 

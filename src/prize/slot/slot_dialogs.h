@@ -28,7 +28,6 @@ private:
     void ShowCloseBtn();
     void StartOnce();
     void WathInvoke();
-    void Leave();
 
     bool adPending_ = false;
 };

@@ -45,7 +45,6 @@ void LotteryFormcCtrl::OnOpen() {
 
 void LotteryFormcCtrl::OnClose() {
     BaseUIForm::OnClose();
-    if (IsCallPending(&LotteryFormcCtrl::WathInvoke)) WathInvoke();
     if (lastReel_) {
         std::exchange(lastReel_, {}).Kill();
         Pay();
@@ -87,7 +86,7 @@ void LotteryFormcCtrl::StartBtnOnclicke() {
     if (HasTicket()) return GetRewardLogic();
     OfferRewardedAd(*this, eEntranceType::Lottery_onclicke,
                     {.rewarded = {&LotteryFormcCtrl::WathInvoke, kSpinAfterAdSeconds},
-                     .declined = [this] { IsCanClicke = false; }});
+                     .declined = Action(this, [this] { IsCanClicke = false; })});
 }
 
 void LotteryFormcCtrl::WillBeInLogic() {

@@ -25,14 +25,18 @@ void BalanceChange::Credit(Decimal coins) const {
     Settle(coins);
 }
 
-void BalanceChange::Debit(Decimal coins) const { Settle(-coins); }
+void BalanceChange::Debit(Decimal coins, Action settled) const { Settle(-coins, std::move(settled)); }
 
-void BalanceChange::Settle(Decimal coins) const {
+void BalanceChange::Settle(Decimal coins, Action settled) const {
     CashOutData& data = CashOutData::Instance();
     const Decimal balance = data.Bonus() + coins;
-    if (ServerFigure() != serverFigure_ || balance < 0) return data.GetCashoutUserData();
+    if (ServerFigure() != serverFigure_ || balance < 0) {
+        if (!settled) return data.GetCashoutUserData();
+        return data.GetCashoutUserData([settled = std::move(settled)](bool) { settled(); });
+    }
     *ownChanges += coins;
     data.SetBonus(balance);
+    if (settled) settled();
 }
 
 }  // namespace pw

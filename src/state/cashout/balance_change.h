@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/lifetime/callback.h"
 #include "engine/data/decimal.h"
 
 namespace pw {
@@ -14,10 +15,13 @@ public:
 
     /// A reward of nothing repeats one whose reply was lost, so that too is left to the server.
     void Credit(Decimal coins) const;
-    void Debit(Decimal coins) const;
+
+    /// `settled`, if any, runs once the game's copy holds the change: at once, or when the server's
+    /// figure has arrived.
+    void Debit(Decimal coins, Action settled = {}) const;
 
 private:
-    void Settle(Decimal coins) const;
+    void Settle(Decimal coins, Action settled = {}) const;
 
     Decimal serverFigure_;
 };

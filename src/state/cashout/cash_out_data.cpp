@@ -1,5 +1,7 @@
 #include "state/cashout/cash_out_data.h"
 
+#include <utility>
+
 #include "core/events/event_dispatcher.h"
 #include "core/log.h"
 #include "engine/base/faults.h"
@@ -42,11 +44,11 @@ CashOutData& CashOutData::Instance() { return PerRun<CashOutData>(); }
 
 void CashOutData::GetCashoutUserData(Callback<void(bool)> callback) {
     if (callback) getCashOutUserDataCallback.push_back(std::move(callback));
-    if (isGettingUserData) return;
+    // In flight before it is sent, so that an answer that came at once could not be taken for one to come.
+    if (std::exchange(isGettingUserData, true)) return;
     CashOutHttpNet::Instance().GetUserData(
         {this, &CashOutData::OnUserData},
         {.country = RizadUdevEza::Country(), .timeZone = TimeZoneId(), .userLevel = PassLevel()});
-    isGettingUserData = true;
 }
 
 void CashOutData::OnUserData(const std::optional<WithdrawUserDTO>& user) {

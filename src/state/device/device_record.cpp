@@ -42,8 +42,8 @@ void Utile::Init() {
     ReadSurroundings();
 
     PlayerData::Intance().appVersionName = appVersionName;
-    PhoneModuieData::Instance().CountryStr = country;
-    PhoneModuieData::Instance().language = lang;
+    PhoneModuieData::CountryStr() = country;
+    PhoneModuieData::language() = lang;
     PlayerDataManger::Instance().language = lang;
     PlayerDataManger::Instance().IsBuyUser = Logged("isBonusShow", RizadUdevEza::IsBonusShow());
 }

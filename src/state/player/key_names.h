@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "assets/audio/sound_switches.h"
+
 /// The game's stored keys, event names and reward scenes. Saves rely on the texts: never change one.
 namespace pw::KeyName {
 
@@ -22,9 +24,9 @@ inline constexpr std::string_view UseCar = "UseCar";
 inline constexpr std::string_view ShoKeyTipForm = "ShoKeyTipForm";
 inline constexpr std::string_view ShareFingerClicked = "ShareFingerClicked";
 
-// Stored switches, where 0 means on.
-inline constexpr std::string_view musicOn = "musicOn";
-inline constexpr std::string_view soundOn = "soundOn";
+// Stored switches, where 0 means on. The sound system reads them too.
+inline constexpr std::string_view musicOn = SoundSwitch::music;
+inline constexpr std::string_view soundOn = SoundSwitch::effects;
 
 // A stored float.
 inline constexpr std::string_view HadMony = "HadMony";

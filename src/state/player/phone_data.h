@@ -31,8 +31,10 @@ public:
     int AllLotteryNumber() const { return spins_.Get(); }
     void SetAllLotteryNumber(int spins) { spins_.Set(spins); }
 
-    std::string& language = PlayerLocale::Current().language;
-    std::string& CountryStr = PlayerLocale::Current().country;  // in lower case
+    /// The player's language and country (in lower case). They belong to the locale and are looked up
+    /// there each time, so that this record holds nothing of another singleton's.
+    static std::string& language() { return PlayerLocale::Current().language; }
+    static std::string& CountryStr() { return PlayerLocale::Current().country; }
 
     std::optional<ProbabilityValue> PhoneRandom;  // the wheel's draw bag, made by its first user
     float phoneMusicVolume = 1;

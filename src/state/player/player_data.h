@@ -51,6 +51,9 @@ public:
     int GameLevel();
     void SetGameLevel(int value);
 
+    /// The level of the guides and of its own scenery; a level stored below 1 reads as this one.
+    bool IsFirstLevel() { return GameLevel() == 1; }
+
     /// The older cash balance, read no higher than the reward configuration's cap. `MonyChange`.
     float Mony() const;
     void SetMony(float value);

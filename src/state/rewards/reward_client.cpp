@@ -16,7 +16,7 @@ std::optional<UserRewardRecordForm> TakeRecord() {
         Log::Error("当前关卡的奖励档位是空的");
         return std::nullopt;
     }
-    --tier->dayLimit;
+    CountDown(tier->dayLimit);
     return UserRewardRecordForm{.rewardLevel = tier->rewardLevel,
                                 .bonus = tier->bonus,
                                 .goldCoin = tier->goldCoin,

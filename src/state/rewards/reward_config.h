@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,11 @@ struct RewardConfigDTO {
 
 /// A tier of the loaded configuration, or null. A change to it is a change to the configuration.
 using RewardTier = std::shared_ptr<RewardConfigDTO>;
+
+/// Counts one grant off a limit. A limit may stand below none, as stored; the lowest number stays as it is.
+inline void CountDown(int& limit) {
+    if (limit > std::numeric_limits<int>::min()) --limit;
+}
 
 /// An occasion for a reward, and the levels of the tiers that serve it.
 struct RewardSceneDTO {

@@ -43,12 +43,6 @@ struct DayWatch {
 Config Parse(std::string_view text) {
     Config config = text.empty() ? std::nullopt : JsonHelper::JsonToObject<UserRewardConfigDTO>(text);
     if (config) std::erase(config->configList, nullptr);
-    // A limit below none is none, and counting it down further would run out of numbers.
-    if (config)
-        for (const RewardTier& tier : config->configList) {
-            tier->dayLimit = std::max(tier->dayLimit, 0);
-            tier->lifeLimit = std::max(tier->lifeLimit, 0);
-        }
     if (config && config->configList.empty()) config.reset();
     return config;
 }
@@ -137,8 +131,8 @@ void LoadConigDataMrg::RestoreOnNewDay() {
 
 void LoadConigDataMrg::GetRewardSucess(const RewardTier& tier) {
     if (!tier) return;
-    --tier->dayLimit;
-    --tier->lifeLimit;
+    CountDown(tier->dayLimit);
+    CountDown(tier->lifeLimit);
     if (const Config& config = PlayerDataManger::Instance().userRewardConfigDTO) Store(*config);
 }
 

@@ -1,6 +1,5 @@
 #include "ui/effects/flip_book.h"
 
-#include "engine/base/time.h"
 #include "engine/scene/components/fields.h"
 #include "engine/ui/pictures/image.h"
 
@@ -9,7 +8,7 @@ namespace pw {
 PW_COMPONENT(UIBookTween);
 
 void UIBookTween::Play() {
-    if (!std::exchange(isPlaying, true)) m_weenIdx = 0;
+    if (!std::exchange(isPlaying, true)) steps_.Rewind();
 }
 
 void UIBookTween::OnCreate() {
@@ -18,13 +17,15 @@ void UIBookTween::OnCreate() {
 }
 
 void UIBookTween::OnFrame() {
-    if (!isPlaying || m_nextTweenTime >= Time::Now()) return;
-    m_nextTweenTime = Time::Now() + tweenInterval;
-    if (uiImg && m_weenIdx < frames.size()) uiImg->SetSprite(frames[m_weenIdx]);
-    if (++m_weenIdx < frames.size()) return;
-    m_weenIdx = 0;
+    if (!isPlaying || !steps_.Due(tweenInterval)) return;
+    if (const Sprite* frame = steps_.Next(frames); frame && uiImg) uiImg->SetSprite(*frame);
+    if (!steps_.PastLast(frames)) return;
+    // The last frame stays for the pause, or for good.
     isPlaying = isLoop;
-    if (isLoop) m_nextTweenTime = Time::Now() + tweenCD;
+    if (isLoop)
+        steps_.RestartAfter(tweenCD);
+    else
+        steps_.Rewind();
 }
 
 void UIBookTween::Describe(Fields& fields) {

@@ -5,6 +5,7 @@
 #include "engine/graphics/pictures/sprite.h"
 #include "engine/scene/components/component.h"
 #include "engine/ui/events/pointer_event.h"
+#include "ui/widgets/frame_steps.h"
 
 namespace pw {
 
@@ -33,8 +34,7 @@ private:
     void OnCreate() override;
     void OnFrame() override;
 
-    double m_nextTweenTime = 0;
-    size_t m_weenIdx = 0;
+    FrameSteps steps_;
 };
 
 }  // namespace pw

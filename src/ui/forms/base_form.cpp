@@ -21,6 +21,7 @@ void BaseUIForm::OnOpen() {
 void BaseUIForm::OnClose() {
     CUIComponent::OnClose();
     open_ = false;
+    HastenSureCalls(GetNode());
     removeMessageListeners();
     UndoBindings();
 }

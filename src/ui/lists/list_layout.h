@@ -45,7 +45,8 @@ public:
     Vec2 ContentSize() const { return contentSize_; }
 
     /// The indices, from the first to before the second, outside which no element meets a stretch of the
-    /// scroll axis. That is measured from the content's left or top edge, inwards.
+    /// scroll axis. That is measured from the content's left or top edge, inwards. Where a spacing steps
+    /// backwards, the elements are out of order along the axis, and that is all of them.
     std::pair<int, int> Near(float from, float to) const;
 
 private:
@@ -53,7 +54,8 @@ private:
     std::vector<stRect> rects_;
     glm::dvec2 next_{0};  // rightwards and downwards
     Vec2 contentSize_{0};
-    int longest_ = 0;  // along the scroll axis
+    int longest_ = 0;      // along the scroll axis
+    bool ordered_ = true;  // no element starts before the one laid out before it
 };
 
 }  // namespace pw

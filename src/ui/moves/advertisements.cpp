@@ -16,6 +16,14 @@ void FollowUp(Ref<Component> owner, const AdSteps& steps) {
     owner->CallLater(steps.next, steps.delay);
 }
 
+// What a watched advertisement earned is paid once, however the screen ends: closed, left or quit while
+// the grant waits, it is paid at once. Its follow-up then finds the screen closed or gone.
+void Grant(Ref<Component> owner, const AdSteps& steps) {
+    if (steps.delay <= 0 || !owner) return steps.next();
+    owner->CancelCalls(steps.next);
+    owner->CallSurely(steps.next, steps.delay);
+}
+
 }  // namespace
 
 void OfferRewardedAd(Component& owner, const std::string& placement, AdSteps steps) {
@@ -25,7 +33,7 @@ void OfferRewardedAd(Component& owner, const std::string& placement, AdSteps ste
         Log::Info(fmt::format("激励广告关闭 {} {}", fromAd, rewardCount));
         const auto& outcome = rewardCount > 0 ? steps.watched : steps.declined;
         if (outcome) outcome();
-        if (rewardCount > 0) FollowUp(owner, steps);
+        if (rewardCount > 0) Grant(owner, steps);
     };
     SuperSdk::ShowRewardAD(placement, std::make_shared<RewardAdCloseListener>(closed));
 }

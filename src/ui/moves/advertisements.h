@@ -9,8 +9,8 @@
 
 namespace pw {
 
-/// A method of the screen that runs so many seconds after the advertisement closed: as a delayed call,
-/// which ends with the screen, or without a delay at once.
+/// A method of the screen that runs so many seconds after the advertisement closed, or without a delay at
+/// once. After an interstitial it is a delayed call, which ends with the screen.
 template <class T>
 struct AdFollowUp {
     void (T::*method)() = nullptr;
@@ -38,7 +38,9 @@ void OfferInterstitial(Component& owner, const std::string& placement, AdSteps s
 }  // namespace detail
 
 /// Shows a rewarded advertisement; with advertisements switched off, the reward follows at once.
-/// The outcomes may run after the screen has closed: ask `Exists()` before touching a widget.
+/// The outcomes may run after the screen has closed: ask `Exists()` before touching a widget. A reward
+/// that was earned is paid exactly once: when the screen closes, ends or the game quits during the
+/// follow-up's delay, the follow-up runs at once, and must then pay without the screen.
 template <class T, NamedEnum Placement>
 void OfferRewardedAd(T& owner, Placement placement, std::type_identity_t<AdOutcomes<T>> outcomes) {
     detail::OfferRewardedAd(owner, EnumName(placement),

@@ -1,8 +1,6 @@
 #include "ui/moves/timers.h"
 
 #include "core/timing/timer_manager.h"
-#include "ui/forms/form_manager.h"
-#include "ui/forms/form_paths.h"
 
 namespace pw {
 
@@ -15,12 +13,6 @@ int AfterMillis(int millis, Action action) {
 
 void CancelTimer(int timer) {
     if (CTimerManager* timers = CTimerManager::GetInstance()) timers->RemoveTimer(timer);
-}
-
-void SwitchBehindCurtain(Action doSwitch) {
-    constexpr int kCoveredAfterMillis = 800;
-    OpenForm(UIFormName::ChangeSenece);
-    AfterMillis(kCoveredAfterMillis, std::move(doSwitch));
 }
 
 }  // namespace pw

@@ -11,7 +11,4 @@ int AfterMillis(int millis, Action action);
 /// Stops a timer; harmless for 0, for one that has fired, and during shut-down.
 void CancelTimer(int timer);
 
-/// Draws the curtain and runs the switch while it covers the screen.
-void SwitchBehindCurtain(Action doSwitch);
-
 }  // namespace pw

@@ -1,6 +1,5 @@
 #include "ui/widgets/frame_animation.h"
 
-#include "engine/base/time.h"
 #include "engine/scene/components/fields.h"
 #include "engine/ui/pictures/image.h"
 
@@ -14,18 +13,15 @@ Ref<Image> UIGif::tweenImg() {
 }
 
 void UIGif::OnFrame() {
-    if (m_nextTweenTime >= Time::Now()) return;
-    m_nextTweenTime = Time::Now() + tweenInterval;
-    PlayTween();
+    if (steps_.Due(tweenInterval)) PlayTween();
 }
 
 void UIGif::PlayTween() {
-    if (m_weenIdx < frames.size()) {
-        if (const Ref<Image> image = tweenImg()) image->SetSprite(frames[m_weenIdx]);
-        ++m_weenIdx;
+    // The step past the last frame shows nothing, so the last one stays for the pause.
+    if (const Sprite* frame = steps_.Next(frames)) {
+        if (const Ref<Image> image = tweenImg()) image->SetSprite(*frame);
     } else if (isLoop) {
-        m_nextTweenTime = Time::Now() + tweenCD;
-        m_weenIdx = 0;
+        steps_.RestartAfter(tweenCD);
     }
 }
 

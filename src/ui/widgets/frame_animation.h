@@ -4,6 +4,7 @@
 
 #include "engine/graphics/pictures/sprite.h"
 #include "engine/scene/node.h"
+#include "ui/widgets/frame_steps.h"
 
 namespace pw {
 
@@ -26,12 +27,11 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    void OnEnable() override { m_weenIdx = 0; }
+    void OnEnable() override { steps_.Rewind(); }
     void OnFrame() override;
 
     Ref<Image> uiImg;
-    double m_nextTweenTime = 0;
-    size_t m_weenIdx = 0;  // of the next frame
+    FrameSteps steps_;
 };
 
 }  // namespace pw

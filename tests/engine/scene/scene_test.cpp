@@ -117,6 +117,27 @@ TEST_F(SceneTree, DelayedCallsRunInOrderOfTimeUntilCancelled) {
     EXPECT_THAT(Heard(), ElementsAre());
 }
 
+TEST_F(SceneTree, ASureCallRunsOnceAtItsTimeOrAtOnceWhenItsOwnerEndsOrIsHastened) {
+    const auto root = Build(R"(<Node name="a"><Witness/><Node name="b"><Witness/></Node></Node>)");
+    const auto outside = StartedWitness();
+    const auto inside = root->Child<Witness>("b"), top = root->Get<Witness>();
+    for (const Ref<Witness>& witness : {inside, top, outside}) witness->CallSurely(&Witness::Knock, 1);
+    outside->CallSurely(&Witness::Ring, 1);
+    outside->CancelCalls(&Witness::Ring);
+    RunFrames(1);
+    Heard();
+
+    Component::HastenSureCalls(*root->Child("b"));
+    EXPECT_THAT(Heard(), ElementsAre("b knock"));
+    root->Destroy();
+    RunFrames(1);
+    EXPECT_THAT(Heard(), ElementsAre("a knock", "a disable", "a destroy", "b disable", "b destroy"));
+    RunSeconds(2);
+    EXPECT_THAT(Heard(), ElementsAre("w knock"));
+    Component::HastenSureCalls(outside->GetNode());
+    EXPECT_THAT(Heard(), ElementsAre());
+}
+
 TEST_F(SceneTree, ARoutineWaitsOnItsClockAndAFailureEndsIt) {
     const auto witness = StartedWitness();
     witness->StartRoutine(witness->Outer(nullptr));

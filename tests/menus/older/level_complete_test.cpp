@@ -86,6 +86,25 @@ TEST_F(OlderLevelEnd, TheBalanceFormInsistsOnCashOutOnceAndThenGoesOnForOneEnerg
     EXPECT_EQ(Player().Strength(), 4);
 }
 
+TEST_F(OlderLevelEnd, ARefillAddsFiveOnceThoughAHomeScreenIsOpenBeneath) {
+    for (const std::string_view home : {kHome, UIFormName::OlderMainForm})
+        for (const std::string_view form : {BoxSuccessForm, NewSuccessForm}) {
+            SCOPED_TRACE(std::string(home) + " " + std::string(form));
+            OpenHome(4, 4);
+            if (home != kHome) robot.Open(home);
+            robot.Wait(0.2);
+            robot.Open(form);
+            robot.Wait(0.4);
+            Player().SetStrength(0);
+            robot.Open(UIFormName::AddStrengthForm);
+            WatchRefill();
+            robot.Wait(2.5);
+            EXPECT_EQ(Player().Strength(), 5);
+            CloseForm(form);
+            robot.RunFrames(2);
+        }
+}
+
 TEST_F(OlderLevelEnd, OutsideCashModeTheBalanceFormPaysEnergyAndLeadsHome) {
     PassLevel();
     LeaveCashMode();

@@ -32,6 +32,7 @@ protected:
 };
 
 TEST_F(RedPacket, OpensWhenTheAdvertisementHasGoneAndPaysOnce) {
+    Fill();
     const Ref<MountainCtrl> stop = MountainCtrl::Stop();
     stop->hadRed = true;
     stop->hongbao->SetActive(true);
@@ -60,6 +61,7 @@ TEST_F(RedPacket, OpensWhenTheAdvertisementHasGoneAndPaysOnce) {
 }
 
 TEST_F(RedPacket, StaysSealedWithoutARewardAndCanBeTriedAgain) {
+    Fill();
     robot.Sdk().SetAdMode(AdMode::Skip);
     Show(kSealed);
     robot.Tap(kSealed, kSeal);
@@ -77,17 +79,17 @@ TEST_F(RedPacket, StaysSealedWithoutARewardAndCanBeTriedAgain) {
     EXPECT_FALSE(robot.Sees(kOpened) || robot.Sees(UIFormName::SuccessForm));
 }
 
-TEST_F(RedPacket, HoldsTheNextTierOnceOneIsUsedUpForTheDay) {
+TEST_F(RedPacket, OneOfferedWithoutATierHoldsNothingAndPaysNothing) {
     *PlayerDataManger::useSuperSdk = false;
-    for (const auto amount : {"+0.5", "+0.5", "+0.5", "+0.1"}) {
-        Show(kSealed);
-        robot.Tap(kSealed, kSeal);
-        robot.Wait(0.3);
-        EXPECT_EQ(robot.Text(kOpened, "Mask/Bg/AddMonyText"), amount);
-        robot.Tap(kOpened, kClose);
-        robot.Wait(0.2);
-    }
-    EXPECT_FLOAT_EQ(Player().Mony(), 1.6f);
+    Show(kSealed);
+    robot.Tap(kSealed, kSeal);
+    robot.Wait(0.3);
+    EXPECT_EQ(robot.Text(kOpened, "Mask/Bg/AddMonyText"), "+0");
+    EXPECT_FALSE(PhoneModuieData::Instance().RedPackeConfigDTO);
+    robot.Tap(kOpened, kClose);
+    robot.Wait(0.2);
+    EXPECT_FALSE(robot.Sees(kOpened));
+    EXPECT_FLOAT_EQ(Player().Mony(), 12.25f);
 }
 
 TEST_F(RedPacket, AFailedRecordEndsTheFormAndKeepsTheBalance) {

@@ -55,7 +55,7 @@ TEST_F(PrizePage, LampsAlternateAndThePageEndsBelowItsRules) {
         robot.Wait(0.2);
     }
     const Rect rules = robot.WindowRect(robot.Require(OnPage("RuleTextKuang/guizeBg")));
-    EXPECT_NEAR(robot.WindowRect(*page.BgRect).Max().y - rules.Max().y, 28, 1);
+    EXPECT_NEAR(robot.WindowRect(*page.Widgets().BgRect).Max().y - rules.Max().y, 28, 1);
 }
 
 TEST_F(PrizePage, EveryLanguageFitsAndHasItsTitle) {
@@ -65,7 +65,7 @@ TEST_F(PrizePage, EveryLanguageFitsAndHasItsTitle) {
     AwaitFirstScreen();
     for (size_t i = 0; i < kLanguages.size(); ++i) {
         SCOPED_TRACE(kLanguages[i]);
-        PhoneModuieData::Instance().language = kLanguages[i];
+        PhoneModuieData::language() = kLanguages[i];
         OpenPage();
         EXPECT_EQ(SpriteAt(OnPage("RTitle")), titles[i]);
         for (const Fault& fault : robot.TakeFaults()) ADD_FAILURE() << fault.detail;

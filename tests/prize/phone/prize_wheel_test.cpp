@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
+#include "assets/texts/res_manager.h"
 #include "engine/audio/audio.h"
+#include "engine/ui/label.h"
 #include "page_fixture.h"
 #include "prize/phone/wheel/wheel_rules.h"
 #include "state/player/phone_data.h"
@@ -89,7 +91,19 @@ TEST_F(PrizeWheel, ACountWithoutASlotStillPaysAndAReachedCapDoesNot) {
     }
 }
 
-TEST_F(PrizeWheel, HoldsThePageAndTheChanceUntilTheResultIsAcknowledged) {
+TEST_F(PrizeWheel, OneChancePaysOnceThoughTheGameQuitsWithTheResultShowing) {
+    robot.Store("LotteryNumber", 1);
+    OpenPage();
+    Script(1, 10, 0);
+    Spin();
+    EXPECT_EQ(Saved("AllphoneFragment"), 10);
+    Relaunch();
+    EXPECT_EQ(Saved("LotteryNumber"), 0);
+    EXPECT_EQ(Saved("AllphoneFragment"), 10);
+    EXPECT_EQ(Saved("Had_lottery_All"), 1);
+}
+
+TEST_F(PrizeWheel, HoldsThePageUntilTheResultIsAcknowledgedAndSpendsTheChanceWithItsPieces) {
     robot.Store("LotteryNumber", 2);
     OpenPage();
     robot.Tap(OnPage(kSpinButton));
@@ -99,7 +113,7 @@ TEST_F(PrizeWheel, HoldsThePageAndTheChanceUntilTheResultIsAcknowledged) {
     EXPECT_FALSE(GoBack());
     robot.Until(kResult);
     EXPECT_FALSE(GoBack());
-    EXPECT_EQ(Saved("LotteryNumber"), 2);
+    EXPECT_EQ(Saved("LotteryNumber"), 1);
 
     Acknowledge();
     EXPECT_EQ(Saved("LotteryNumber"), 1);
@@ -141,6 +155,20 @@ TEST_F(PrizeWheel, OnlyAWatchedAdvertisementGivesAChance) {
     EXPECT_EQ(Saved("LotteryNumber"), 1);
     EXPECT_EQ(Saved("Had_WathTV_All"), 2);
     EXPECT_FALSE(robot.Sees(OnPage(kSpinButton) + "/wath"));
+}
+
+TEST_F(PrizeWheel, TheSpinWordIsWrittenOnlyWhileChancesRemain) {
+    PhoneModuieCtrl& page = OpenPage();
+    ASSERT_EQ(Saved("LotteryNumber"), 0);
+    const std::string word = OnPage(kSpinButton) + "/SpinText";
+    EXPECT_EQ(robot.Text(word), ResManager::GetTextById("phone_spin_run_button")) << "the template's own";
+
+    robot.Require(word).Get<Label>()->SetText("left alone");
+    page.ShowCounts();
+    EXPECT_EQ(robot.Text(word), "left alone");
+    PhoneModuieData::Instance().SetAllLotteryNumber(1);
+    page.ShowCounts();
+    EXPECT_EQ(robot.Text(word), ResManager::GetTextById("phone_spin_run_button"));
 }
 
 TEST_F(PrizeWheel, AServerRecordEndsOnceAndOnlyAConfirmationSetsTheTotals) {

@@ -58,8 +58,8 @@ TEST_F(PrizeSignIn, TheFirstClaimStartsTheGuideWhichPutsEverythingBack) {
     const std::string next = Robot::Join(kPage, "Bg/MakBtn");
     robot.Store("PhoneGuide", 0);
     PhoneModuieCtrl& page = OpenPage();
-    const Vec2 buttonPlace = page.StartButton->Rect().AnchoredPosition();
-    const Vec2 prizePlace = page.Arewd1->Rect().AnchoredPosition();
+    const Vec2 buttonPlace = page.Widgets().StartButton->Rect().AnchoredPosition();
+    const Vec2 prizePlace = page.Widgets().Arewd1->Rect().AnchoredPosition();
     Claim();
     robot.Until(next);
     EXPECT_TRUE(robot.Sees(kPage, "Bg/Mask/StartButton"));
@@ -70,7 +70,7 @@ TEST_F(PrizeSignIn, TheFirstClaimStartsTheGuideWhichPutsEverythingBack) {
     robot.Tap(next);  // too soon to count
     EXPECT_FALSE(robot.Sees(kPage, "Bg/Mask/FingerRoot"));
     EXPECT_TRUE(robot.Sees(kPage, "Bg/Mask/Arewd1/FingerRoot"));
-    EXPECT_LT(robot.WindowRect(*page.Arewd1).Center().y, 1200);
+    EXPECT_LT(robot.WindowRect(*page.Widgets().Arewd1).Center().y, 1200);
     EXPECT_EQ(Saved("PhoneGuide"), 0);
 
     TapLater(next);
@@ -115,7 +115,7 @@ TEST_F(PrizeTasks, WithoutATierATaskStaysClaimable) {
 TEST_F(PrizeTasks, AFourthEntryIsOnlyOnShow) {
     SaveAtLevel(35);
     PhoneModuieCtrl& page = OpenPage();
-    const Ref<Node> fourth = Templates::Instantiate("Phone/Parts/Task", page.Suipian);
+    const Ref<Node> fourth = Templates::Instantiate("Phone/Parts/Task", page.Widgets().Suipian);
     page.phoneModuleLogic->FindSuipian();
     EXPECT_EQ(SpriteAt(OnPage("Suipian/Task/Btn")), "anniu3");
     robot.Tap(*fourth->Child("Btn"));
@@ -126,9 +126,9 @@ TEST_F(PrizeTasks, MoreChancesComeFromReachedLevelsAndFromVideosUpToTheLimit) {
     SaveAtLevel(10);
     robot.Store("Had_WathTV_All", 498);
     PhoneModuieCtrl& page = OpenPage();
-    page.More->SetActive(true);
+    page.Widgets().More->SetActive(true);
     for (const float y : {120.f, 0.f, -120.f}) {
-        const Ref<Node> entry = Templates::Instantiate("Phone/Parts/Entry", page.More);
+        const Ref<Node> entry = Templates::Instantiate("Phone/Parts/Entry", page.Widgets().More);
         entry->Rect().SetAnchoredPosition({0, y});
         entry->Add<MoreItem>();
     }

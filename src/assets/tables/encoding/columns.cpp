@@ -4,17 +4,28 @@
 
 namespace pw::pb {
 
-const Cell* Cells::Find(std::string_view name) const {
-    const auto columns = Split(names, ',');
-    for (size_t i = 0; i < values.size(); ++i)
-        if (Trimmed(columns[i]) == name) return &values[i];
+std::vector<std::string_view> SplitColumnNames(std::string_view names) {
+    std::vector<std::string_view> columns;
+    if (Trimmed(names).empty()) return columns;
+    for (const std::string_view name : Split(names, ',')) columns.push_back(Trimmed(name));
+    return columns;
+}
+
+template <class CellType>
+const CellType* CellsOf<CellType>::Find(std::string_view name) const {
+    for (size_t i = 0; i < values.size() && i < names.size(); ++i)
+        if (names[i] == name) return &values[i];
     return nullptr;
 }
 
-std::optional<std::string> Cells::TextOf(std::string_view name) const {
-    const Cell* cell = Find(name);
+template <class CellType>
+std::optional<std::string> CellsOf<CellType>::TextOf(std::string_view name) const {
+    const CellType* cell = Find(name);
     if (!cell) return std::nullopt;
     return cell->text ? *cell->text : std::to_string(*cell->number);
 }
+
+template struct CellsOf<Cell>;
+template struct CellsOf<ConstCell>;
 
 }  // namespace pw::pb

@@ -1,33 +1,51 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace pw::pb {
 
-/// One member of a row, a number or a text.
-struct Cell {
-    Cell(int& value) : number(&value) {}
-    Cell(std::string& value) : text(&value) {}
+/// One member of a row, a number or a text; `Number` and `Text` are const where the row is only read.
+template <class Number, class Text>
+struct CellOf {
+    CellOf(Number& value) : number(&value) {}
+    CellOf(Text& value) : text(&value) {}
 
-    int* number = nullptr;
-    std::string* text = nullptr;
+    Number* number = nullptr;
+    Text* text = nullptr;
 };
 
-/// A row's members in the order of their field numbers, and their names with commas between.
-struct Cells {
-    std::string_view names;
-    std::vector<Cell> values;
+using Cell = CellOf<int, std::string>;
+using ConstCell = CellOf<const int, const std::string>;
 
-    const Cell* Find(std::string_view name) const;
+/// The names in a list of members as the source spells it, without the commas and the spaces.
+std::vector<std::string_view> SplitColumnNames(std::string_view names);
+
+/// A row's members in the order of their field numbers, with their names.
+template <class CellType>
+struct CellsOf {
+    std::span<const std::string_view> names;
+    std::vector<CellType> values;
+
+    const CellType* Find(std::string_view name) const;
     std::optional<std::string> TextOf(std::string_view name) const;
 };
 
-/// Lists a row's members, so that it can be decoded, encoded and read by column name.
-#define PW_COLUMNS(...) \
-    ::pw::pb::Cells Columns() { return {#__VA_ARGS__, {__VA_ARGS__}}; }
+using Cells = CellsOf<Cell>;
+using ConstCells = CellsOf<ConstCell>;
+
+/// Lists a row's members, so that it can be decoded, encoded and read by column name. The names are
+/// split out of the list once for each kind of row.
+#define PW_COLUMNS(...)                                                                              \
+    static std::span<const std::string_view> ColumnNames() {                                         \
+        static const std::vector<std::string_view> names = ::pw::pb::SplitColumnNames(#__VA_ARGS__); \
+        return names;                                                                                \
+    }                                                                                                \
+    ::pw::pb::Cells Columns() { return {ColumnNames(), {__VA_ARGS__}}; }                             \
+    ::pw::pb::ConstCells Columns() const { return {ColumnNames(), {__VA_ARGS__}}; }
 
 /// Declares and lists an id and the texts that follow it.
 #define PW_TEXT_COLUMNS(...) \
@@ -38,7 +56,7 @@ struct Cells {
 /// The row's column of that name as text, if it has such a column.
 template <class Row>
 std::optional<std::string> ColumnOf(const Row& row, std::string_view name) {
-    return const_cast<Row&>(row).Columns().TextOf(name);
+    return row.Columns().TextOf(name);
 }
 
 }  // namespace pw::pb

@@ -20,7 +20,8 @@ void Require(bool wellFormed) {
     if (!wellFormed) throw std::runtime_error("the bytes are not a table");
 }
 
-/// Offers each field to `read`, and skips those that it declines.
+/// Offers each field to `read`, and skips those that it declines. A known field that comes with another wire
+/// type than its own is declined, as an unknown one would be, so that a newer table can still be read.
 template <class Read>
 void ForEachField(std::string_view bytes, Read read) {
     CodedInputStream input(reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<int>(bytes.size()));
@@ -36,11 +37,9 @@ void DecodeRow(std::string_view bytes, const Cells& row) {
     ForEachField(bytes, [&](CodedInputStream& input, size_t field, Wire::WireType type) {
         if (field > row.values.size()) return false;
         const Cell& cell = row.values[field - 1];
-        if (cell.text)
-            Require(type == Wire::WIRETYPE_LENGTH_DELIMITED && Wire::ReadBytes(&input, cell.text));
-        else
-            Require(type == Wire::WIRETYPE_VARINT &&
-                    Wire::ReadPrimitive<int, Wire::TYPE_INT32>(&input, cell.number));
+        if (type != (cell.text ? Wire::WIRETYPE_LENGTH_DELIMITED : Wire::WIRETYPE_VARINT)) return false;
+        Require(cell.text ? Wire::ReadBytes(&input, cell.text)
+                          : Wire::ReadPrimitive<int, Wire::TYPE_INT32>(&input, cell.number));
         return true;
     });
 }
@@ -56,9 +55,9 @@ void Append(std::string& bytes, Write write) {
 
 void DecodeRows(std::string_view bytes, const std::function<Cells()>& addRow) {
     ForEachField(bytes, [&](CodedInputStream& input, int field, Wire::WireType type) {
-        if (field != kItemsField) return false;
+        if (field != kItemsField || type != Wire::WIRETYPE_LENGTH_DELIMITED) return false;
         std::string row;
-        Require(type == Wire::WIRETYPE_LENGTH_DELIMITED && Wire::ReadBytes(&input, &row));
+        Require(Wire::ReadBytes(&input, &row));
         DecodeRow(row, addRow());
         return true;
     });

@@ -76,9 +76,11 @@ std::string GetCutString(std::string_view orgStr, int newLength, bool isPreCut) 
     return Unicode::Utf16Substring(orgStr, 0, newLength) + "...";
 }
 
+// Half of a surrogate pair is no text, so whole characters are drawn, and the text's length is counted in
+// them too.
 std::optional<std::string> GetRandomStr(std::string_view orgStr, int length) {
-    if (length < 0 || static_cast<size_t>(length) > Unicode::Utf16Length(orgStr)) return std::nullopt;
     const std::u32string characters = Unicode::ToUtf32(orgStr);
+    if (length < 0 || static_cast<size_t>(length) > characters.size()) return std::nullopt;
     std::u32string picked;
     for (int i = 0; i < length; ++i)
         picked += characters[Random::Int(0, static_cast<int>(characters.size()))];
@@ -108,6 +110,8 @@ std::string ReplaceChar(std::string vStr) {
     return vStr;
 }
 
+// A channel beyond 0 to 1 (a colour made brighter than white) is clamped: written as it stands, it would take
+// more or fewer than two digits, and the text would no longer read back as four bytes.
 std::string ColorToHex(Color color) {
     const auto byte = [](float channel) { return std::lrint(std::clamp(channel, 0.f, 1.f) * 255); };
     return fmt::format("{:02X}{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b),

@@ -40,7 +40,7 @@ inline void ClearFormater() { Formater().clear(); }
 /// Shortens the text to `newLength`, with "..." where its start (`isPreCut`) or its end was.
 std::string GetCutString(std::string_view orgStr, int newLength, bool isPreCut);
 
-/// `length` characters drawn from the text; nothing if the text is shorter than that.
+/// `length` characters (code points) drawn from the text; nothing if the text has fewer than that.
 std::optional<std::string> GetRandomStr(std::string_view orgStr, int length);
 
 /// Whether the surrogates pair up; logs the first that does not.

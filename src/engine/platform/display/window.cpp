@@ -64,6 +64,13 @@ void PostKey(const SDL_KeyboardEvent& event) {
     Input::PostKeyDown(key, event.keysym.mod & KMOD_CTRL, event.keysym.mod & KMOD_SHIFT);
 }
 
+// Mostly a terminal without a desktop, or a machine with no desktop at all: so it says what to do.
+std::runtime_error NoDisplay(std::string_view cause) {
+    return std::runtime_error(fmt::format(
+        "no display to open a window on{}: set DISPLAY, or run the game under xvfb-run for a virtual display",
+        cause));
+}
+
 }  // namespace
 
 Rect PictureArea(IVec2 window) {
@@ -83,14 +90,13 @@ struct Window::Video {
         // Merely trying Wayland where it cannot be would add a line of its own to ours.
         if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY"))
             SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-            throw std::runtime_error(fmt::format("no display to open a window on ({})", SDL_GetError()));
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw NoDisplay(fmt::format(" ({})", SDL_GetError()));
 
         // Left to itself SDL falls back on a window that nobody can see.
         const std::string_view driver = SDL_GetCurrentVideoDriver();
         if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            throw std::runtime_error("no display to open a window on");
+            throw NoDisplay("");
         }
     }
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }

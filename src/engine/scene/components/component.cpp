@@ -36,6 +36,8 @@ void Component::Refresh() {
 }
 
 void Component::RunDestroyHooks() {
+    if (ending_) return;
+    PerRun<Scheduler>().HastenSureCalls([this](const Component& owner) { return &owner == this; });
     if (std::exchange(ending_, true)) return;
     Refresh();
     if (created_) Guarded("destruction hook", [this] { OnDestroy(); });
@@ -46,6 +48,18 @@ void Component::Schedule(Action action, float delay, float interval) {
 }
 
 void Component::CallLater(Action action, float seconds) { Schedule(std::move(action), seconds, 0); }
+
+void Component::CallSurely(Action action, float seconds) {
+    PerRun<Scheduler>().AddCall(*this, std::move(action), seconds, 0, true);
+}
+
+void Component::HastenSureCalls(const Node& root) {
+    PerRun<Scheduler>().HastenSureCalls([&root](const Component& owner) {
+        for (const Node* node = owner.node_; node; node = node->Parent().Get())
+            if (node == &root) return true;
+        return false;
+    });
+}
 void Component::CancelCalls(const Action& action) { PerRun<Scheduler>().CancelCalls(*this, &action); }
 void Component::CancelCalls() { PerRun<Scheduler>().CancelCalls(*this, nullptr); }
 bool Component::IsCallPending(const Action& action) const {

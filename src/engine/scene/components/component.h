@@ -50,6 +50,18 @@ public:
     void CallLater(void (T::*method)(), float seconds) {
         CallLater(Bind(method), seconds);
     }
+    /// For what must not be lost, such as a reward that the player has earned: a delayed call that runs at
+    /// once instead when its owner ends first, or its form closes, or the run ends.
+    void CallSurely(Action action, float seconds);
+
+    template <class T>
+    void CallSurely(void (T::*method)(), float seconds) {
+        CallSurely(Bind(method), seconds);
+    }
+
+    /// Runs now the pending sure calls of the components in this node's tree.
+    static void HastenSureCalls(const Node& root);
+
     template <class T>
     void CallRepeatedly(void (T::*method)(), float first, float interval) {
         Schedule(Bind(method), first, interval);

@@ -7,8 +7,9 @@
 
 namespace pw {
 
-void Scheduler::AddCall(Component& owner, Action action, float delay, float interval) {
-    calls_.push_back({owner, std::move(action), Time::Now() + delay, interval});
+void Scheduler::AddCall(Component& owner, Action action, float delay, float interval, bool sure) {
+    calls_.push_back({owner, std::move(action), Time::Now() + delay, interval, sure});
+    if (sure) ++sureCalls_;
 }
 
 void Scheduler::CancelCalls(const Component& owner, const Action* action) {
@@ -19,6 +20,18 @@ void Scheduler::CancelCalls(const Component& owner, const Action* action) {
 bool Scheduler::HasCall(const Component& owner, const Action& action) const {
     return std::ranges::any_of(
         calls_, [&](const Call& call) { return call.owner.Get() == &owner && call.action == action; });
+}
+
+void Scheduler::HastenSureCalls(const std::function<bool(const Component&)>& picks) {
+    if (sureCalls_ == 0) return;
+    // By index, since a call may add others; those wait for their time.
+    for (size_t i = 0, present = calls_.size(); i < present; ++i) {
+        Call& call = calls_[i];
+        if (!call.sure || !call.owner || (picks && !picks(*call.owner))) continue;
+        call.owner = nullptr;
+        const Action action = std::move(call.action);
+        Guarded("delayed call", action);
+    }
 }
 
 Scheduler::Call* Scheduler::EarliestDueCall(size_t among) {
@@ -47,6 +60,7 @@ void Scheduler::RunCalls() {
         Guarded("delayed call", action);
     }
     std::erase_if(calls_, [](const Call& call) { return !call.owner; });
+    sureCalls_ = static_cast<size_t>(std::ranges::count_if(calls_, &Call::sure));
 }
 
 RoutineId Scheduler::Start(Component& owner, Routine routine) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <list>
 #include <vector>
 
@@ -11,11 +12,14 @@ namespace pw {
 /// Keeps the delayed calls and routines of all components; see Component for their use.
 class Scheduler {
 public:
-    void AddCall(Component& owner, Action action, float delay, float interval);
+    void AddCall(Component& owner, Action action, float delay, float interval, bool sure = false);
 
     /// Cancels the owner's calls equal to `action`, or all of them when it is null.
     void CancelCalls(const Component& owner, const Action* action);
     bool HasCall(const Component& owner, const Action& action) const;
+
+    /// Runs at once the pending sure calls of the owners that `picks` accepts, or of all owners.
+    void HastenSureCalls(const std::function<bool(const Component&)>& picks = {});
 
     RoutineId Start(Component& owner, Routine routine);
 
@@ -31,6 +35,7 @@ private:
         Action action;
         double due;
         float interval;
+        bool sure;
     };
     struct Running {
         Ref<Component> owner;  // none once stopped
@@ -43,6 +48,7 @@ private:
     static void Step(Running& running, bool endOfFrame);
 
     std::vector<Call> calls_;
+    size_t sureCalls_ = 0;  // at least those pending, so that most destructions need not look
     std::list<Running> routines_;
     int lastRoutine_ = 0;
 };

@@ -27,7 +27,7 @@ constexpr int kTaskText = 171;
 constexpr Vec3 kOverview{8.49f, 16.4f, -5.31f}, kOverviewAngles{33.51f, -41.26f, 1.66f};
 constexpr Vec3 kEndOfSwoop{0.75f, 8.04f, 3.68f};
 constexpr Vec3 kCloseUp{1.04f, 3.98f, 3.34f}, kCloseUpAngles{19.5f, -40.72f, -1.47f};
-constexpr Vec3 kPlayView{11.11f, 13.33f, -10.43f}, kPlayViewAngles{29.2f, -41.2f, 0};
+constexpr Vec3 kPlayViewAngles{29.2f, -41.2f, 0};  // at kCameraStart
 constexpr float kOverviewSeconds = 1.3f, kSwoopSeconds = 0.75f, kGlideSeconds = 1;
 constexpr int kPauseBeforeTaskMillis = 500;
 
@@ -97,7 +97,7 @@ void NewGuideManager::GameStarStep() {
     if (npc) npc->Destroy();
 
     Tweens::Turn(cameraTra(), kPlayViewAngles, kGlideSeconds).Linear();
-    Tweens::Move(cameraTra(), kPlayView, kGlideSeconds).Then([] {
+    Tweens::Move(cameraTra(), kCameraStart, kGlideSeconds).Then([] {
         AfterMillis(kPauseBeforeTaskMillis, [] { NewGuideFormCtrl::Say(kTaskText); });
     });
 }

@@ -67,6 +67,7 @@ void NewSuccessFormCtrl::OnOpen() {
     nextBtn = BindClick("Mask/Bg/next", &NewSuccessFormCtrl::Next);
     BindClick("Mask/Bg/close", &NewSuccessFormCtrl::GoHome);
     Listen(KeyName::AddStrengthShow, &NewSuccessFormCtrl::AddStrengthShow);
+    CloseOtherRefillers();
     Show();
 }
 

@@ -13,7 +13,7 @@
 #include "state/rewards/player_data_manager.h"
 #include "ui/forms/form_manager.h"
 #include "ui/forms/form_paths.h"
-#include "ui/moves/timers.h"
+#include "ui/moves/curtain_switch.h"
 
 namespace pw {
 namespace {
@@ -50,6 +50,7 @@ void BoxSuccessFormCtrl::OnOpen() {
     BindClick("Mask/Bg/ContinueBtn", &BoxSuccessFormCtrl::Continue);
     BindClick("Mask/Bg/HomBtn", &BoxSuccessFormCtrl::GoHome);
     Listen(KeyName::AddStrengthShow, &BoxSuccessFormCtrl::AddStrengthCallbacke);
+    CloseOtherRefillers();
 
     GrantAndShow(CashOutData::Instance().CurrencySymbol());
     balance_->ShowAmount();

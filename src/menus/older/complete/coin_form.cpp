@@ -1,11 +1,10 @@
 #include <utility>
 
 #include "assets/audio/audio_manager.h"
-#include "engine/base/maths/random.h"
-#include "engine/tween/tweens.h"
 #include "menus/older/complete/level_bonus.h"
 #include "menus/older/float_balance.h"
 #include "prize/cars/unlock_progress.h"
+#include "ui/effects/coin_flight.h"
 #include "ui/forms/form_manager.h"
 #include "ui/forms/form_paths.h"
 
@@ -51,17 +50,9 @@ void SuccessUiCtrl::Collect() {
 }
 
 void SuccessUiCtrl::FlyCoin(int index) {
-    const auto stray = [] { return Random::Float(-kScatter, kScatter); };
-    const Ref<Node> coin = MonyImageGo->Clone(FlyRoot);
-    coin->SetPosition(FlyRoot->Position() + Vec3{stray(), stray(), stray()});
-    coin->SetLocalScale(0);
-    Tweens::Scale(coin, 1, kGrowSeconds);
-    Tweens::Move(coin, MonyImageGo->Position(), kFlightSeconds)
-        .After(kInterval * static_cast<float>(index))
-        .Then([this, coin] {
-            coin->Destroy();
-            OnCoinArrived();
-        });
+    const CoinFlight flight{kScatter, kGrowSeconds, kInterval * static_cast<float>(index), kFlightSeconds};
+    LaunchCoin(MonyImageGo->Clone(FlyRoot), FlyRoot->Position(), MonyImageGo->Position(), flight,
+               {this, &SuccessUiCtrl::OnCoinArrived});
 }
 
 void SuccessUiCtrl::OnCoinArrived() {

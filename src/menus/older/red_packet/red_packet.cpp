@@ -32,13 +32,6 @@ float Shortfall() {
     return std::max(0.f, config->redPacketCashOutLimit - PlayerData::Intance().Mony());
 }
 
-/// Whoever offers a packet may choose its tier; one that is offered without holds the day's next.
-void FillPacketIfEmpty() {
-    RewardTier& tier = PhoneModuieData::Instance().RedPackeConfigDTO;
-    if (tier && tier->dayLimit > 0) return;
-    tier = PlayerDataManger::Instance().GetRedPackeRewardConfig(KeyName::pass_level_red_packet);
-}
-
 void TakePacketOffTheRoad() {
     const Ref<MountainCtrl> stop = MountainCtrl::Stop();
     if (stop && std::exchange(stop->hadRed, false)) stop->hongbao->SetActive(false);
@@ -68,8 +61,9 @@ void RedFormCtrl::OpenButtonOnclicke() {
     if (!*PlayerDataManger::useSuperSdk) return OpenPacket();
 
     ADtype = AdPurpose::Opening;
-    OfferRewardedAd(*this, eEntranceType::rewaed_opend_redPacke,
-                    {.rewarded = {&RedFormCtrl::NoteReward}, .declined = [this] { hadOpen = false; }});
+    OfferRewardedAd(
+        *this, eEntranceType::rewaed_opend_redPacke,
+        {.rewarded = {&RedFormCtrl::NoteReward}, .declined = Action(this, [this] { hadOpen = false; })});
 }
 
 // The reward is reported while the advertisement still covers the game, so the packet waits for the focus.
@@ -86,7 +80,6 @@ void RedFormCtrl::OpenRedOpenInvoke() {
 
 void RedFormCtrl::OpenPacket() {
     hadOpen = hadWhatCallbacke = false;
-    FillPacketIfEmpty();
     const auto opened = OpenForm<RedOpenFormCtrl>(UIFormName::RedOpenForm);
     CloseSelf();
     if (opened) opened->OpenType(openType);

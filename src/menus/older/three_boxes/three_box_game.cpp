@@ -69,9 +69,9 @@ void SupplyBoxFormCtrl::BtnFT() {
 void SupplyBoxFormCtrl::OpenBtnOnclicke() {
     Report(APIstatEvent::click_box);
     if (std::exchange(btnOnclicking, true)) return;
-    OfferRewardedAd(
-        *this, eEntranceType::box_open_ad,
-        {.rewarded = {&SupplyBoxFormCtrl::Shuffle}, .declined = [this] { btnOnclicking = false; }});
+    OfferRewardedAd(*this, eEntranceType::box_open_ad,
+                    {.rewarded = {&SupplyBoxFormCtrl::Shuffle},
+                     .declined = Action(this, [this] { btnOnclicking = false; })});
 }
 
 void SupplyBoxFormCtrl::Shuffle() {

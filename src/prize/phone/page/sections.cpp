@@ -46,7 +46,7 @@ void PhoneModuleLogic::OfferSignIn() const {
 }
 
 void PhoneModuleLogic::SignItemType() {
-    days_ = BuildEntries<PhoneSignItem>(page_, *page_.qiandao);
+    days_ = BuildEntries<PhoneSignItem>(page_, *page_.Widgets().qiandao);
     ShowSignItemType();
 }
 
@@ -54,21 +54,25 @@ void PhoneModuleLogic::ShowSignItemType() const {
     for (const Ref<PhoneSignItem>& day : days_) day->ShowType();
 }
 
-void PhoneModuleLogic::FindSuipian() { tasks_ = BuildEntries<SuipianItem>(page_, *page_.Suipian); }
+void PhoneModuleLogic::FindSuipian() { tasks_ = BuildEntries<SuipianItem>(page_, *page_.Widgets().Suipian); }
 
-void PhoneModuleLogic::FindMoreItem() { chanceEntries_ = BuildEntries<MoreItem>(page_, *page_.More); }
+void PhoneModuleLogic::FindMoreItem() {
+    chanceEntries_ = BuildEntries<MoreItem>(page_, *page_.Widgets().More);
+}
 
 void PhoneModuleLogic::ShowRules() const {
     const std::string rules = ReplaceAll(ResManager::GetTextById("phone_rule_content"), " ", "\u00A0");
-    for (const Ref<Label>& label : {page_.ruleText, page_.RuleTextKuang}) {
+    for (const Ref<Label>& label : {page_.Widgets().ruleText, page_.Widgets().RuleTextKuang}) {
         label->SetText(rules);
         ResManager::UseFontOfLanguage(*label);
     }
 }
 
 void PhoneModuleLogic::showArewdJindu() const {
-    ShowPrize(PhonePrize::Phone, *page_.Arewd1Jindu, *page_.Arewd1JinduText, *page_.Arewd1Btn);
-    ShowPrize(PhonePrize::Earphones, *page_.Arewd2jindu, *page_.Arewd2jinduText, *page_.Arewd1Btn2);
+    ShowPrize(PhonePrize::Phone, *page_.Widgets().Arewd1Jindu, *page_.Widgets().Arewd1JinduText,
+              *page_.Widgets().Arewd1Btn);
+    ShowPrize(PhonePrize::Earphones, *page_.Widgets().Arewd2jindu, *page_.Widgets().Arewd2jinduText,
+              *page_.Widgets().Arewd1Btn2);
 }
 
 }  // namespace pw

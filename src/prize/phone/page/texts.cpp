@@ -69,23 +69,25 @@ void PhoneModuleVew::ShowStartButtonText() const {
     const PhoneModuieData& data = PhoneModuieData::Instance();
     const int chances = data.AllLotteryNumber();
     const bool offersVideo = chances <= 0;
-    if (offersVideo)
+    // The spin word beside the video mark is the template's own.
+    if (offersVideo) {
         ShowKeyedText(*page_.StartButtonText, "phone_spin_video");
-    else
+    } else {
         ShowKeyedText(*page_.StartButtonText, "phone_task_chance_tips",
                       fmt::format("<color=#FDF634>x{}</color>", chances));
-    ShowKeyedText(*page_.SpinText, "phone_spin_run_button");
+        ShowKeyedText(*page_.SpinText, "phone_spin_run_button");
+    }
     page_.StartButton->Get<Image>()->SetSprite(PhoneSprite(offersVideo ? "spin_video" : "spin_go"));
     page_.StartButtonWath->SetActive(offersVideo);
 
-    const SpinButtonPlaces places = PlacesFor(data.language, offersVideo);
+    const SpinButtonPlaces places = PlacesFor(data.language(), offersVideo);
     page_.SpinText->GetNode().Rect().SetAnchoredPosition(places.word);
     page_.StartButtonWath->Rect().SetPivot(places.markPivot);
     page_.StartButtonWath->Rect().SetAnchoredPosition(places.videoMark);
 }
 
 void PhoneModuleVew::ShowTitlePicture() const {
-    const std::string_view picture = TitlePictureOf(PhoneModuieData::Instance().language);
+    const std::string_view picture = TitlePictureOf(PhoneModuieData::language());
     page_.RTitle->SetSprite(Sprite::Load(fmt::format("Phone/UI/Texture/{}", picture)));
     page_.RTitle->SetNativeSize();
 }

@@ -13,7 +13,7 @@ namespace pw {
 
 PhoneLottery::PhoneLottery(PhoneModuieCtrl& page)
     : phoneModuieCtrl(page),
-      PhoneLotteryItemList(page.RewardItems->GetAllInTree<PhoneLotteryItem>()),
+      PhoneLotteryItemList(page.Widgets().RewardItems->GetAllInTree<PhoneLotteryItem>()),
       myAudioClip(AudioClip::Load("Musice/dian")) {
     int index = 0;
     for (const Ref<PhoneLotteryItem>& slot : PhoneLotteryItemList) slot->Init(index++);
@@ -47,9 +47,12 @@ bool PhoneLottery::ShowChangeGoinvoke() {
     return false;
 }
 
+// The chance is spent in the frame that pays its pieces, so that no quit or kill can keep the one
+// without the other.
 void PhoneLottery::GetRewardSuccess() {
     if (!std::exchange(getRewardSuccess, false)) return;
     WheelSpinsDone().Add(1);
+    AddWheelChances(-1);
     if (NowDangwei == kNothingSlotValue) {
         if (tier_) --tier_->dayLimit;
     } else if (RizadUdevEza::UserRewardUseLocal()) {

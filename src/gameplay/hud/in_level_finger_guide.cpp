@@ -22,8 +22,6 @@ constexpr Vec2 kRingPlace{620, 174};
 constexpr Vec2 kFingerAway{98, -95}, kFingerOnRing{56, -47};
 constexpr Vec2 kTipOffset{238, 190};  // towards the middle of the screen
 
-bool IsFirstLevel() { return PlayerData::Intance().GameLevel() <= 1; }
-
 }  // namespace
 
 void GamePlayForm::FindFingerGuide() {
@@ -72,7 +70,7 @@ void GamePlayForm::reapingMove() {
 void GamePlayForm::SetPointP(Vec2 pixels) {
     Log::Info(fmt::format("SetPointP {} {}", pixels.x, pixels.y));
     if (GuideKey() == GuideStep::gamePlayGuide) return Finger->SetActive(false);
-    if (!IsFirstLevel()) return;
+    if (!PlayerData::Intance().IsFirstLevel()) return;
 
     point->SetLocalScale(0);
     pointP->SetActive(true);
@@ -85,7 +83,7 @@ void GamePlayForm::SetPointP(Vec2 pixels) {
 }
 
 void GamePlayForm::SetPointPUp() {
-    if (!IsFirstLevel()) return;
+    if (!PlayerData::Intance().IsFirstLevel()) return;
     point->SetLocalScale(0);
     pointP->SetActive(false);
 }
