@@ -39,11 +39,12 @@ protected:
 using TimingThreaded = Timing;
 
 TEST_F(Timing, ATimerDropsItsOvershootAndLeavesTwoTicksAfterItsLastFiring) {
+    constexpr double kSixteenMillis = 0.016;
     EXPECT_EQ(timers.AddTimer(1000, 2, onTimer), 1);
-    Tick(127);
+    Tick(127, kSixteenMillis);
     EXPECT_THAT(firedAt, ElementsAre(63, 126));
     EXPECT_EQ(timers.GetLeftTime(1), 1);
-    Tick(1);
+    Tick(1, kSixteenMillis);
     EXPECT_EQ(timers.GetLeftTime(1), -1);
     EXPECT_EQ(timers.AddTimer(1000, 0, onTimer), 2);
 }
@@ -51,12 +52,14 @@ TEST_F(Timing, ATimerDropsItsOvershootAndLeavesTwoTicksAfterItsLastFiring) {
 TEST_F(Timing, ATimerCountsWholeMillisecondsWhileItRuns) {
     const int timer = timers.AddTimer(1000, 0, onTimer);
     const int synced = timers.AddTimer(1000, 0, onTimer, true);
-    Tick(2, 0.0159);
+    Tick(1, 0.0159);
+    EXPECT_EQ(timers.GetTimerCurrent(timer), 15);
+    Tick(1, 0.0159);
     timers.PauseTimer(timer);
     Tick(2);
     timers.ResetTimerTotalTime(timer, 1000);
     timers.UpdateLogic(7);
-    EXPECT_EQ(timers.GetTimerCurrent(timer), 30);
+    EXPECT_EQ(timers.GetTimerCurrent(timer), 31);  // 15.9 ms twice
     EXPECT_EQ(timers.GetTimerCurrent(synced), 7);
 
     timers.ResumeTimer(timer);
@@ -65,6 +68,17 @@ TEST_F(Timing, ATimerCountsWholeMillisecondsWhileItRuns) {
     timers.RemoveTimer(onTimer);
     Tick(9);
     EXPECT_THAT(firedAt, ElementsAre(7));
+}
+
+TEST_F(Timing, TimersKeepTimeAtAnyFrameRate) {
+    for (const int framesASecond : {30, 60, 90, 144, 1000 / 7}) {
+        const int timer = timers.AddTimer(1'000'000, 1, onTimer);
+        for (int seconds = 1; seconds <= 3; ++seconds) {
+            Tick(framesASecond, 1.0 / framesASecond);
+            EXPECT_EQ(timers.GetTimerCurrent(timer), seconds * 1000) << framesASecond;
+        }
+        timers.RemoveTimer(timer);
+    }
 }
 
 TEST_F(Timing, TimerHandlersMayAddRemoveAndThrow) {

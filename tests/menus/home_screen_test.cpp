@@ -1,6 +1,12 @@
 #include "menus/home/home_screen.h"
 
+#include <fmt/format.h>
+
+#include "assets/audio/audio_manager.h"
+#include "engine/audio/sound_source.h"
+#include "engine/base/time.h"
 #include "engine/net/url_opener.h"
+#include "engine/scene/scene.h"
 #include "engine/settings.h"
 #include "menus/dialogs/document_links.h"
 #include "menus/dialogs/icon_burst.h"
@@ -165,6 +171,22 @@ TEST_F(Home, SettingsStoreOneForMutedAndOpenTheDocuments) {
     EXPECT_THAT(robot.Text(kSettings, "Mask/Bg/banben"), testing::ContainsRegex("^Version [0-9]"));
 }
 
+TEST_F(Home, SwitchingSoundOffSilencesTheEffectsThatPlay) {
+    const auto effectsHeard = [] {
+        int heard = 0;
+        for (const Ref<SoundSource>& source :
+             Scene::Current().Find("AudioTonesSource")->GetAll<SoundSource>())
+            heard += source->IsPlaying() && !source->Loops() && source->Volume() > 0;
+        return heard;
+    };
+    robot.Tap(kHome, "BG/SettingButton");
+    AudioManager::Instance().PlayEffect(AudioClip::Load("Effects/prize"));
+    robot.RunFrames(1);
+    EXPECT_EQ(effectsHeard(), 1);
+    robot.Tap(kSettings, "Mask/Bg/SoundText/SoundButtn");
+    EXPECT_EQ(effectsHeard(), 0);
+}
+
 TEST_F(Home, TheFruitDialogCountsKindsAndRedeemsNothing) {
     robot.Store("fruit_lemon", 3);
     robot.Store("fruit_tomato", 1);
@@ -196,6 +218,23 @@ TEST_F(Home, TheTicketPopupHidesItselfAndStartsAfreshEachTime) {
         robot.Wait(0.35);
         EXPECT_FALSE(popup.Active());
     }
+}
+
+using FirstHome = HomeTest;
+
+TEST_F(FirstHome, ShowsTheEnergyCountdownAsItOpensAfterALaunch) {
+    constexpr int kSecondsGone = 100;
+    const int64_t start = robot.options.engine.clock.value() - kSecondsGone * 1000;
+    SaveAtLevel(6);
+    robot.Store("strengthInit", 1);
+    robot.Store("strengthNumber", 3);
+    robot.Store("countdownStartTime", std::to_string(start));
+    const std::string countdown = Robot::Join(kHome, "BG/TimeRoot/bg/TimeText");
+    robot.Until(countdown);
+
+    const int64_t left = start + PlayerData::RecoveryTime * 60'000 - WallClock::UnixMillis();
+    const int64_t shown = (left + 999) / 1000;
+    EXPECT_EQ(robot.Text(countdown), fmt::format("{:02}:{:02}", shown / 60, shown % 60));
 }
 
 }  // namespace

@@ -195,5 +195,34 @@ TEST_F(Cars, ADeclinedCarWaitsInTheGarageWhereOnlyOwnedOnesCanBeSelected) {
     EXPECT_EQ(OnStage(), "");
 }
 
+TEST_F(Cars, WithoutTheirStageTheCarFormsStillServeAndTellWhatIsMissing) {
+    Launch(6);
+    robot.Require("/CarStage").Destroy();
+    robot.RunFrames(1);
+    const auto expectTheMissingStage = [this] {
+        const std::vector<Fault> faults = robot.TakeFaults();
+        ASSERT_EQ(faults.size(), 1u);
+        EXPECT_EQ(faults[0].kind, "path");
+        EXPECT_THAT(faults[0].detail, testing::HasSubstr("CarDepotGo"));
+    };
+
+    Reveal(3);
+    expectTheMissingStage();
+    robot.Sdk().SetAdMode(AdMode::Reward);
+    Tap(kReveal, "BG/GetBtn");
+    EXPECT_EQ(StateOf(3), State::Owned);
+    Tap(kReveal, "BG/GetBtn");
+    EXPECT_EQ(StateOf(3), State::Selected);
+    EXPECT_FALSE(robot.Sees(kReveal));
+
+    robot.Open(kGarage);
+    robot.Wait(0.1);
+    expectTheMissingStage();
+    Tap(kGarage, Entry(0, "ItemBtn"));
+    EXPECT_EQ(robot.Stored("UseCar"), Preference(0));
+    Tap(kGarage, "BG/CloseBtn");
+    EXPECT_FALSE(robot.Sees(kGarage));
+}
+
 }  // namespace
 }  // namespace pw

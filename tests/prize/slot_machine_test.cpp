@@ -10,6 +10,7 @@
 #include "state/player/player_data.h"
 #include "state/rewards/player_data_manager.h"
 #include "support/game/game_test.h"
+#include "ui/forms/form_manager.h"
 #include "ui/forms/form_paths.h"
 
 namespace pw {
@@ -315,6 +316,17 @@ TEST_F(SlotMachine, ASpinThatWasPaidForPaysOnceThoughTheMachineIsClosed) {
     Close(kSlot);
     robot.Wait(kSpinSeconds);
     EXPECT_EQ(robot.Screens().back(), UIFormName::GamePlayForm);
+}
+
+TEST_F(SlotMachine, ASpinThatAnAdvertisementPaysAfterTheMachineHasGoneIsCredited) {
+    Stock({.goldCoin = 50});
+    Player().SetGoldNumber(0);
+    Enter(0);
+    StartSureWin();
+    CloseForm(kSlot);
+    robot.Wait(kAdSeconds + kSpinSeconds);
+    EXPECT_FALSE(robot.Find(kSlot));
+    EXPECT_EQ(Player().GoldNumber(), 50);
 }
 
 TEST_F(SlotMachine, GrantsAMountainsSkippedKeyOnClosing) {

@@ -273,6 +273,31 @@ TEST_F(OtherServer, ABadReplyFailsEachOperationOnceAndChangesNothing) {
     }
 }
 
+TEST_F(OtherServer, AnUnreadableReplyIsParsedAndLoggedOnce) {
+    const std::string& log = RecordLog();
+    const auto failures = [&log] {
+        int lines = 0;
+        for (size_t at = log.find("解析json错误"); at != std::string::npos;
+             at = log.find("解析json错误", at + 1))
+            ++lines;
+        return lines;
+    };
+    Reply({.status = 200, .body = "<html>"});
+    const struct {
+        const char* name;
+        std::function<void()> ask;
+    } operations[] = {
+        {"user data", [&] { EXPECT_FALSE(Ask(&Net::GetUserData, UserDataParameter{})); }},
+        {"sign-in", [&] { EXPECT_FALSE(Ask(&Net::UserSignIn)); }},
+        {"daily task", [&] { EXPECT_FALSE(Ask(&Net::DailyTaskCompleted)); }},
+    };
+    for (const auto& [name, ask] : operations) {
+        const int before = failures();
+        ask();
+        EXPECT_EQ(failures() - before, 1) << name;
+    }
+}
+
 TEST_F(ServerClients, ALateReplyIsDropped) {
     Ask(&Net::CalRewards);
     server->Hold();

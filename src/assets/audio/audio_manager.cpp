@@ -64,6 +64,8 @@ void AudioManager::PlayEffect(const AudioClip& clip) {
 
 void AudioManager::StopAllSound(float volume) {
     for (const auto& [tone, source] : m_audioTonesDic) source->SetVolume(volume);
+    // The voices of PlayEffect took their volume when they began; only stopping them silences them.
+    if (volume <= 0 && effects_) effects_->Stop();
 }
 
 void AudioManager::PlayBGM(AudioClip clip, float) {

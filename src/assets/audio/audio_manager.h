@@ -30,7 +30,7 @@ public:
     /// Plays a clip that is none of the tones over whatever else plays, unless effects are switched off.
     void PlayEffect(const AudioClip& clip);
 
-    /// Sets the volume of every effect until it is next played. Nothing is stopped.
+    /// Sets the volume of every effect until it is next played. Silencing also stops what PlayEffect plays.
     void StopAllSound(float volume);
 
     /// Fades the music out, and then the clip in. The stored switch alone decides how loud.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 
 #include "engine/base/faults.h"
@@ -13,6 +14,9 @@ namespace {
 constexpr int kEndless = -1;
 constexpr int kUnknownTimer = -1;
 constexpr int kMillisPerSecond = 1000;
+
+// Sums of frame lengths such as 1/144 fall a hair short of the whole millisecond that they make.
+constexpr double kRounding = 1e-6;
 
 }  // namespace
 
@@ -95,7 +99,14 @@ int CTimerManager::GetLeftTime(int sequence) {
     return timer ? timer->GetLeftTime() / kMillisPerSecond : kUnknownTimer;
 }
 
-void CTimerManager::Update() { Tick(ListOf(false), static_cast<int>(Time::Delta() * kMillisPerSecond)); }
+// Frames are seldom whole milliseconds long. What a tick leaves over goes to the next, so that the
+// timers keep time at any frame rate; only a firing still drops what lies beyond its period.
+void CTimerManager::Update() {
+    const double millis = Time::Delta() * double{kMillisPerSecond} + m_leftOver;
+    const double whole = std::floor(millis + kRounding);
+    m_leftOver = millis - whole;
+    Tick(ListOf(false), static_cast<int>(whole));
+}
 
 void CTimerManager::UpdateLogic(int delta) { Tick(ListOf(true), delta); }
 

@@ -69,7 +69,7 @@ public:
     /// In whole seconds, or -1.
     int GetLeftTime(int sequence);
 
-    /// Ticks the normal timers by this frame's time.
+    /// Ticks the normal timers by this frame's time, in whole milliseconds that add up to the time passed.
     void Update();
 
     /// Ticks the frame-synchronised timers.
@@ -83,6 +83,7 @@ private:
 
     std::array<TimerList, 2> m_timers;  // by enTimerType
     int m_timerSequence = 0;
+    double m_leftOver = 0;  // milliseconds of past frames that no tick has handed on yet
 };
 
 }  // namespace pw

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/faults.h"
 #include "engine/content/templates.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/scene.h"
@@ -11,6 +12,7 @@
 namespace pw {
 namespace {
 
+constexpr std::string_view kTag = "CarDepotGo";
 constexpr Vec3 kCameraAngles{30.3f, 130.8f, 0};
 constexpr Vec3 kEntrance{6.12f, -2.95f, -5.1f};
 constexpr Vec3 kRevealSpin{0, 610, 0};
@@ -23,8 +25,14 @@ constexpr float kSecondsPerTurn = 14;
 PW_COMPONENT(CarStage);
 
 Ref<CarStage> CarStage::Find() {
-    const Ref<Node> CarDepotRoot = Scene::Current().FindTagged("CarDepotGo");
+    const Ref<Node> CarDepotRoot = Scene::Current().FindTagged(kTag);
     return CarDepotRoot ? CarDepotRoot->Get<CarStage>() : nullptr;
+}
+
+Ref<CarStage> CarStage::Expect() {
+    Ref<CarStage> stage = Find();
+    if (!stage) Faults::Report("path", fmt::format("the scene has no car stage tagged {}", kTag));
+    return stage;
 }
 
 void CarStage::OnCreate() {

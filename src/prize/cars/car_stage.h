@@ -15,6 +15,9 @@ public:
     /// The scene's stage; none while the scene is being taken down.
     static Ref<CarStage> Find();
 
+    /// For a form that shows cars: the stage, or none and a fault. Without it the form shows no car.
+    static Ref<CarStage> Expect();
+
     /// Spins the car in from afar, then celebrates and runs `arrived`.
     void Reveal(int car, Action arrived);
 

@@ -59,7 +59,7 @@ void CarItemCtrl::Show() {
     carSprite->SetColor(state == State::Locked ? kSilhouette : Color());
     ItemTypeBg->SetSprite(Sprite::Load(BackgroundOf(state)));
     ItemTypeBg->SetNativeSize();
-    stage_->ShowCar(CarCollection::Selected());
+    if (stage_) stage_->ShowCar(CarCollection::Selected());
 }
 
 void CarItemCtrl::Choose() {
@@ -85,7 +85,7 @@ void CarItemCtrl::Success() {
 
 void CarDepotFormCtrl::OnOpen() {
     BaseUIForm::OnOpen();
-    stage_ = CarStage::Find();
+    stage_ = CarStage::Expect();
     BindClick("BG/CloseBtn", &CarDepotFormCtrl::CloseSelf);
     Show();
 
@@ -104,6 +104,8 @@ void CarDepotFormCtrl::OnClose() {
     if (stage_) stage_->Hide();
 }
 
-void CarDepotFormCtrl::Show() { stage_->OpenForGarage(); }
+void CarDepotFormCtrl::Show() {
+    if (stage_) stage_->OpenForGarage();
+}
 
 }  // namespace pw

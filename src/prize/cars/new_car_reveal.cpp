@@ -17,7 +17,7 @@ PW_COMPONENT(NewCarGetFormCtrl);
 
 void NewCarGetFormCtrl::OnOpen() {
     BaseUIForm::OnOpen();
-    stage_ = CarStage::Find();
+    stage_ = CarStage::Expect();
     TitelGo = Child("BG/Title");
     ADS = Child("BG/GetBtn/textRoot/ADS");
     GetBtn = BindClick("BG/GetBtn", &NewCarGetFormCtrl::Get);
@@ -33,7 +33,10 @@ void NewCarGetFormCtrl::OnClose() {
 void NewCarGetFormCtrl::LockCarInit(std::string_view /*carName*/, int carId) {
     CarId = carId;
     SetFree(CarId == CarCollection::kFreeCar);
-    stage_->Reveal(CarId, {this, &NewCarGetFormCtrl::ShowOffer});
+    if (stage_)
+        stage_->Reveal(CarId, {this, &NewCarGetFormCtrl::ShowOffer});
+    else
+        ShowOffer();
 }
 
 void NewCarGetFormCtrl::ShowOffer() {

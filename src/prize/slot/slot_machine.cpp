@@ -103,6 +103,8 @@ void LotteryFormcCtrl::GetRewardLogic() {
     const bool drawsTier = std::exchange(useWillBeIn, false) || Random::Int(1, 101) <= kWinningRolls;
     rewardType = drawsTier ? GetRewarTypeConfig() : SlotOutcome::Miss;
     AddTickets(-1);
+    // An advertisement can pay for a spin after the machine has gone: there are no reels to show it on.
+    if (!Exists()) return Credit(rewardType, rewardConfigDTO);
     ShowTickets();
     rawImageRun();
 }

@@ -27,20 +27,22 @@ auto RecordReader(std::string_view label) {
     return [label](const std::string& reply) { return ReadReply<T>(label, reply); };
 }
 
-void LogAcceptance(const std::string& reply) {
-    if (Log::IsDebug() && SuccessfulContent(reply)) Log::Info("解析成功");
+/// The content of a reply that reports success, noted in the log. The reply is parsed here alone, so
+/// that an unreadable one is logged once.
+std::optional<std::string> AcceptedContent(const std::string& reply) {
+    std::optional<std::string> content = SuccessfulContent(reply);
+    if (content) Log::Info("解析成功");
+    return content;
 }
 
 std::optional<WithdrawUserDTO> ReadUserData(const std::string& reply) {
-    LogAcceptance(reply);
-    return ReadReply<WithdrawUserDTO>("UserDataCallback", reply);
+    return ReadContent<WithdrawUserDTO>("UserDataCallback", AcceptedContent(reply));
 }
 
 bool ReadSignIn(const std::string& reply) {
     constexpr std::string_view kLabel = "UserSignInCallback";
-    LogAcceptance(reply);
+    const auto content = AcceptedContent(reply);
     try {
-        const auto content = SuccessfulContent(reply);
         return content && ReceiveAnalysis::GetConten(kLabel, *content) == kDone;
     } catch (const std::exception& failure) {
         LogUnreadableContent(kLabel, failure);
@@ -49,8 +51,7 @@ bool ReadSignIn(const std::string& reply) {
 }
 
 bool ReadDailyTask(const std::string& reply) {
-    LogAcceptance(reply);
-    const auto result = ReadReply<CommonResultDTO>("DailyTaskCallback", reply);
+    const auto result = ReadContent<CommonResultDTO>("DailyTaskCallback", AcceptedContent(reply));
     return result && result->message == kDone;
 }
 

@@ -34,17 +34,23 @@ std::optional<std::string> SuccessfulContent(std::string_view reply);
 
 void LogUnreadableContent(std::string_view label, const std::exception& failure);
 
-/// The record in a server's raw reply. It never throws: "error", a broken envelope, another code than
-/// success and a content that is null or unreadable all give nothing.
+/// The record in a content that SuccessfulContent gave. It never throws: no content, one that holds null
+/// and one that cannot be read all give nothing.
 template <class T>
-std::optional<T> ReadReply(std::string_view label, std::string_view reply) {
+std::optional<T> ReadContent(std::string_view label, const std::optional<std::string>& content) {
     try {
-        if (const auto content = SuccessfulContent(reply))
-            return ReceiveAnalysis::GetConten<T>(label, *content);
+        if (content) return ReceiveAnalysis::GetConten<T>(label, *content);
     } catch (const std::exception& failure) {
         LogUnreadableContent(label, failure);
     }
     return std::nullopt;
+}
+
+/// The record in a server's raw reply. It never throws: "error", a broken envelope, another code than
+/// success and a content that is null or unreadable all give nothing.
+template <class T>
+std::optional<T> ReadReply(std::string_view label, std::string_view reply) {
+    return ReadContent<T>(label, SuccessfulContent(reply));
 }
 
 }  // namespace pw

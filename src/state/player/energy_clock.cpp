@@ -17,11 +17,23 @@ namespace {
 
 constexpr int kSecondMillis = 1000;
 constexpr int kPeriodSeconds = PlayerData::RecoveryTime * 60;
+constexpr int64_t kPeriodMillis = int64_t{kPeriodSeconds} * kSecondMillis;
 constexpr int kEnergyFullText = 3;
 
 const Stored<int64_t> kPeriodStart{"countdownStartTime", -1};
 
 bool IsFull() { return PlayerData::Intance().Strength() >= PlayerData::MaxStrength; }
+
+/// The whole seconds that a label shows for this much time left: it reads 00:00 only when the time is up.
+int SecondsShown(int64_t millisLeft) {
+    return static_cast<int>((std::clamp<int64_t>(millisLeft, 0, kPeriodMillis) + kSecondMillis - 1) /
+                            kSecondMillis);
+}
+
+/// Until the label changes next.
+int MillisToNextSecond(int64_t millisLeft) {
+    return static_cast<int>((std::max<int64_t>(millisLeft, 1) - 1) % kSecondMillis + 1);
+}
 
 }  // namespace
 
@@ -38,39 +50,48 @@ void AddStrengthTime::CheckCountdown() {
 
 std::string AddStrengthTime::Remaining() const {
     if (IsFull()) return ResManager::GetFernhollowStringById(kEnergyFullText);
-    return hadTimeGo ? GetMMSSString(kPeriodSeconds - hadGoTime) : "";
+    return hadTimeGo ? GetMMSSString(SecondsShown(dueAt - SuperSdk::GetNetTimeStamp())) : "";
 }
 
 void AddStrengthTime::RestartPeriod() { kPeriodStart.Set(SuperSdk::GetNetTimeStamp()); }
 
+// Each point falls due a whole number of periods after the stored start, however late a tick or a
+// launch notices it, so that lost frames never add up.
 void AddStrengthTime::CountdownLogic() {
     if (kPeriodStart.Get() < 0) RestartPeriod();
     const int64_t now = SuperSdk::GetNetTimeStamp();
-    const int elapsed = GetHadGoTime(now, kPeriodStart.Get());
-    const int points = elapsed / kPeriodSeconds;
-    const int rest = elapsed % kPeriodSeconds;
+    const int64_t start = kPeriodStart.Get();
+    const int points = GetHadGoTime(now, start) / kPeriodSeconds;
+    const int64_t rest = std::abs(now - start) % kPeriodMillis;
 
     if (points > 0) {
         PlayerData& player = PlayerData::Intance();
-        kPeriodStart.Set(std::abs(now - rest * kSecondMillis));
+        kPeriodStart.Set(std::abs(now - rest));
         player.SetStrength(std::min(PlayerData::MaxStrength, player.Strength() + points));
     }
     hadTimeGo = !IsFull();
     if (!hadTimeGo) return;
-    hadGoTime += rest;
-    timeIndex = CTimerManager::Instance().AddTimer(kSecondMillis, 0, {this, &AddStrengthTime::Countdown});
+    dueAt = now + kPeriodMillis - rest;
+    timeIndex = CTimerManager::Instance().AddTimer(MillisToNextSecond(dueAt - now), 0,
+                                                   {this, &AddStrengthTime::Countdown});
 }
 
+// Ticks come as the label's seconds change, so that the last of a period meets the moment it is due.
 void AddStrengthTime::Countdown() {
-    if (++hadGoTime < kPeriodSeconds) {
-        EventDispatcher::Dispatch(KeyName::AddStrengthTime, GetMMSSString(kPeriodSeconds - hadGoTime));
+    const int64_t left = dueAt - SuperSdk::GetNetTimeStamp();
+    if (left > kPeriodMillis) {
+        // The clock was put back: count from the stored start as a launch would.
+        CloseTime();
+        CountdownLogic();
+    } else if (left > 0) {
+        EventDispatcher::Dispatch(KeyName::AddStrengthTime, GetMMSSString(SecondsShown(left)));
+        CTimerManager::Instance().ResetTimerTotalTime(timeIndex, MillisToNextSecond(left));
         return;
     }
     CloseTime();
     PlayerData& player = PlayerData::Intance();
     player.SetStrength(player.Strength() + 1);
-    hadGoTime = 0;
-    RestartPeriod();
+    kPeriodStart.Set(dueAt);
     CountdownLogic();
 }
 

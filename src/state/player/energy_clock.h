@@ -23,7 +23,7 @@ public:
     /// Adds the points earned since the stored start, then counts down the rest of the period.
     void CountdownLogic();
 
-    /// The tick of one second.
+    /// The tick of each second that the countdown shows.
     void Countdown();
 
     void CloseTime();
@@ -37,7 +37,7 @@ public:
 private:
     bool hadTimeGo = false;  // a countdown is running
     std::string Str;         // the last "full" text announced
-    int hadGoTime = 0;       // seconds of the running period that have passed
+    int64_t dueAt = 0;       // the network time at which the running period's point is due
     int timeIndex = 0;
 };
 

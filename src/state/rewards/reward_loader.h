@@ -14,8 +14,13 @@ public:
     static constexpr std::string_view kCurrentKey = "local_reward_config_json";
     static constexpr std::string_view kPristineKey = "local_reward_config_json_init";
 
-    /// Fills `PlayerDataManger`. The first launch of a day restores the daily limits.
+    /// Fills `PlayerDataManger`. The first launch of a day restores the daily limits, and so does a new
+    /// day while the game runs.
     static void LoadUserRewardFromLocal();
+
+    /// At the first call of a day, restores the daily limits of the loaded configuration as that day's
+    /// launch would.
+    static void RestoreOnNewDay();
 
     /// Takes one grant off the tier's daily and lifetime limits, and stores the configuration.
     static void GetRewardSucess(const RewardTier& tier);

@@ -27,7 +27,9 @@ void EnergyBar::Describe(Fields& fields) {
 void EnergyBar::OnCreate() {
     Listen(KeyName::StrengthChange, &EnergyBar::StrengthChange);
     Listen(KeyName::AddStrengthTime, &EnergyBar::AddStrengthTimeFun);
-    countdown_->SetText(AddStrengthTime::Instance().Remaining());  // its next tick is up to a second away
+    // The clock may not have started yet, and its next tick is up to a second away.
+    AddStrengthTime::Instance().CheckCountdown();
+    countdown_->SetText(AddStrengthTime::Instance().Remaining());
     Show();
 }
 
