@@ -71,6 +71,7 @@ void AddStrengthTime::CountdownLogic() {
     }
     hadTimeGo = !IsFull();
     if (!hadTimeGo) return;
+    hadGoTime = static_cast<int>(rest / kSecondMillis);
     dueAt = now + kPeriodMillis - rest;
     timeIndex = CTimerManager::Instance().AddTimer(MillisToNextSecond(dueAt - now), 0,
                                                    {this, &AddStrengthTime::Countdown});
@@ -84,13 +85,15 @@ void AddStrengthTime::Countdown() {
         CloseTime();
         CountdownLogic();
     } else if (left > 0) {
-        EventDispatcher::Dispatch(KeyName::AddStrengthTime, GetMMSSString(SecondsShown(left)));
+        hadGoTime = kPeriodSeconds - SecondsShown(left);
+        EventDispatcher::Dispatch(KeyName::AddStrengthTime, GetMMSSString(kPeriodSeconds - hadGoTime));
         CTimerManager::Instance().ResetTimerTotalTime(timeIndex, MillisToNextSecond(left));
         return;
     }
     CloseTime();
     PlayerData& player = PlayerData::Intance();
     player.SetStrength(player.Strength() + 1);
+    hadGoTime = 0;
     kPeriodStart.Set(dueAt);
     CountdownLogic();
 }

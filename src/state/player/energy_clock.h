@@ -38,6 +38,7 @@ private:
     bool hadTimeGo = false;  // a countdown is running
     std::string Str;         // the last "full" text announced
     int64_t dueAt = 0;       // the network time at which the running period's point is due
+    int hadGoTime = 0;       // whole seconds of the running period that the label has counted
     int timeIndex = 0;
 };
 
