@@ -112,6 +112,11 @@ TEST_F(CashOutScreen, AServerStuckInTheDaysLastSecondIsNotFlooded) {
     Offer({{.bracketId = 1}}, {}, kDay - 500);
     OpenWith(0);
     EXPECT_THAT(Sent("bracket"), SizeIs(2));
+    // Each ask covers the screen with the wait form, so they come seldom.
+    robot.Wait(9);
+    EXPECT_THAT(Sent("bracket"), SizeIs(0));
+    robot.Wait(1.5);
+    EXPECT_THAT(Sent("bracket"), SizeIs(1));
     Tap(kScreen, "Top/CloseBtn");
     EXPECT_FALSE(robot.Sees(kScreen));
 }

@@ -21,6 +21,9 @@
 namespace pw {
 namespace {
 
+// Each ask covers the screen with the wait form for a moment, and a tap that it meets is lost.
+constexpr int kPauseForAStuckDay = 10;
+
 /// The first reason why the player cannot have the tier now.
 std::optional<CashOutText> Obstacle(const Bracket& tier) {
     const CashOutData& data = CashOutData::Instance();
@@ -151,11 +154,12 @@ int NewCashOutFormCtrl::OddSecondOfDay(int64_t timeStamp) {
 }
 
 int NewCashOutFormCtrl::SecondsToCountDown(int64_t timeStamp) {
-    int seconds = OddSecondOfDay(timeStamp);
-    // A server that keeps naming the day's last second is asked once a second, not without a pause.
-    if (askedWithoutWaiting_) seconds = std::max(seconds, 1);
-    askedWithoutWaiting_ = seconds == 0;
-    return seconds;
+    const int seconds = OddSecondOfDay(timeStamp);
+    // The day ends at once and the tiers are asked for again; a server that keeps naming the day's last
+    // second is asked after a pause, not without one.
+    const bool stuck = seconds == 0 && dayEndedAtLastAsk_;
+    dayEndedAtLastAsk_ = seconds == 0;
+    return stuck ? kPauseForAStuckDay : seconds;
 }
 
 // Each step waits for a moment of real time, the next whole second before the day ends, rather than for a

@@ -79,8 +79,8 @@ private:
     Ref<DangWeiRectCtrl> dangWeiRectCtr;
     Ref<pw::CashOutBtnRootCtrl> CashOutBtnRootCtrl;
 
-    int oddSecondsOfDay = 0;  // until the server's day ends
-    bool askedWithoutWaiting_ = false;
+    int oddSecondsOfDay = 0;          // until the server's day ends
+    bool dayEndedAtLastAsk_ = false;  // the server's last answer named the day's last second
 };
 
 }  // namespace pw
