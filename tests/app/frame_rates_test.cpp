@@ -23,40 +23,45 @@ protected:
     }
 };
 
-TEST_F(FrameRates, EnergyRisesAtEachFiveMinuteMarkWhateverHappensBetween) {
+/// One rate a case, so that the long runs go side by side.
+class EnergyAtFrameRate : public FrameRates, public testing::WithParamInterface<int> {};
+
+TEST_P(EnergyAtFrameRate, RisesAtEachFiveMinuteMarkWhateverHappensBetween) {
     constexpr double kPeriod = PlayerData::RecoveryTime * 60;
     constexpr int kMarks = 4;
     constexpr int kEnergy = 3;
-    for (const int rate : kRates)
-        for (const bool relaunch : {false, true}) {
-            SCOPED_TRACE(fmt::format("{} a second{}", rate, relaunch ? ", relaunched" : ""));
-            LaunchAt(rate);
-            const int64_t start = robot.options.engine.clock.value();
-            robot.Store("strengthNumber", kEnergy);
-            robot.Store("countdownStartTime", std::to_string(start));
-            AwaitFirstScreen();
+    const int rate = GetParam();
+    for (const bool relaunch : {false, true}) {
+        SCOPED_TRACE(fmt::format("{} a second{}", rate, relaunch ? ", relaunched" : ""));
+        LaunchAt(rate);
+        const int64_t start = robot.options.engine.clock.value();
+        robot.Store("strengthNumber", kEnergy);
+        robot.Store("countdownStartTime", std::to_string(start));
+        AwaitFirstScreen();
 
-            const auto since = [start] { return (WallClock::UnixMillis() - start) / 1000.0; };
-            std::vector<double> rises;
-            bool relaunched = false;
-            while (since() < kMarks * kPeriod + kPeriod / 12) {
-                const int energy = Player().Strength();
-                robot.RunFrames(1);
-                if (Player().Strength() != energy) rises.push_back(since());
-                if (relaunch && !relaunched && since() > 1.5 * kPeriod) {
-                    relaunched = true;
-                    Relaunch();
-                    AwaitFirstScreen();
-                }
+        const auto since = [start] { return (WallClock::UnixMillis() - start) / 1000.0; };
+        std::vector<double> rises;
+        bool relaunched = false;
+        while (since() < kMarks * kPeriod + kPeriod / 12) {
+            const int energy = Player().Strength();
+            robot.RunFrames(1);
+            if (Player().Strength() != energy) rises.push_back(since());
+            if (relaunch && !relaunched && since() > 1.5 * kPeriod) {
+                relaunched = true;
+                Relaunch();
+                AwaitFirstScreen();
             }
-            ASSERT_EQ(rises.size(), kMarks);
-            for (int mark = 1; mark <= kMarks; ++mark) {
-                EXPECT_GE(rises[mark - 1], mark * kPeriod) << mark;
-                EXPECT_LT(rises[mark - 1], mark * kPeriod + 1) << mark;
-            }
-            EXPECT_EQ(Player().Strength(), kEnergy + kMarks);
         }
+        ASSERT_EQ(rises.size(), kMarks);
+        for (int mark = 1; mark <= kMarks; ++mark) {
+            EXPECT_GE(rises[mark - 1], mark * kPeriod) << mark;
+            EXPECT_LT(rises[mark - 1], mark * kPeriod + 1) << mark;
+        }
+        EXPECT_EQ(Player().Strength(), kEnergy + kMarks);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Rates, EnergyAtFrameRate, testing::ValuesIn(kRates));
 
 TEST_F(FrameRates, ALevelEndsHalfASecondAfterTheCarArrives) {
     constexpr double kLevelEnd = 0.5;  // seconds
