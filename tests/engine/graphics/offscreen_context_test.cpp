@@ -11,7 +11,8 @@ namespace pw::gl {
 namespace {
 
 bool DisplayIsOpen() {
-    return eglQueryString(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr), EGL_VERSION);
+    return eglQueryString(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr),
+                          EGL_VERSION);
 }
 
 TEST(OffscreenContexts, TheDisplayEndsOnlyWhenNoContextIsLeftAndOpensAgainForTheNext) {
