@@ -11,10 +11,6 @@ public:
     OffscreenContext& operator=(const OffscreenContext&) = delete;
     ~OffscreenContext();
 
-    /// Ends the display that the contexts share, and stops the driver's threads, if no context is left;
-    /// for the end of a process. A context made afterwards opens the display again.
-    static void EndDisplay();
-
 private:
     void* display_ = nullptr;
     void* context_ = nullptr;
