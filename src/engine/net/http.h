@@ -22,6 +22,7 @@ struct HttpRequest {
     std::chrono::milliseconds timeout{60'000};
 
     size_t maxReplyBytes = 4 << 20;
+    /// With none, a redirect is the reply, and fails as any status outside 200 to 299 does.
     int maxRedirects = 5;
 
     /// Runs on the worker thread, at most once, when the connection stands and the request goes out.
