@@ -63,6 +63,9 @@ namespace Http {
 inline constexpr std::chrono::seconds kPatience{1};
 
 HttpCall Send(HttpRequest request);
+
+/// Why `url` can be sent no request: not http or https, no host, a port out of range. Empty when it can.
+std::string AddressFault(const std::string& url);
 inline HttpCall Get(std::string url) { return Send({.url = std::move(url)}); }
 
 /// How many requests are not yet done.

@@ -20,7 +20,6 @@ namespace {
 
 constexpr float kWidest = float(Screen::kDefaultSize.x) / Screen::kDefaultSize.y;
 constexpr float kNarrowest = 9 / 21.f;
-constexpr IVec2 kSmallest{180, 320};
 
 bool IsLandscape() { return Screen::Orientation() != ScreenOrientation::Portrait; }
 
@@ -120,7 +119,7 @@ Window::Window(const std::string& title, IVec2 size)
     if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) throw std::runtime_error(fmt::format("OpenGL ES 3 is not available ({})", SDL_GetError()));
 
-    SDL_SetWindowMinimumSize(window_.get(), kSmallest.x, kSmallest.y);
+    SDL_SetWindowMinimumSize(window_.get(), Screen::kSmallestWindow.x, Screen::kSmallestWindow.y);
     SDL_GL_SetSwapInterval(1);
     Graphics::UseWindowContext();
     Screen::SetSize(PictureArea(PixelSize()).Size());
