@@ -25,7 +25,7 @@ refuses() {
     fi
 }
 
-refuses "no display.*: set DISPLAY, or run the game under xvfb-run"
+refuses "no display.*: set DISPLAY, or run the game under xvfb-run (from the package xvfb)"
 [ "$(tail -n 1 "$scratch/save/plankway.log")" = "$(cat "$scratch/said")" ] ||
     fail "the log does not hold the line that ended the game"
 refuses --fly --fly
