@@ -15,8 +15,8 @@ std::string Languages() { return fmt::format("{}", fmt::join(LanguageTags(), ", 
 void CheckLanguage() {
     const std::string tag = Settings::kLanguage.Get();
     if (!tag.empty() && !FindLanguage(tag))
-        throw SettingError(fmt::format("the game has no language {}: give one of {}", Settings::Quoted(tag),
-                                       Languages()));
+        throw SettingError(
+            fmt::format("the game has no language {}: give one of {}", Settings::Quoted(tag), Languages()));
 }
 
 // Else the player would learn of it only on the cash-out screen, as a network error.
@@ -33,7 +33,8 @@ void CheckServers() {
 }  // namespace
 
 bool ReadOptions(int argc, const char* const* argv, Settings::Options options) {
-    const std::string notes = fmt::format("TAG is one of {}, with a region or without, such as pt-BR", Languages());
+    const std::string notes =
+        fmt::format("TAG is one of {}, with a region or without, such as pt-BR", Languages());
     if (!Settings::ReadCommandLine(argc, argv, options, notes)) return false;
     CheckLanguage();
     Settings::WindowSize({});

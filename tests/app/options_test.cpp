@@ -15,7 +15,8 @@ using testing::HasSubstr;
 class ProgramOptions : public EngineTest {
 protected:
     ~ProgramOptions() override {
-        for (const char* variable : {"LC_ALL", "PLANKWAY_LANG", "PLANKWAY_SERVER_URL", "PLANKWAY_REWARD_SERVER_URL"})
+        for (const char* variable :
+             {"LC_ALL", "PLANKWAY_LANG", "PLANKWAY_SERVER_URL", "PLANKWAY_REWARD_SERVER_URL"})
             unsetenv(variable);
     }
 
@@ -35,7 +36,8 @@ protected:
 };
 
 TEST_F(ProgramOptions, ALanguageTheGameLacksIsRefusedWithTheTagsItHas) {
-    for (const char* tag : {"en", "pt-BR", "zh_Hant_HK", "AR"}) EXPECT_EQ(Refusal({"--lang", tag}), "") << tag;
+    for (const char* tag : {"en", "pt-BR", "zh_Hant_HK", "AR"})
+        EXPECT_EQ(Refusal({"--lang", tag}), "") << tag;
 
     const std::string long_(100'000, 'a');
     for (const std::string& tag : {std::string("xx"), std::string("english"), std::string("x\ny"), long_}) {

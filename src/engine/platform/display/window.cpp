@@ -65,10 +65,10 @@ void PostKey(const SDL_KeyboardEvent& event) {
 
 // Mostly a terminal without a desktop, or a machine with no desktop at all: so it says what to do.
 std::runtime_error NoDisplay(std::string_view cause) {
-    return std::runtime_error(fmt::format(
-        "no display to open a window on{}: set DISPLAY, or run the game under xvfb-run (from the package xvfb) "
-        "for a virtual display",
-        cause));
+    return std::runtime_error(
+        fmt::format("no display to open a window on{}: set DISPLAY, or run the game "
+                    "under xvfb-run (from the package xvfb) for a virtual display",
+                    cause));
 }
 
 }  // namespace
