@@ -23,14 +23,26 @@ done
 named=$(echo $missing | awk '{ for (i = 1; i <= NF && i <= 3; i++) printf "%s%s", (i > 1 ? ", " : ""), $i }')
 [ "$count" -le 3 ] || named="$named and $((count - 3)) more"
 [ "$count" = 1 ] && what=package || what=packages
-echo "Installing $count Debian $what ($named); the tools' output goes to $log"
 
 as_root=
 if [ "$(id -u)" != 0 ]; then
     as_root=sudo
-    # Asked for here, where the password prompt can still reach the user.
-    sudo -v
+    # From a desktop launcher, or over ssh without a terminal, sudo has nowhere to ask for the password, and
+    # its own words do not say what to do.
+    needs="$count Debian $what ($named) must be installed first, as root"
+    if ! command -v sudo >/dev/null; then
+        echo "$needs, and there is no sudo: run this as root, or install sudo" >&2
+        exit 1
+    fi
+    if ! sudo -n true 2>/dev/null && ! (: </dev/tty) 2>/dev/null; then
+        echo "$needs, and without a terminal sudo cannot ask for your password: run this in a terminal," \
+            "or as a user whom sudo lets in without a password" >&2
+        exit 1
+    fi
 fi
+echo "Installing $count Debian $what ($named); the tools' output goes to $log"
+# Asked for here, where the password prompt can still reach the user.
+[ -z "$as_root" ] || sudo -v
 
 mkdir -p "$(dirname "$log")"
 status=0

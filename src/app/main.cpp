@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "app/game.h"
+#include "app/options.h"
 #include "app/standins.h"
 #include "engine/audio/audio.h"
 #include "engine/content/broken_template.h"
@@ -41,7 +42,7 @@ void PrepareFirstScreen() {
 
 void Play(int argc, char** argv, LogFile& log) {
     using namespace Settings;
-    if (!ReadCommandLine(argc, argv, {&kSaveDir, &kLanguage, &kSize, &kNoCashMode, &kDevelopment})) return;
+    if (!ReadOptions(argc, argv, {&kSaveDir, &kLanguage, &kSize, &kNoCashMode, &kDevelopment})) return;
     log.Open(SaveFolder(), kDevelopment.IsOn());
 
     PrepareFirstScreen();

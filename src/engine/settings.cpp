@@ -8,6 +8,7 @@
 
 #include "engine/base/lifetime/per_run.h"
 #include "engine/base/strings.h"
+#include "engine/platform/display/screen.h"
 
 namespace pw {
 namespace {
@@ -22,16 +23,11 @@ std::string Environment(const std::string& name) {
     return value ? value : "";
 }
 
-std::string VariableOf(const Setting& setting) {
-    std::string name = "PLANKWAY_";
-    for (const char c : setting.name) name += c == '-' ? '_' : static_cast<char>(std::toupper(c));
-    return name;
-}
-
-void PrintUsage(const std::filesystem::path& program, Settings::Options options) {
+void PrintUsage(const std::filesystem::path& program, Settings::Options options, std::string_view notes) {
     fmt::print("usage: {} [options]\n", program.filename().string());
     for (const Setting* option : options)
         fmt::print("  {:<24}{}\n", fmt::format("--{} {}", option->name, option->placeholder), option->help);
+    if (!notes.empty()) fmt::print("{}\n", notes);
 }
 
 const Setting& FindOption(std::string_view written, Settings::Options options) {
@@ -45,8 +41,14 @@ const Setting& FindOption(std::string_view written, Settings::Options options) {
 std::string Setting::Get() const {
     const auto& values = PerRun<Overrides>().values;
     if (const auto found = values.find(name); found != values.end()) return found->second;
-    const std::string value = Environment(VariableOf(*this));
+    const std::string value = Environment(Variable());
     return value.empty() ? std::string(fallback) : value;
+}
+
+std::string Setting::Variable() const {
+    std::string variable = "PLANKWAY_";
+    for (const char c : name) variable += c == '-' ? '_' : static_cast<char>(std::toupper(c));
+    return variable;
 }
 
 bool Setting::IsOn() const {
@@ -58,25 +60,41 @@ void Setting::Set(std::string value) const {
     PerRun<Overrides>().values[std::string(name)] = std::move(value);
 }
 
-bool Settings::ReadCommandLine(int argc, const char* const* argv, Options options) {
+bool Settings::ReadCommandLine(int argc, const char* const* argv, Options options, std::string_view notes) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--help" || argument == "-h") {
-            PrintUsage(argv[0], options);
+            PrintUsage(argv[0], options, notes);
             return false;
         }
         const size_t equals = argument.find('=');
-        const Setting& option = FindOption(argument.substr(0, equals), options);
+        const std::string_view written = argument.substr(0, equals);
+        const Setting& option = FindOption(written, options);
+        const bool isSwitch = option.placeholder.empty();
+        if (isSwitch && equals != std::string_view::npos)
+            throw SettingError(fmt::format("{} is a switch and takes no value", written));
+
+        std::string_view value = "1";
         if (equals != std::string_view::npos)
-            option.Set(std::string(argument.substr(equals + 1)));
-        else if (option.placeholder.empty())
-            option.Set("1");
-        else if (i + 1 < argc)
-            option.Set(argv[++i]);
-        else
-            throw SettingError(fmt::format("{} needs a value: {}", argument, option.placeholder));
+            value = argument.substr(equals + 1);
+        else if (!isSwitch)
+            value = i + 1 < argc ? argv[++i] : "";
+        // An empty value would quietly stand for the default, where the user meant something else.
+        if (value.empty())
+            throw SettingError(fmt::format("{} needs a value: {}", written, option.placeholder));
+        option.Set(std::string(value));
     }
     return true;
+}
+
+std::string Settings::Quoted(std::string_view value) {
+    constexpr size_t kLongest = 40;
+    std::string shown;
+    for (const char c : value.substr(0, kLongest)) shown += static_cast<unsigned char>(c) < ' ' ? '?' : c;
+    if (value.size() <= kLongest) return fmt::format("\"{}\"", shown);
+    while (!shown.empty() && (static_cast<unsigned char>(shown.back()) & 0xC0) == 0x80) shown.pop_back();
+    if (!shown.empty() && static_cast<unsigned char>(shown.back()) >= 0xC0) shown.pop_back();
+    return fmt::format("\"{}…\" ({} bytes)", shown, value.size());
 }
 
 std::filesystem::path Settings::SaveFolder() {
@@ -101,19 +119,21 @@ std::string Settings::LanguageTag() {
 }
 
 Settings::Size Settings::WindowSize(Size fallback) {
-    constexpr int kSmallest = 16, kLargest = 8192;
+    // The window's own limit, so that it opens at the size asked for or not at all.
+    constexpr IVec2 kSmallest = Screen::kSmallestWindow;
+    constexpr int kLargest = 8192;
     const std::string text = kSize.Get();
     if (text.empty()) return fallback;
 
     const auto sides = Split(text, 'x');
-    const auto side = [&](size_t index) {
+    const auto side = [&](size_t index, int smallest) {
         const int length = sides.size() == 2 ? ParseNumber<int>(sides[index]).value_or(0) : 0;
-        if (length < kSmallest || length > kLargest)
-            throw SettingError(fmt::format("the size \"{}\" is not WIDTHxHEIGHT, each from {} to {}", text,
-                                           kSmallest, kLargest));
+        if (length < smallest || length > kLargest)
+            throw SettingError(fmt::format("the size {} is not WIDTHxHEIGHT from {}x{} to {}x{}",
+                                           Quoted(text), kSmallest.x, kSmallest.y, kLargest, kLargest));
         return length;
     };
-    return {side(0), side(1)};
+    return {side(0, kSmallest.x), side(1, kSmallest.y)};
 }
 
 }  // namespace pw

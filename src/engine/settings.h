@@ -24,6 +24,9 @@ struct Setting {
 
     std::string Get() const;
 
+    /// Its environment variable, such as PLANKWAY_SAVE_DIR.
+    std::string Variable() const;
+
     /// For a switch: anything but "", "0", "false" and "off".
     bool IsOn() const;
 
@@ -39,15 +42,19 @@ struct SettingError : std::runtime_error {
 namespace Settings {
 
 inline constexpr Setting kSaveDir{"save-dir", "", "DIR", "where the game is saved"};
-inline constexpr Setting kLanguage{"lang", "", "TAG", "the language, such as en, pt-BR or zh-TW"};
+inline constexpr Setting kLanguage{"lang", "", "TAG", "the language, by default the machine's"};
 inline constexpr Setting kSize{"size", "", "WIDTHxHEIGHT", "the window's size in pixels"};
 inline constexpr Setting kDevelopment{"development", "", "", "run as a development build"};
 
 using Options = std::initializer_list<const Setting*>;
 
-/// Sets each `--name VALUE` or `--name=VALUE`. Throws SettingError on anything else than `options`.
-/// Gives false when `--help` was asked for and has been printed.
-bool ReadCommandLine(int argc, const char* const* argv, Options options);
+/// Sets each `--name VALUE` or `--name=VALUE`, and each switch `--name`. Throws SettingError on anything
+/// else than `options`, on an empty value and on a switch given one. Gives false when `--help` was asked
+/// for and has been printed, with `notes` under the options.
+bool ReadCommandLine(int argc, const char* const* argv, Options options, std::string_view notes = {});
+
+/// A value in quotes, as a refusal shows it: on one line, and cut short where it is long.
+std::string Quoted(std::string_view value);
 
 /// kSaveDir, or else the game's folder among the user's application data.
 std::filesystem::path SaveFolder();
@@ -59,7 +66,7 @@ struct Size {
     int width = 0, height = 0;
 };
 
-/// kSize, or `fallback` where it is not set. Throws SettingError.
+/// kSize, or `fallback` where it is not set. Throws SettingError on a size that no window can have.
 Size WindowSize(Size fallback);
 
 }  // namespace Settings

@@ -125,9 +125,14 @@ protected:
     std::mutex mutex;
     std::string asked;
     std::atomic<Mood> mood = Mood::Dated;
+    std::atomic<int> redirect = 0;  // a status that sends the request elsewhere, a dated site
     HttpServer site{[this](const Request& request) -> HttpReply {
         const std::lock_guard lock(mutex);
         asked += request.path;
+        if (redirect != 0)
+            return {.status = redirect,
+                    .headers = {{"Location", site.Url() + "/elsewhere"},
+                                {"Date", "Tue, 01 Jan 2030 12:00:00 GMT"}}};
         return {.status = mood == Mood::Down ? 503 : 200,
                 .headers = {{"Date", mood == Mood::Undated ? "" : "Tue, 01 Jan 2030 12:00:00 GMT"}}};
     }};
@@ -156,6 +161,14 @@ TEST_F(NetworkTime, RestsAfterARoundWithoutATime) {
     mood = Mood::Dated;
     EXPECT_EQ(AskedWithin(2), "/a");
     EXPECT_EQ(NetTime::Instance().NetUtcNow(), kNoon);
+}
+
+TEST_F(NetworkTime, TakesNoTimeFromARedirect) {
+    for (const int status : {307, 308}) {
+        redirect = status;
+        EXPECT_THAT(AskedWithin(10), testing::MatchesRegex("(/a|/b)+")) << status;
+        EXPECT_FALSE(NetTime::Instance().TryGetNetUtcNow()) << status;
+    }
 }
 
 }  // namespace

@@ -156,11 +156,12 @@ TEST(Locales, MatchTheNearestOfTheGamesLanguages) {
                                                          {"", "English"}};
     for (const auto& [locale, name] : cases) EXPECT_EQ(MatchLanguage(locale).name, name) << locale;
 
+    for (const char* lacking : {"sw", "", "xx-TW"}) EXPECT_FALSE(FindLanguage(lacking)) << lacking;
+
     std::set<std::string_view> names;
-    for (const char* tag :
-         {"zh", "en", "th", "hi", "id", "pt", "ru", "zh-TW", "ms", "vi", "es", "de", "fr", "ja", "ko", "ar"})
-        names.insert(MatchLanguage(tag).name);
+    for (const std::string_view tag : LanguageTags()) names.insert(FindLanguage(tag).value().name);
     EXPECT_THAT(names, testing::UnorderedElementsAreArray(kLanguages));
+    EXPECT_EQ(LanguageTags().size(), kLanguages.size());
 }
 
 }  // namespace

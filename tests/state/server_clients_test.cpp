@@ -1,3 +1,4 @@
+#include <atomic>
 #include <cstdlib>
 #include <mutex>
 
@@ -271,6 +272,22 @@ TEST_F(OtherServer, ABadReplyFailsEachOperationOnceAndChangesNothing) {
         EXPECT_TRUE(data.appRecommendList);
         EXPECT_FALSE(data.pollfishList);
     }
+}
+
+TEST_F(OtherServer, ARedirectFailsEachOperationAndIsNotFollowed) {
+    std::atomic<int> heard = 0;
+    HttpServer elsewhere{[&](const HttpServer::Request&) -> HttpReply {
+        ++heard;
+        return {.status = 200, .body = Success(R"({"balance":999,"message":"Success"})")};
+    }};
+    CashOutData& data = CashOutData::Instance();
+    data.SetBonus(7);
+    for (const int status : {307, 308}) {
+        Reply({.status = status, .headers = {{"Location", elsewhere.Url() + "/withdrawal/userData"}}});
+        EXPECT_EQ(Successes(), 0) << status;
+    }
+    EXPECT_EQ(data.Bonus(), 7);
+    EXPECT_EQ(heard, 0);
 }
 
 TEST_F(OtherServer, AnUnreadableReplyIsParsedAndLoggedOnce) {

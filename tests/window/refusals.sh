@@ -25,10 +25,21 @@ refuses() {
     fi
 }
 
-refuses "no display.*: set DISPLAY, or run the game under xvfb-run"
+refuses "no display.*: set DISPLAY, or run the game under xvfb-run (from the package xvfb)"
 [ "$(tail -n 1 "$scratch/save/plankway.log")" = "$(cat "$scratch/said")" ] ||
     fail "the log does not hold the line that ended the game"
 refuses --fly --fly
 refuses --lang --lang
 refuses huge --size huge
+refuses "is a switch" --development=no
+refuses "is a switch" --no-cash-mode=maybe
+refuses "needs a value" --save-dir ""
+refuses "needs a value" --size ""
+refuses "no language \"xx\": give one of en, .*, ar$" --lang xx
+refuses "\"400x300\" is not WIDTHxHEIGHT from" --size 400x300
+for url in "not a url" http:// ftp://example.org http://127.0.0.1:99999; do
+    export PLANKWAY_SERVER_URL="$url"
+    refuses "PLANKWAY_SERVER_URL .* is no server address"
+done
+unset PLANKWAY_SERVER_URL
 echo "Each refusal is one line."

@@ -6,6 +6,7 @@
 
 #include "app/driver/game_commands.h"
 #include "app/driver/game_robot.h"
+#include "app/options.h"
 #include "engine/base/strings.h"
 #include "engine/base/temporary_folder.h"
 #include "engine/data/date_time.h"
@@ -59,7 +60,6 @@ int Drive() {
     GameRobot robot(FramesASecond());
     robot.options.engine.seed = Required(kSeed, ParseNumber<uint64_t>(kSeed.Get()));
     if (!kClock.Get().empty()) robot.options.engine.clock = Required(kClock, ParseIsoDate(kClock.Get()));
-    Settings::WindowSize({});
     Preferences::Open(Settings::SaveFolder());
 
     bool quit = false;
@@ -83,7 +83,7 @@ int Drive() {
 
 int main(int argc, char** argv) {
     try {
-        return pw::Settings::ReadCommandLine(argc, argv, pw::kOptions) ? pw::Drive() : EXIT_SUCCESS;
+        return pw::ReadOptions(argc, argv, pw::kOptions) ? pw::Drive() : EXIT_SUCCESS;
     } catch (const std::exception& error) {
         fmt::print(stderr, "plankway-drive: {}\n", error.what());
         return EXIT_FAILURE;

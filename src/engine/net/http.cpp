@@ -161,6 +161,28 @@ void HttpCall::Abort() const {
     if (const CurlMulti multi = transfer_->multi.lock()) curl_multi_wakeup(multi.get());
 }
 
+std::string Http::AddressFault(const std::string& url) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl_url(), curl_url_cleanup);
+    switch (curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME)) {
+        case CURLUE_OK: break;
+        case CURLUE_BAD_PORT_NUMBER: return "its port is not from 1 to 65535";
+        case CURLUE_NO_HOST: return "it names no host";
+        default: return "it is not an address such as http://example.org:8080";
+    }
+    const auto part = [&](CURLUPart which) {
+        char* found = nullptr;
+        if (curl_url_get(parts.get(), which, &found, 0) != CURLUE_OK) return std::string();
+        std::string text = found;
+        curl_free(found);
+        return text;
+    };
+    if (const std::string scheme = part(CURLUPART_SCHEME); scheme != "http" && scheme != "https")
+        return "it is neither http nor https";
+    if (part(CURLUPART_HOST).empty()) return "it names no host";
+    if (part(CURLUPART_PORT) == "0") return "its port is not from 1 to 65535";
+    return {};
+}
+
 HttpCall Http::Send(HttpRequest request) {
     Client& client = PerRun<Client>();
     if (!client.worker) client.worker = std::make_unique<Worker>();

@@ -22,6 +22,7 @@ struct HttpRequest {
     std::chrono::milliseconds timeout{60'000};
 
     size_t maxReplyBytes = 4 << 20;
+    /// With none, a redirect is the reply, and fails as any status outside 200 to 299 does.
     int maxRedirects = 5;
 
     /// Runs on the worker thread, at most once, when the connection stands and the request goes out.
@@ -62,6 +63,9 @@ namespace Http {
 inline constexpr std::chrono::seconds kPatience{1};
 
 HttpCall Send(HttpRequest request);
+
+/// Why `url` can be sent no request: not http or https, no host, a port out of range. Empty when it can.
+std::string AddressFault(const std::string& url);
 inline HttpCall Get(std::string url) { return Send({.url = std::move(url)}); }
 
 /// How many requests are not yet done.

@@ -53,7 +53,8 @@ Routine NetTime::Fetch() {
     size_t site = 0;
     size_t failures = 0;
     while (true) {
-        const HttpCall call = Http::Send({.url = servers[site], .timeout = kPatience});
+        // A site that sends us elsewhere tells no time of its own.
+        const HttpCall call = Http::Send({.url = servers[site], .timeout = kPatience, .maxRedirects = 0});
         co_await Until([&call] { return call.Done(); });
 
         const HttpReply& reply = call.Reply();

@@ -9,10 +9,11 @@ namespace {
 
 constexpr GameLanguage kFallback{"English", "en"};
 constexpr GameLanguage kTraditionalChinese{"Chinese_tw", "zh-TW"};
-constexpr GameLanguage kByCode[] = {
-    {"Chinese", "zh"}, {"Thailand", "th"}, {"Hindi", "hi"},      {"Indonasia", "id"}, {"Portuguese", "pt"},
-    {"Russian", "ru"}, {"Malay", "ms"},    {"Vietnamese", "vi"}, {"Spanish", "es"},   {"German", "de"},
-    {"French", "fr"},  {"Japanese", "ja"}, {"Korean", "ko"},     {"Arabic", "ar"}};
+constexpr GameLanguage kByCode[] = {kFallback,          {"Chinese", "zh"},   {"Thailand", "th"},
+                                    {"Hindi", "hi"},    {"Indonasia", "id"}, {"Portuguese", "pt"},
+                                    {"Russian", "ru"},  {"Malay", "ms"},     {"Vietnamese", "vi"},
+                                    {"Spanish", "es"},  {"German", "de"},    {"French", "fr"},
+                                    {"Japanese", "ja"}, {"Korean", "ko"},    {"Arabic", "ar"}};
 
 /// A script, where the locale names one, counts for more than its region.
 bool WritesTraditional(const std::vector<std::string_view>& parts) {
@@ -22,7 +23,7 @@ bool WritesTraditional(const std::vector<std::string_view>& parts) {
 
 }  // namespace
 
-GameLanguage MatchLanguage(std::string_view locale) {
+std::optional<GameLanguage> FindLanguage(std::string_view locale) {
     std::string name = LowerCased(Trimmed(locale));
     std::ranges::replace(name, '-', '_');
     std::erase(name, '#');  // Java marks a script with it
@@ -32,7 +33,18 @@ GameLanguage MatchLanguage(std::string_view locale) {
     const std::string_view code = parts.front() == "in" ? "id" : parts.front();
     if (code == "zh" && WritesTraditional(parts)) return kTraditionalChinese;
     const auto found = std::ranges::find(kByCode, code, &GameLanguage::tag);
-    return found == std::end(kByCode) ? kFallback : *found;
+    return found == std::end(kByCode) ? std::nullopt : std::optional(*found);
+}
+
+GameLanguage MatchLanguage(std::string_view locale) { return FindLanguage(locale).value_or(kFallback); }
+
+std::vector<std::string_view> LanguageTags() {
+    std::vector<std::string_view> tags;
+    for (const GameLanguage& language : kByCode) {
+        tags.push_back(language.tag);
+        if (language.tag == "zh") tags.push_back(kTraditionalChinese.tag);
+    }
+    return tags;
 }
 
 }  // namespace pw

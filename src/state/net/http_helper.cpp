@@ -21,6 +21,8 @@ public:
     explicit HttpState(ReplyHandler handler) : callback(std::move(handler)) {}
 
     void Send(HttpRequest message, std::optional<int> waitTime) {
+        // The server's requests carry the player's device and balance: they go nowhere else.
+        message.maxRedirects = 0;
         const auto self = shared_from_this();
         if (waitTime) {
             message.onConnected = [self, seconds = *waitTime / 1000.0f] {

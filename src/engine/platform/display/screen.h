@@ -7,6 +7,9 @@ namespace pw::Screen {
 
 inline constexpr IVec2 kDefaultSize{750, 1334};
 
+/// No window is smaller, in portrait: below it no screen can be read.
+inline constexpr IVec2 kSmallestWindow{180, 320};
+
 IVec2 Size();
 inline int Width() { return Size().x; }
 inline int Height() { return Size().y; }

@@ -20,7 +20,6 @@ namespace {
 
 constexpr float kWidest = float(Screen::kDefaultSize.x) / Screen::kDefaultSize.y;
 constexpr float kNarrowest = 9 / 21.f;
-constexpr IVec2 kSmallest{180, 320};
 
 bool IsLandscape() { return Screen::Orientation() != ScreenOrientation::Portrait; }
 
@@ -66,9 +65,10 @@ void PostKey(const SDL_KeyboardEvent& event) {
 
 // Mostly a terminal without a desktop, or a machine with no desktop at all: so it says what to do.
 std::runtime_error NoDisplay(std::string_view cause) {
-    return std::runtime_error(fmt::format(
-        "no display to open a window on{}: set DISPLAY, or run the game under xvfb-run for a virtual display",
-        cause));
+    return std::runtime_error(
+        fmt::format("no display to open a window on{}: set DISPLAY, or run the game "
+                    "under xvfb-run (from the package xvfb) for a virtual display",
+                    cause));
 }
 
 }  // namespace
@@ -120,7 +120,7 @@ Window::Window(const std::string& title, IVec2 size)
     if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) throw std::runtime_error(fmt::format("OpenGL ES 3 is not available ({})", SDL_GetError()));
 
-    SDL_SetWindowMinimumSize(window_.get(), kSmallest.x, kSmallest.y);
+    SDL_SetWindowMinimumSize(window_.get(), Screen::kSmallestWindow.x, Screen::kSmallestWindow.y);
     SDL_GL_SetSwapInterval(1);
     Graphics::UseWindowContext();
     Screen::SetSize(PictureArea(PixelSize()).Size());
