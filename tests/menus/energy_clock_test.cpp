@@ -46,7 +46,7 @@ TEST_F(EnergyClockMoves, GiveNothingForAPutBackAddThePeriodsPointOnTopAndNeverLo
     const struct {
         std::string_view name;
         int from;
-        int given;  // by a reward while the period runs
+        int given;  // while the period runs: a refill through the energy dialog, or as a reward pays it
         double moved;
         int expected;
     } cases[] = {
