@@ -5,6 +5,7 @@
 #include "app/standins.h"
 #include "core/device/game_utility.h"
 #include "core/log.h"
+#include "core/timing/main_thread_handler.h"
 #include "engine/content/broken_template.h"
 #include "engine/content/content.h"
 #include "engine/scene/scene.h"
@@ -28,6 +29,7 @@ void RequireContent() {
 }  // namespace
 
 Game::Game(const GameOptions& options) : engine_(options.engine) {
+    engine_.FirstAtQuit(&MainThreadHandler::RunAllQueued);
     FontLibrary::ReadInBackground();
     RequireContent();
     Log::SetDebug(Settings::kDevelopment.IsOn());

@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/mixer.h"
+#include "engine/base/faults.h"
 #include "engine/base/lifetime/idle_sweep.h"
 #include "engine/base/lifetime/per_run.h"
 #include "engine/base/log.h"
@@ -90,7 +91,10 @@ Engine::Engine(const EngineOptions& options) {
 Engine::~Engine() {
     // While the whole scene is there to take what they pay, and before the save's last commit. A server
     // that keeps the books still hears of what they earned.
-    Http::SendBeforeTheEnd([] { PerRun<Scheduler>().HastenSureCalls(); });
+    Http::SendBeforeTheEnd([this] {
+        if (firstAtQuit_) Guarded("quit", firstAtQuit_);
+        PerRun<Scheduler>().HastenSureCalls();
+    });
 
     // Next, since what the other threads call back into is about to go.
     Http::Shutdown();

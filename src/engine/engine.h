@@ -39,11 +39,17 @@ public:
     /// Runs one frame that covers that much real time; `draw`, if any, is called at the drawing point.
     void RunFrame(double realSeconds, const Action& draw = {});
 
+    /// Sets what quitting runs first, while the whole scene is there: what other threads left for the
+    /// next frame, which no longer comes. What it schedules as sure calls still runs, and what it sends
+    /// still reaches its server.
+    void FirstAtQuit(Action first) { firstAtQuit_ = std::move(first); }
+
 private:
     /// Resets per-run state, also when the constructor throws.
     struct Run {
         ~Run();
     } run_;
+    Action firstAtQuit_;
 };
 
 }  // namespace pw

@@ -81,6 +81,22 @@ TEST_F(Timing, TimersKeepTimeAtAnyFrameRate) {
     }
 }
 
+// A second is a whole number of these frames, so a firing has no overshoot to drop, and the fractions of a
+// millisecond that the frames leave over must make up the rest.
+TEST_F(Timing, ARepeatingSecondTimerFiresOnceASecondAtCommonFrameRates) {
+    constexpr int kSeconds = 60;
+    for (const int framesASecond : {30, 60, 90, 144}) {
+        firedAt.clear();
+        frame = 0;
+        const int timer = timers.AddTimer(1000, 0, onTimer);
+        Tick(kSeconds * framesASecond, 1.0 / framesASecond);
+        std::vector<int> everySecond;
+        for (int second = 1; second <= kSeconds; ++second) everySecond.push_back(second * framesASecond);
+        EXPECT_EQ(firedAt, everySecond) << framesASecond;
+        timers.RemoveTimer(timer);
+    }
+}
+
 TEST_F(Timing, TimerHandlersMayAddRemoveAndThrow) {
     timers.AddTimer(1, 0, [&](int self) {
         timers.RemoveTimer(self);

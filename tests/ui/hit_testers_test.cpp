@@ -5,6 +5,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/platform/display/screen.h"
 #include "engine/ui/canvas/canvas.h"
+#include "engine/ui/canvas/canvas_part.h"
 #include "engine/ui/pictures/graphic.h"
 #include "engine/ui/pictures/image.h"
 #include "support/ui_test.h"
@@ -25,6 +26,13 @@ struct MeasuredGraphic final : Graphic {
     static inline int measured = 0;
 };
 PW_COMPONENT(MeasuredGraphic);
+
+/// Counts the walks of its canvas that pass its node.
+struct WalkCounter final : CanvasPart {
+    void Modify(CanvasState&) override { ++walks; }
+    static inline int walks = 0;
+};
+PW_COMPONENT(WalkCounter);
 
 class HitTesters : public UiTest {
 protected:
@@ -139,12 +147,18 @@ TEST_F(HitTesters, TilesFollowMovesWhenToldAndTheGameTesterFollowsTheScreen) {
 
 TEST_F(HitTesters, AListedHitTouchesOnlyListedImagesAndFollowsTheTreeAsItChanges) {
     const Ref<Node> root = Open("<HitTester/><KarstGraphicRaycaster/>", R"(
-        <Node name="Bystanders"><MeasuredGraphic/><Node><MeasuredGraphic hit="false"/></Node></Node>
+        <Node name="Bystanders"><WalkCounter/><MeasuredGraphic/><Node><MeasuredGraphic hit="false"/></Node></Node>
         <Node name="A"><Image/><CUIEventScript/></Node>
         <Node name="B"><Image/><CUIEventScript/></Node>)");
     const auto listed = root->Get<KarstGraphicRaycaster>();
     HitTester& engines = *root->Get<HitTester>();
     const Vec2 middle(375, 667);
+    // The images' depths come from one walk of the canvas for each state of the tree.
+    const auto walksForTenHits = [&] {
+        WalkCounter::walks = 0;
+        for (int hit = 0; hit < 10; ++hit) NamesAt(*listed, middle);
+        return WalkCounter::walks;
+    };
     const auto listedAgree = [&] {
         std::vector<std::string> expected = NamesAt(engines, middle);
         std::erase(expected, "Bystanders");
@@ -152,16 +166,19 @@ TEST_F(HitTesters, AListedHitTouchesOnlyListedImagesAndFollowsTheTreeAsItChanges
     };
 
     MeasuredGraphic::measured = 0;
-    for (int hit = 0; hit < 10; ++hit) NamesAt(*listed, middle);
+    EXPECT_LE(walksForTenHits(), 1);
     EXPECT_EQ(MeasuredGraphic::measured, 0);
     EXPECT_THAT(NamesAt(*listed, middle), ElementsAre("B", "A"));
 
     root->Child("B")->SetSiblingIndex(0);
+    EXPECT_EQ(walksForTenHits(), 1) << "reordered";
     EXPECT_TRUE(listedAgree()) << "reordered";
     root->Child("A")->Clone(root)->SetName("C");
     listed->RefreshGameObject(root);
+    EXPECT_EQ(walksForTenHits(), 1) << "added";
     EXPECT_TRUE(listedAgree()) << "added";
     root->Child("B")->SetParent(root->Child("C"));
+    EXPECT_EQ(walksForTenHits(), 1) << "moved under another";
     EXPECT_TRUE(listedAgree()) << "moved under another";
     EXPECT_THAT(NamesAt(*listed, middle), ElementsAre("B", "C", "A"));
 }

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "core/singleton.h"
+#include "engine/base/faults.h"
 #include "engine/scene/node.h"
 
 namespace pw {
@@ -39,7 +40,14 @@ void MainThreadHandler::OnCreate() {
 }
 
 // An action that throws ends the drain; those behind it wait for the next frame.
-void MainThreadHandler::OnFrame() {
+void MainThreadHandler::OnFrame() { RunQueued(); }
+
+void MainThreadHandler::RunAllQueued() {
+    while (!Guarded("main-thread action", RunQueued)) {
+    }
+}
+
+void MainThreadHandler::RunQueued() {
     Queue& queue = Queue::Instance();
     const std::lock_guard lock(queue.actionsLock);
     while (!queue.actions.empty()) {

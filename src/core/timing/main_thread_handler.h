@@ -14,7 +14,12 @@ public:
     /// Safe on any thread, and needs no instance. What a running action queues runs in the same frame.
     static void Enqueue(Action action);
 
+    /// For the quit, when no frame follows: runs all that is queued, though an action throws.
+    static void RunAllQueued();
+
 private:
+    static void RunQueued();
+
     void OnCreate() override;
     void OnFrame() override;
 };

@@ -57,6 +57,7 @@ void CarLockFormCtrl::OnOpen() {
     ContinueBtn = BindClick("Mask/Bg/ContinueBtn", &CarLockFormCtrl::Continue);
     HomeBtn = BindClick("Mask/Bg/HomeBtn", &CarLockFormCtrl::GoHome);
     Listen(KeyName::AddStrengthShow, &CarLockFormCtrl::AddStrengthCallbacke);
+    CloseOtherRefillers();
 
     needLockCarNum = CarCollection::CarBeingUnlocked();
     Child<Image>("Mask/Bg/Sprite")->SetSprite(CarCollection::Picture(needLockCarNum));

@@ -79,12 +79,9 @@ void AddStrengthTime::CountdownLogic() {
 
 // Ticks come as the label's seconds change, so that the last of a period meets the moment it is due.
 void AddStrengthTime::Countdown() {
-    const int64_t left = dueAt - SuperSdk::GetNetTimeStamp();
-    if (left > kPeriodMillis) {
-        // The clock was put back: count from the stored start as a launch would.
-        CloseTime();
-        CountdownLogic();
-    } else if (left > 0) {
+    const int64_t now = SuperSdk::GetNetTimeStamp();
+    if (dueAt - now > kPeriodMillis) MoveWithTheClock(now);
+    if (const int64_t left = dueAt - now; left > 0) {
         hadGoTime = kPeriodSeconds - SecondsShown(left);
         EventDispatcher::Dispatch(KeyName::AddStrengthTime, GetMMSSString(kPeriodSeconds - hadGoTime));
         CTimerManager::Instance().ResetTimerTotalTime(timeIndex, MillisToNextSecond(left));
@@ -95,7 +92,19 @@ void AddStrengthTime::Countdown() {
     player.SetStrength(player.Strength() + 1);
     hadGoTime = 0;
     kPeriodStart.Set(dueAt);
-    CountdownLogic();
+    // The catch-up caps energy at the most it regenerates to, which would take back what rewards gave.
+    if (IsFull())
+        hadTimeGo = false;
+    else
+        CountdownLogic();
+}
+
+// The clock was put back. The period keeps what it has counted, this tick's second included, and its
+// start moves back with the clock, so that neither this game nor a later launch counts the time in between
+// as gone.
+void AddStrengthTime::MoveWithTheClock(int64_t now) {
+    kPeriodStart.Set(now - int64_t{hadGoTime + 1} * kSecondMillis);
+    dueAt = kPeriodStart.Get() + kPeriodMillis;
 }
 
 void AddStrengthTime::CloseTime() { CTimerManager::Instance().RemoveTimer(timeIndex); }

@@ -35,6 +35,8 @@ public:
     static int GetHadGoTime(int64_t now, int64_t start);
 
 private:
+    void MoveWithTheClock(int64_t now);
+
     bool hadTimeGo = false;  // a countdown is running
     std::string Str;         // the last "full" text announced
     int64_t dueAt = 0;       // the network time at which the running period's point is due

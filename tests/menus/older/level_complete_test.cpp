@@ -88,7 +88,7 @@ TEST_F(OlderLevelEnd, TheBalanceFormInsistsOnCashOutOnceAndThenGoesOnForOneEnerg
 
 TEST_F(OlderLevelEnd, ARefillAddsFiveOnceThoughAHomeScreenIsOpenBeneath) {
     for (const std::string_view home : {kHome, UIFormName::OlderMainForm})
-        for (const std::string_view form : {BoxSuccessForm, NewSuccessForm}) {
+        for (const std::string_view form : {BoxSuccessForm, NewSuccessForm, UIFormName::CarLockForm}) {
             SCOPED_TRACE(std::string(home) + " " + std::string(form));
             OpenHome(4, 4);
             if (home != kHome) robot.Open(home);
