@@ -47,7 +47,8 @@ void Save(const Json& held) { kHeld.Set(held.Dump()); }
 
 const Json* Find(const Json& held, PrizeId id) {
     const auto& items = held.At("held").Items();
-    const auto found = std::ranges::find_if(items, [id](const Json& item) { return item.At("id").AsInt() == id; });
+    const auto found =
+        std::ranges::find_if(items, [id](const Json& item) { return item.At("id").AsInt() == id; });
     return found == items.end() ? nullptr : &*found;
 }
 
