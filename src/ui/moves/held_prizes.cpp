@@ -76,7 +76,11 @@ PrizeId HoldPrize(Component& owner, const PrizeKind& kind, Json prize, float sec
     items.Add(std::move(item));
     held.Set("held", std::move(items));
     Save(held);
-    owner.CallSurely(Action(&owner, [id] { PayPrize(id); }), seconds);
+    // An owner that no longer runs has nothing left to show it on.
+    if (!owner.IsRunning())
+        PayPrize(id);
+    else
+        owner.CallSurely(Action(&owner, [id] { PayPrize(id); }), seconds);
     return id;
 }
 
