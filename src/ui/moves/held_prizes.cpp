@@ -107,8 +107,6 @@ void SettlePrize(PrizeId id) {
     Save(held);
 }
 
-bool IsPrizeHeld(PrizeId id) { return Find(Load(), id) != nullptr; }
-
 void PayHeldPrizes() {
     const Json held = Load();
     std::vector<PrizeId> ids;

@@ -49,8 +49,6 @@ void PayPrize(PrizeId id);
 /// A server has taken a prize of its kind: it is no longer held.
 void SettlePrize(PrizeId id);
 
-bool IsPrizeHeld(PrizeId id);
-
 /// At launch: pays what an earlier run held when it ended.
 void PayHeldPrizes();
 
