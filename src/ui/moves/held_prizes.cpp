@@ -35,11 +35,11 @@ struct Sent {
 
 Json Load() {
     const std::string text = kHeld.Get();
-    if (!text.empty()) try {
-            return Json::Parse(text);
-        } catch (const JsonError& error) {
-            Log::Error(std::string("held prizes that cannot be read: ") + error.what());
-        }
+    try {
+        if (!text.empty()) return Json::Parse(text);
+    } catch (const JsonError& error) {
+        Log::Error(std::string("held prizes that cannot be read: ") + error.what());
+    }
     return Json::Object({{"last", 0}, {"held", Json::Array()}});
 }
 
