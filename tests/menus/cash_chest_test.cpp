@@ -145,6 +145,41 @@ TEST_F(Chest, AWatchedAdvertisementPaysThoughTheGameQuitsBeforeTheChestOpens) {
     EXPECT_TRUE(robot.RunUntil([] { return Cash().Bonus() == 84; }, 5));
 }
 
+// The server has paid as the chest opens; the game's copy of the balance follows once, however it ends.
+TEST_F(Chest, OnceOpenedItPaysOnceThoughItClosesOrTheGameQuitsOrIsKilledBeforeItsBanknotes) {
+    LaunchAsRegular();
+    const auto server_balance = [&] { return server.PlayerOf(robot.Sdk().DeviceId()).balance; };
+    const auto open = [&] {
+        AwaitFirstScreen();
+        Show(false);
+        TapOpen();
+    };
+    const struct {
+        std::string_view how;
+        std::function<void()> end;
+    } ways[] = {{"closed", [&] { CloseForm(kChest); }}, {"quit", [&] { Relaunch(); }}, {"killed", {}}};
+    for (const auto& [how, end] : ways) {
+        SCOPED_TRACE(how);
+        const Decimal before = Cash().Bonus();
+        if (end) {
+            open();
+            ASSERT_TRUE(robot.Sees(kChest, "Mask/NumberText"));
+            end();
+        } else {
+            PlayAndKill(open);
+        }
+        AwaitFirstScreen();
+        robot.RunFrames(2);
+        EXPECT_GT(server_balance(), before);
+        EXPECT_EQ(Cash().Bonus(), server_balance());
+        Relaunch();
+        AwaitFirstScreen();
+        EXPECT_TRUE(robot.RunUntil([&] { return Cash().EverGotUserData(); }));
+        robot.Wait(1);
+        EXPECT_EQ(Cash().Bonus(), server_balance()) << "after a second launch";
+    }
+}
+
 TEST_F(Chest, ShowsItselfAndItsWayOutLaterAtTheEndOfALevel) {
     LaunchAsRegular();
     for (const auto& [finishesLevel, delay] : {std::pair{false, 0.2}, std::pair{true, 1.0}}) {

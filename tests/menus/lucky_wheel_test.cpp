@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <set>
 
 #include "engine/audio/audio.h"
@@ -22,6 +24,7 @@ constexpr std::string_view kPrize = UIFormName::GetWheelRewadForm,
                            kThanks = UIFormName::GetThankWheelRewadForm;
 constexpr std::string_view kGoldButton = "Mask/Bg/GoldeBtn", kAdButton = "Mask/Bg/ADSBtn";
 constexpr double kDay = 24 * 3600;
+constexpr double kGrantSeconds = 0.2;  // from an advertisement's close to its spin
 
 TEST(WheelRules, ARollAimsAtCashEnergyOrAThankYou) {
     using enum Prize;
@@ -68,6 +71,23 @@ protected:
     void Acknowledge() {
         robot.Tap(robot.Sees(kPrize) ? kPrize : kThanks, "Mask/OkBtn");
         robot.Wait(0.1);
+    }
+
+    /// Leaves the player a day's first spin, with gold for it or, without, an advertisement; gives the cash
+    /// that it will pay.
+    float ArrangeTheDaysFirstSpin(bool withGold) {
+        Enter();  // today's counts start afresh
+        const RewardTier tier =
+            PlayerDataManger::Instance().GetLeveMonyRewardConfig(KeyName::finished_level_bonus);
+        Leave();
+        robot.Store("wheelGetNum", 1);
+        robot.Store("HadwheelGetNum", 0);
+        robot.Store("wheelADSNum", 0);
+        robot.Store("GoldNumber", withGold ? PriceOfSpin(1) : 0);
+        robot.Store("HadMony", 0.f);
+        const float cash = tier->bonus;
+        robot.Quit();
+        return cash;
     }
 
     void Spin(std::string_view button) {
@@ -162,14 +182,6 @@ TEST_F(LuckyWheel, ADayOfGoldSpinsGrowsDearerAndTheNextStartsAfresh) {
         EXPECT_EQ(Count(key), 0) << key;
 }
 
-TEST_F(LuckyWheel, QuittingWhileItTurnsKeepsThePrize) {
-    robot.Store("HadMony", 1e9f);  // with cash at its cap, the day's first spin pays energy
-    Enter();
-    robot.Tap(kWheel, kGoldButton);
-    Relaunch();
-    EXPECT_THAT(Player().Strength(), testing::AllOf(testing::Ge(21), testing::Le(23)));
-}
-
 TEST_F(LuckyWheel, ClosedByAnotherScreenWhileItTurnsItStillPays) {
     robot.Store("HadMony", 1e9f);
     Enter();
@@ -181,17 +193,35 @@ TEST_F(LuckyWheel, ClosedByAnotherScreenWhileItTurnsItStillPays) {
     EXPECT_THAT(Player().Strength(), testing::AllOf(testing::Ge(21), testing::Le(23)));
 }
 
-TEST_F(LuckyWheel, QuittingJustAfterAWatchedAdvertisementKeepsItsSpin) {
-    robot.Store("HadMony", 1e9f);
-    Enter();
-    Spin(kGoldButton);
-    const int energy = Player().Strength(), thanks = Count("thankNum");
-    robot.Tap(kWheel, kAdButton);
-    robot.Wait(0.05);
-    Relaunch();
-    EXPECT_EQ(Count("wheelADSNum"), 1);
-    EXPECT_THAT(Player().Strength() - energy + Count("thankNum") - thanks,
-                testing::AllOf(testing::Ge(1), testing::Le(3)));
+// The day's first spin pays a cash tier, so that what it pays is known, and a prize paid twice shows.
+TEST_F(LuckyWheel, AQuitOrAKillWhileItTurnsPaysTheSpinOnceOrLeavesItUnspent) {
+    const struct {
+        std::string_view button;
+        double afterTap;
+    } spins[] = {{kAdButton, 0.05}, {kAdButton, 1.7}, {kGoldButton, 1.5}};
+    for (const bool killed : {false, true})
+        for (const auto& [button, afterTap] : spins) {
+            SCOPED_TRACE(fmt::format("{} at {} s, {}", button, afterTap, killed ? "killed" : "quit"));
+            const float cash = ArrangeTheDaysFirstSpin(button == kGoldButton);
+            const auto spin = [&] {
+                Enter();
+                robot.Tap(kWheel, button);
+                robot.Wait(afterTap);
+            };
+            if (killed) {
+                PlayAndKill(spin);
+            } else {
+                spin();
+                Relaunch();
+            }
+            AwaitFirstScreen();
+            const bool spent = button == kGoldButton ? Player().GoldNumber() == 0 : Count("wheelADSNum") == 1;
+            EXPECT_FLOAT_EQ(Player().Mony(), spent ? cash : 0);
+            EXPECT_EQ(spent, !killed || afterTap > kGrantSeconds) << "the spin is saved as it starts";
+            Relaunch();
+            AwaitFirstScreen();
+            EXPECT_FLOAT_EQ(Player().Mony(), spent ? cash : 0) << "after a second launch";
+        }
 }
 
 TEST_F(LuckyWheel, SixAdvertisementsSpinADay) {

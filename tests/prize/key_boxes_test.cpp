@@ -126,23 +126,43 @@ TEST_F(KeyBoxes, MayBeClosedAtAnyStage) {
     }
 }
 
-TEST_F(KeyBoxes, AnOpenedBoxPaysItsSpentTierOnceThoughTheFormClosesOrTheGameQuits) {
+TEST_F(KeyBoxes, AnOpenedBoxPaysItsSpentTierOnceThoughTheFormClosesOrTheGameQuitsOrIsKilled) {
     const struct {
         std::string_view how;
-        std::function<void()> leave;
-    } ways[] = {{"closed", [&] { CloseForm(kForm); }}, {"quit", [&] { Relaunch(); }}};
-    for (const auto& [how, leave] : ways) {
+        double opened;  // seconds before the end
+        std::function<void()> end;
+    } ways[] = {{"closed", 0.5, [&] { CloseForm(kForm); }},
+                {"quit", 0.7, [&] { Relaunch(); }},
+                {"quit once paid", 2, [&] { Relaunch(); }},
+                {"closed once paid, then quit", 2, [&] { CloseForm(kForm), robot.Wait(0.1), Relaunch(); }},
+                {"killed", 0.7, {}},
+                {"killed once paid", 2, {}}};
+    for (const auto& [how, opened, end] : ways) {
         SCOPED_TRACE(how);
-        Player().SetMony(0);
-        robot.Store("keyBoxItemOpenFor3", 0);
-        const RewardTier tier = Stock(2.5f, 2);
-        Enter();
-        TapBoxes({0});
-        robot.Wait(0.5);
-        EXPECT_EQ(tier->dayLimit, 1) << "the tier is spent as the box opens";
-        leave();
+        const auto open = [&] {
+            AwaitFirstScreen();
+            OpenHome(4, 4);
+            Player().SetMony(0);
+            robot.Store("keyBoxItemOpenFor3", 0);
+            const RewardTier tier = Stock(2.5f, 2);
+            Enter();
+            TapBoxes({0});
+            robot.Wait(opened);
+            EXPECT_EQ(tier->dayLimit, 1) << "the tier is spent as the box opens";
+        };
+        if (end) {
+            open();
+            end();
+        } else {
+            PlayAndKill(open);
+        }
+        AwaitFirstScreen();
         robot.Wait(2);
+        EXPECT_EQ(StoredInt("keyBoxItemOpenFor3"), 1);
         EXPECT_FLOAT_EQ(Player().Mony(), 2.5f);
+        Relaunch();
+        AwaitFirstScreen();
+        EXPECT_FLOAT_EQ(Player().Mony(), 2.5f) << "after a second launch";
     }
 }
 

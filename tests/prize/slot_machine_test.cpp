@@ -289,6 +289,25 @@ TEST_F(SlotMachine, QuittingJustAfterAWatchedAdvertisementKeepsItsSpin) {
     EXPECT_EQ(Player().GoldNumber(), 50);
 }
 
+TEST_F(SlotMachine, AKillWhileTheReelsTurnPaysThePrizeOnce) {
+    for (const double into : {1.5, kSpinSeconds + 1}) {
+        SCOPED_TRACE(into);
+        PlayAndKill([&] {
+            StartAtLevel(6);
+            Stock({.goldCoin = 50});
+            Player().SetGoldNumber(0);
+            Enter(1);
+            StartSureWin();
+            robot.Wait(into);
+        });
+        AwaitFirstScreen();
+        EXPECT_EQ(Player().GoldNumber(), 50);
+        Relaunch();
+        AwaitFirstScreen();
+        EXPECT_EQ(Player().GoldNumber(), 50) << "after a second launch";
+    }
+}
+
 TEST_F(SlotMachine, ASpinThatWasPaidForPaysOnceThoughTheMachineIsClosed) {
     // With a ticket the reels are turning by then; after an advertisement they are about to.
     for (const int tickets : {1, 0}) {

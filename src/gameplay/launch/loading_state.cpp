@@ -24,6 +24,7 @@
 #include "ui/common/loading_forms.h"
 #include "ui/forms/form_manager.h"
 #include "ui/forms/form_paths.h"
+#include "ui/moves/held_prizes.h"
 #include "ui/moves/timers.h"
 
 namespace pw {
@@ -76,6 +77,7 @@ void CLoadingState::OnStateEnter() {
     PlayerData& data = PlayerData::Intance();
     if (FirstTime("strengthInit")) data.SetStrength(data.Strength() + PlayerData::FistGetStrength);
     data.SetRaffleCardNumber(0);
+    PayHeldPrizes();  // what was won when the last run was killed
 
     UserInfoTimeOut = true;
     st = Time::RealNow();

@@ -10,8 +10,19 @@
 #include "state/main_object.h"
 #include "state/sdk/base_sdk.h"
 #include "ui/forms/form_manager.h"
+#include "ui/moves/held_prizes.h"
 
 namespace pw {
+namespace {
+
+// The server has paid already: this is the game's copy of the balance.
+void CreditChestPrize(const Json& prize, PrizeId) {
+    BalanceChange::Since(prize.At("serverFigure").AsDecimal()).Credit(prize.At("coins").AsDecimal());
+}
+
+const PrizeKind kChestPrize{"chest", &CreditChestPrize};
+
+}  // namespace
 
 void ChestForm::AnnounceShowing() {
     if (!CashOutData::Instance().EverGotUserData()) {
@@ -80,7 +91,7 @@ void ChestForm::ClaimEarnedReward() {
     if (isShowedChestOpen) return;
     isShowedAd = true;
     payment_ = BalanceChange::Begin();
-    if (Reward()) return Reveal();
+    if (Reward()) return Reveal(*Reward());
     if (IsOpen()) OpenForm(names_.waitForm);
     CashOutHttpNet::Instance().CalRewards({this, &ChestForm::CalRewardsCallback});
 }
@@ -89,28 +100,32 @@ void ChestForm::CalRewardsCallback(const std::string& reply) {
     CloseForm(names_.waitForm);
     Log::Info("CalRewardsCallback: " + reply);
     if (isShowedChestOpen) return;
-    if (!IsOpen()) {
-        // Not kept where the next chest would find it.
-        const auto reward = ReadReply<WithdrawRewardDTO>("CalRewardsCallback", reply);
-        if (reward && !std::exchange(isShowedChestOpen, true)) payment_.Credit(reward->rewardNumber);
-        return Log::Info(names_.form + " is Closed");
+    const auto reward = ReadReply<WithdrawRewardDTO>("CalRewardsCallback", reply);
+    if (!reward) {
+        Log::Info("宝箱奖励请求失败");
+        if (IsOpen()) OnRewardFailed();
+        return;
     }
-    Reward() = ReadReply<WithdrawRewardDTO>("CalRewardsCallback", reply);
-    if (Reward()) return Reveal();
-    Log::Info("宝箱奖励请求失败");
-    OnRewardFailed();
+    if (IsOpen()) Reward() = reward;  // a closed chest's is not kept where the next would find it
+    Reveal(*reward);
 }
 
-void ChestForm::CreditReward() { payment_.Credit(Reward()->rewardNumber); }
+void ChestForm::CreditReward() { PayPrize(prize_); }
 
-void ChestForm::Reveal() {
+// The reward is the player's once the server has named it. It is held until the chest's animation shows
+// it arriving, and a chest that has closed pays it at once.
+void ChestForm::Reveal(const WithdrawRewardDTO& reward) {
     if (std::exchange(isShowedChestOpen, true)) return;
+    prize_ = HoldPrize(
+        *this, kChestPrize,
+        Json::Object({{"coins", reward.rewardNumber}, {"serverFigure", payment_.ServerFigureAtBegin()}}),
+        kUntilTheEnd);
     if (!IsOpen()) {
         Log::Info(names_.form + " is Closed");
         return CreditReward();
     }
     CashOutData& cash = CashOutData::Instance();
-    const Decimal coins = Reward()->rewardNumber;
+    const Decimal coins = reward.rewardNumber;
     const bool newcomer = cash.IsNewCashoutUser();
     if (newcomer) cash.SetIsNewCashoutUser(false);
     OnRevealed(newcomer ? coins.ToString() : CashOutNumberFormatUtil::FormatBonusRewardDialog(coins));

@@ -37,7 +37,8 @@ protected:
     /// The same for an opening that an advertisement earned: also once the chest has closed, unseen.
     void ClaimEarnedReward();
 
-    /// Puts the reward on the balance, as the server has done already.
+    /// Puts the revealed reward on the balance, as the server has done already; the chest's close, a quit or
+    /// the next launch do it otherwise.
     void CreditReward();
 
     /// Whether opening is free of an advertisement.
@@ -74,10 +75,11 @@ private:
     void FetchUserData(Fetch fetch);
     void ReportShowing();
     void CalRewardsCallback(const std::string& reply);
-    void Reveal();
+    void Reveal(const WithdrawRewardDTO& reward);
 
     Names names_;
     BalanceChange payment_;
+    int prize_ = 0;  // held from the reveal
 };
 
 }  // namespace pw

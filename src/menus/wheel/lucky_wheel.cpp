@@ -18,6 +18,7 @@
 #include "ui/forms/form_paths.h"
 #include "ui/moves/advertisements.h"
 #include "ui/moves/counting.h"
+#include "ui/moves/held_prizes.h"
 #include "ui/moves/timers.h"
 #include "ui/widgets/lamp_chain.h"
 
@@ -38,6 +39,17 @@ const Stored<int> kThanks{"thankNum"};
 
 const Stored<bool> kIntroShown{"firstEnterWheel"};
 
+// The cash or the energy of a spin, or one more thank-you.
+void PayWheelPrize(const Json& prize, PrizeId) {
+    PlayerData& player = PlayerData::Intance();
+    if (prize.At("thanks").AsBool()) kThanks.Add(1);
+    if (const float cash = prize.At("cash").AsFloat(); cash > 0) player.SetMony(player.Mony() + cash);
+    if (const int energy = prize.At("energy").AsInt(); energy > 0)
+        player.SetStrength(player.Strength() + energy);
+}
+
+const PrizeKind kWheelPrize{"luckyWheel", &PayWheelPrize};
+
 }  // namespace
 
 PW_COMPONENT(WheelFormCtrl);
@@ -57,15 +69,11 @@ void WheelFormCtrl::OnOpen() {
     ShowBtn();
 }
 
-// A spin that was paid for, with gold or an advertisement, pays however the wheel ends.
+// The base pays a spin that is still turning.
 void WheelFormCtrl::OnClose() {
     BaseUIForm::OnClose();
     CancelTimer(introTimer_);
-    if (std::exchange(isWheeling, false)) Credit();
-}
-
-void WheelFormCtrl::OnQuit() {
-    if (std::exchange(isWheeling, false)) Credit();
+    isWheeling = false;
 }
 
 void WheelFormCtrl::FindWidgets() {
@@ -140,6 +148,12 @@ void WheelFormCtrl::GetReward() {
     const auto [from, end] = StopAngles(outcome_);
     const auto turn = static_cast<float>(Random::Int(from, end) + kFullTurnsDegrees);
 
+    // Saved with the spin's cost, which was spent in this frame.
+    prize_ = HoldPrize(*this, kWheelPrize,
+                       Json::Object({{"cash", needAddMoney},
+                                     {"energy", EnergyOf(outcome_)},
+                                     {"thanks", outcome_ == wheelRewardType::thank}}),
+                       kSpinSeconds);
     isWheeling = true;
     lamps_->Play(LampPattern::Chase);
     Tweens::SpinLocal(rotaRoot, {0, 0, -turn}, kSpinSeconds)
@@ -166,7 +180,7 @@ bool WheelFormCtrl::TakeCashTier() {
 }
 
 void WheelFormCtrl::rewardSuccess() {
-    Credit();
+    PayPrize(prize_);
     const bool won = outcome_ != wheelRewardType::thank;
     if (!won)
         OpenForm(UIFormName::GetThankWheelRewadForm);
@@ -174,16 +188,6 @@ void WheelFormCtrl::rewardSuccess() {
         dialog->Init(static_cast<int>(outcome_), needAddMoney);
     lamps_->Play(won ? LampPattern::Flash : LampPattern::Twinkle);
     ShowBtn();
-}
-
-void WheelFormCtrl::Credit() {
-    PlayerData& player = PlayerData::Intance();
-    if (outcome_ == wheelRewardType::thank)
-        kThanks.Add(1);
-    else if (outcome_ == wheelRewardType::payPal)
-        player.SetMony(player.Mony() + needAddMoney);
-    else
-        player.SetStrength(player.Strength() + EnergyOf(outcome_));
 }
 
 }  // namespace pw

@@ -17,9 +17,6 @@ public:
     void OnClose() override;
 
 private:
-    /// Quitting does not lose the spin that is running.
-    void OnQuit() override;
-
     void FindWidgets();
     void DadyHadGo();  // the daily reset
     void ShowTips();   // the first visit's intro
@@ -36,9 +33,6 @@ private:
     bool TakeCashTier();
     void rewardSuccess();
 
-    /// Saves what the spin won: the cash or the energy, or one more spin without a prize.
-    void Credit();
-
     Ref<Node> rotaRoot, GoldeBtn, ADSBtn, CloseBtn;
     Ref<Label> goldeText, ADSText;
     Ref<Label> gold_;
@@ -48,6 +42,7 @@ private:
     int needGold = 0;
     wheelRewardType outcome_ = wheelRewardType::thank;
     float needAddMoney = 0;
+    int prize_ = 0;  // the held prize of the spin that turns
     bool isWheeling = false;
     bool isBtning = false;  // from a tap on either spin button until its prize
     int introTimer_ = 0;

@@ -11,6 +11,7 @@
 #include "prize/key_boxes/key_box_form.h"
 #include "state/player/player_data.h"
 #include "ui/common/phone_opener.h"
+#include "ui/moves/held_prizes.h"
 #include "ui/moves/timers.h"
 
 namespace pw {
@@ -24,6 +25,17 @@ constexpr float kGrowSeconds = 0.25f, kOvershoot = 1.1f, kSettleSeconds = 0.13f;
 constexpr int kCopies = 5;
 constexpr float kCopyInterval = 0.05f, kFlightSeconds = 0.8f;
 constexpr float kPuffScale = 2, kPuffSeconds = 0.2f;
+
+// From the tap to the last copy's launch, when the box pays.
+constexpr float kShowSeconds = kRattleMillis / 1000.f + kShrinkDelay + kShrinkSeconds + kGrowSeconds +
+                               kSettleSeconds + kCopies * kCopyInterval;
+
+void PayKeyBoxPrize(const Json& prize, PrizeId) {
+    GrantKeyBoxReward({static_cast<boxRewardType>(prize.At("kind").AsInt()), prize.At("cash").AsFloat(),
+                       prize.At("gold").AsInt()});
+}
+
+const PrizeKind kKeyBoxPrize{"keyBox", &PayKeyBoxPrize};
 
 }  // namespace
 
@@ -46,10 +58,7 @@ void KeyBoxItem::Init(Ref<KeyBoxOpenFormCtrl> form) {
                                 }});
 }
 
-void KeyBoxItem::Close() {
-    UndoBindings();
-    Pay();
-}
+void KeyBoxItem::Close() { UndoBindings(); }
 
 void KeyBoxItem::Open() {
     PlayerData& player = PlayerData::Intance();
@@ -58,6 +67,12 @@ void KeyBoxItem::Open() {
     if (std::exchange(boxHadOpen, true)) return;
 
     reward_ = GetRewardType();
+    if (reward_.ItemRewardType != boxRewardType::nothing)
+        prize_ = HoldPrize(*this, kKeyBoxPrize,
+                           Json::Object({{"kind", static_cast<int>(reward_.ItemRewardType)},
+                                         {"cash", reward_.needAddMoney},
+                                         {"gold", reward_.needAddGold}}),
+                           kShowSeconds);
     FillPanel();
     ctrl->BtnCanTouch();
     player.SetRaffleCardNumber(player.RaffleCardNumber() - 1);
@@ -99,15 +114,10 @@ void KeyBoxItem::Reveal() {
 
 void KeyBoxItem::SendReward() {
     if (reward_.ItemRewardType == boxRewardType::nothing) return;
-    if (spwanNum == kCopies) return Pay();
+    if (spwanNum == kCopies) return PayPrize(prize_);
     ++spwanNum;
     LaunchCopy();
     CallLater(&KeyBoxItem::SendReward, kCopyInterval);
-}
-
-void KeyBoxItem::Pay() {
-    if (boxHadOpen && reward_.ItemRewardType != boxRewardType::nothing && !std::exchange(paid_, true))
-        GrantKeyBoxReward(reward_);
 }
 
 void KeyBoxItem::LaunchCopy() {

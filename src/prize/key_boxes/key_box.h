@@ -13,21 +13,18 @@ class KeyBoxItem final : public Widget {
 public:
     void Init(Ref<KeyBoxOpenFormCtrl> form);
 
-    /// Pays an opened box whose reward is still on its way: its tier is spent already.
+    /// The form's close pays an opened box whose reward is still on its way.
     void Close();
 
     bool HasOpened() const { return boxHadOpen; }
 
 private:
-    void OnQuit() override { Pay(); }
-
     void Open();
     void FillPanel();
     void Shrink();
     void Reveal();
     void SendReward();
     void LaunchCopy();
-    void Pay();
 
     Ref<KeyBoxOpenFormCtrl> ctrl;
     Ref<Node> box;
@@ -38,7 +35,7 @@ private:
 
     KeyBoxReward reward_;
     bool boxHadOpen = false;
-    bool paid_ = false;
+    int prize_ = 0;    // held from the opening until the reward arrives
     int spwanNum = 0;  // flying copies launched
 };
 

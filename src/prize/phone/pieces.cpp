@@ -30,10 +30,14 @@ RedeemState RedeemStateOf(PhonePrize prize) { return RedeemState{StoredState(pri
 
 void SetRedeemState(PhonePrize prize, RedeemState state) { StoredState(prize).Set(static_cast<int>(state)); }
 
-void CreditPieces(const RewardTier& tier) {
+void AddPieces(int phone, int earphones) {
     PhoneModuieData& data = PhoneModuieData::Instance();
-    data.SetAllgiftFragment(data.AllgiftFragment() + tier->giftFragment);
-    data.SetAllphoneFragment(data.AllphoneFragment() + tier->phoneFragment);
+    data.SetAllgiftFragment(data.AllgiftFragment() + earphones);
+    data.SetAllphoneFragment(data.AllphoneFragment() + phone);
+}
+
+void CreditPieces(const RewardTier& tier) {
+    AddPieces(tier->phoneFragment, tier->giftFragment);
     LoadConigDataMrg::GetRewardSucess(tier);
 }
 

@@ -21,6 +21,8 @@ int PiecesOf(PhonePrize prize);
 RedeemState RedeemStateOf(PhonePrize prize);
 void SetRedeemState(PhonePrize prize, RedeemState state);
 
+void AddPieces(int phone, int earphones);
+
 /// Adds the tier's pieces to the player's, and takes one grant off its limits.
 void CreditPieces(const RewardTier& tier);
 

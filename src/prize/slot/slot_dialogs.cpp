@@ -72,7 +72,6 @@ void LotteryRewardForm::Init(SlotOutcome type, const RewardTier& tier) {
         case SlotOutcome::Fruit: ShowPrize("+1", "fruitUI/" + tier->fruit); break;
         default: return;
     }
-    SlotRules::Credit(type, tier);
     Child("Mask/Bg/PlayMoney")->SetActive(type == SlotOutcome::Cash);
     if (!Machine()) OfferNoSpin();
 }

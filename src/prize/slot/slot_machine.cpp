@@ -5,6 +5,7 @@
 #include "assets/audio/audio_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/base/maths/random.h"
+#include "engine/data/record.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/label.h"
@@ -19,6 +20,7 @@
 #include "ui/forms/form_manager.h"
 #include "ui/forms/form_paths.h"
 #include "ui/moves/advertisements.h"
+#include "ui/moves/held_prizes.h"
 #include "ui/widgets/lamp_chain.h"
 
 namespace pw {
@@ -30,6 +32,14 @@ constexpr float kReelStagger = 0.1f;
 constexpr CaptionPlaces kCaption{.alone = {0, 22}, .besideMark = {50, 22}};
 
 void PlayEffect(std::string_view clip) { AudioManager::Instance().PlayEffect(AudioClip::Load(clip)); }
+
+void PaySlotPrize(const Json& prize, PrizeId) {
+    const Json& tier = prize.At("tier");
+    Grant(static_cast<SlotOutcome>(prize.At("outcome").AsInt()),
+          tier.IsNull() ? RewardConfigDTO{} : FromJson<RewardConfigDTO>(tier));
+}
+
+const PrizeKind kSlotPrize{"slotMachine", &PaySlotPrize};
 
 }  // namespace
 
@@ -43,6 +53,7 @@ void LotteryFormcCtrl::OnOpen() {
     Show();
 }
 
+// The base has paid a spin whose reels still turn; its dialog shows what it won.
 void LotteryFormcCtrl::OnClose() {
     BaseUIForm::OnClose();
     if (lastReel_) {
@@ -50,10 +61,6 @@ void LotteryFormcCtrl::OnClose() {
         Pay();
     }
     if (mountainCtrl) mountainCtrl->GetLastMCtrlReward();
-}
-
-void LotteryFormcCtrl::OnQuit() {
-    if (std::exchange(lastReel_, {})) Credit(rewardType, rewardConfigDTO);
 }
 
 void LotteryFormcCtrl::GetLastRewardInit(Ref<MountainCtrl> mountain) { mountainCtrl = mountain; }
@@ -103,10 +110,22 @@ void LotteryFormcCtrl::GetRewardLogic() {
     const bool drawsTier = std::exchange(useWillBeIn, false) || Random::Int(1, 101) <= kWinningRolls;
     rewardType = drawsTier ? GetRewarTypeConfig() : SlotOutcome::Miss;
     AddTickets(-1);
+    HoldTheSpin();
     // An advertisement can pay for a spin after the machine has gone: there are no reels to show it on.
-    if (!Exists()) return Credit(rewardType, rewardConfigDTO);
+    if (!Exists()) return PayPrize(prize_);
     ShowTickets();
     rawImageRun();
+}
+
+// Saved with the ticket that the spin took, to be paid when the reels stop.
+void LotteryFormcCtrl::HoldTheSpin() {
+    prize_ = 0;
+    if (IsMiss(rewardType)) return;
+    SpendTier(rewardType, rewardConfigDTO);
+    prize_ = HoldPrize(*this, kSlotPrize,
+                       Json::Object({{"outcome", static_cast<int>(rewardType)},
+                                     {"tier", rewardConfigDTO ? ToJson(*rewardConfigDTO) : Json()}}),
+                       time + 2 * kReelStagger);
 }
 
 SlotOutcome LotteryFormcCtrl::GetRewarTypeConfig() {
@@ -151,8 +170,8 @@ void LotteryFormcCtrl::GetReward() {
 
 void LotteryFormcCtrl::Pay() {
     if (IsMiss(rewardType)) return;
+    PayPrize(prize_);
     if (rewardType == SlotOutcome::TicketBack) {
-        Credit(rewardType, rewardConfigDTO);
         AudioManager::Instance().PlayTones(AudioTones::key_collected);
         AddLottery->SetActive(false);  // so that it pops in every time
         AddLottery->SetActive(true);

@@ -33,15 +33,13 @@ private:
     static constexpr float time = 3;       // seconds that a reel turns
     static constexpr int ringNumber = 10;  // its whole turns
 
-    /// Quitting does not lose the spin that is running.
-    void OnQuit() override;
-
     void FindWidgets();
     void Show();
     void ShowTickets();
 
     void WathInvoke();  // the advertisement was watched
     void GetRewardLogic();
+    void HoldTheSpin();
     SlotOutcome GetRewarTypeConfig();
     void rawImageRun();
     Tween RunReel(Ref<RawImage> reel, float target, float delay);
@@ -62,6 +60,7 @@ private:
     RewardTier rewardConfigDTO;
     float ringNumber1 = 0, ringNumber2 = 0, ringNumber3 = 0;  // the offsets that the reels run to
     Tween lastReel_;
+    int prize_ = 0;  // held from the spin's start until its reels stop
     Ref<MountainCtrl> mountainCtrl;
 };
 

@@ -27,16 +27,20 @@ SlotOutcome OutcomeOf(const RewardTier& tier) {
 
 bool IsMiss(SlotOutcome outcome) { return outcome == SlotOutcome::Miss || outcome == SlotOutcome::EmptyTier; }
 
-void Credit(SlotOutcome outcome, const RewardTier& tier) {
+void SpendTier(SlotOutcome outcome, const RewardTier& tier) {
+    using enum SlotOutcome;
+    if (outcome == Cash || outcome == Gold || outcome == Fruit) LoadConigDataMrg::GetRewardSucess(tier);
+}
+
+void Grant(SlotOutcome outcome, const RewardConfigDTO& tier) {
     PlayerData& player = PlayerData::Intance();
     switch (outcome) {
-        case SlotOutcome::Cash: player.SetMony(player.Mony() + tier->bonus); break;
-        case SlotOutcome::Gold: player.SetGoldNumber(player.GoldNumber() + tier->goldCoin); break;
-        case SlotOutcome::Fruit: player.SetFruit(tier->fruit, 1); break;
+        case SlotOutcome::Cash: return player.SetMony(player.Mony() + tier.bonus);
+        case SlotOutcome::Gold: return player.SetGoldNumber(player.GoldNumber() + tier.goldCoin);
+        case SlotOutcome::Fruit: return player.SetFruit(tier.fruit, 1);
         case SlotOutcome::TicketBack: return AddTickets(1);
         default: return;
     }
-    LoadConigDataMrg::GetRewardSucess(tier);
 }
 
 std::array<int, 3> DrawSymbols(SlotOutcome outcome) {

@@ -26,8 +26,11 @@ SlotOutcome OutcomeOf(const RewardTier& tier);
 
 bool IsMiss(SlotOutcome outcome);
 
-/// Gives the player what the spin won. Cash, gold and fruit consume their tier.
-void Credit(SlotOutcome outcome, const RewardTier& tier);
+/// Takes a won spin off its tier's limits, as the spin starts: cash, gold and fruit consume their tier.
+void SpendTier(SlotOutcome outcome, const RewardTier& tier);
+
+/// Gives the player what the spin won, from the tier as it was drawn.
+void Grant(SlotOutcome outcome, const RewardConfigDTO& tier);
 
 /// The symbols to stop on, from 1 to 5: three alike for a prize, and never for a miss.
 std::array<int, 3> DrawSymbols(SlotOutcome outcome);

@@ -14,9 +14,11 @@ Decimal ServerFigure() { return CashOutData::Instance().Bonus() - *ownChanges; }
 
 }  // namespace
 
-BalanceChange BalanceChange::Begin() {
+BalanceChange BalanceChange::Begin() { return Since(ServerFigure()); }
+
+BalanceChange BalanceChange::Since(Decimal serverFigure) {
     BalanceChange change;
-    change.serverFigure_ = ServerFigure();
+    change.serverFigure_ = serverFigure;
     return change;
 }
 

@@ -13,6 +13,11 @@ public:
     /// Call it as the request is sent.
     static BalanceChange Begin();
 
+    /// One that an earlier run began, when the server's figure was `serverFigure`.
+    static BalanceChange Since(Decimal serverFigure);
+
+    Decimal ServerFigureAtBegin() const { return serverFigure_; }
+
     /// A reward of nothing repeats one whose reply was lost, so that too is left to the server.
     void Credit(Decimal coins) const;
 

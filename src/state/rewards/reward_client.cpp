@@ -7,9 +7,8 @@
 #include "state/rewards/player_data_manager.h"
 
 namespace pw {
-namespace {
 
-std::optional<UserRewardRecordForm> TakeRecord() {
+std::optional<UserRewardRecordForm> GameHttpNet::TakeRecord() {
     const int requestId = Stored<int>(SaveKey::requestId).Add(1);
     const RewardTier& tier = PlayerDataManger::Instance().NowUseRewardConfigDTO;
     if (!tier) {
@@ -28,15 +27,20 @@ std::optional<UserRewardRecordForm> TakeRecord() {
                                 .requestId = requestId};
 }
 
-}  // namespace
-
 GameHttpNet::GameHttpNet() : GameUrlHead(RewardServerUrl()) {}
 
 GameHttpNet& GameHttpNet::Instance() { return PerRun<GameHttpNet>(); }
 
 void GameHttpNet::UserRewardRecord(ReplyHandler vCallBackHandler) {
-    PostToServer(GameUrlHead + "/rest/v2/user_reward_record",
-                 "[" + JsonOrClass::ClassToJson(TakeRecord()) + "]", "UserRewardRecord",
+    Post(JsonOrClass::ClassToJson(TakeRecord()), std::move(vCallBackHandler));
+}
+
+void GameHttpNet::UserRewardRecord(const UserRewardRecordForm& record, ReplyHandler vCallBackHandler) {
+    Post(JsonOrClass::ClassToJson(record), std::move(vCallBackHandler));
+}
+
+void GameHttpNet::Post(const std::string& record, ReplyHandler vCallBackHandler) {
+    PostToServer(GameUrlHead + "/rest/v2/user_reward_record", "[" + record + "]", "UserRewardRecord",
                  std::move(vCallBackHandler));
 }
 

@@ -51,7 +51,17 @@ public:
     /// reply holds a UserRewardRecordSuccessDTO.
     void UserRewardRecord(ReplyHandler vCallBackHandler);
 
+    /// The record of `PlayerDataManger::NowUseRewardConfigDTO`, which is taken off its daily limit now;
+    /// nothing without a tier.
+    static std::optional<UserRewardRecordForm> TakeRecord();
+
+    /// Reports a record that was taken before. The server counts a request once, however often it comes.
+    void UserRewardRecord(const UserRewardRecordForm& record, ReplyHandler vCallBackHandler);
+
     const std::string GameUrlHead;
+
+private:
+    void Post(const std::string& record, ReplyHandler vCallBackHandler);
 };
 
 }  // namespace pw

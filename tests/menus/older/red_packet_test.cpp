@@ -1,6 +1,7 @@
 #include "menus/older/red_packet/red_packet.h"
 
 #include "gameplay/level/mountain.h"
+#include "menus/older/float_balance.h"
 #include "state/player/phone_data.h"
 #include "state/rewards/player_data_manager.h"
 #include "support/game/home_test.h"
@@ -131,6 +132,38 @@ TEST_F(RedPacket, MayBeClosedDuringItsAdvertisementOrRequest) {
     EXPECT_TRUE(robot.RunUntil([] { return Player().Mony() == 0.5f; }));
     robot.Wait(0.1);
     EXPECT_FALSE(robot.Sees(UIFormName::SuccessForm));
+}
+
+TEST_F(RedPacket, AQuitOrAKillBeforeItsCloseStillReportsItOnce) {
+    const auto ledger = [&] { return server.PlayerOf(robot.Sdk().DeviceId()); };
+    size_t packets = 0;
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed" : "quit");
+        const auto open = [&] {
+            AwaitFirstScreen();
+            OpenHome(4, 4);
+            Fill();
+            Show(kOpened);
+        };
+        if (killed) {
+            PlayAndKill(open);
+        } else {
+            open();
+            Relaunch();
+        }
+        ++packets;
+        AwaitFirstScreen();
+        EXPECT_TRUE(robot.RunUntil([&] { return ledger().rewardRequests.size() == packets; }, 2));
+        EXPECT_TRUE(robot.RunUntil(
+            [&] { return Decimal::Parse(TwoDecimals(Player().Mony())) == ledger().rewards.redPacketMoney; },
+            2))
+            << "the server's balance holds";
+        Relaunch();
+        AwaitFirstScreen();
+        robot.Wait(1);
+        EXPECT_EQ(ledger().rewardRequests.size(), packets) << "after a second launch";
+    }
+    EXPECT_GT(ledger().rewards.redPacketMoney, Decimal()) << "it counts what the packets held";
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include <functional>
 #include <set>
 
 #include "engine/ui/pictures/image.h"
@@ -37,6 +40,16 @@ protected:
     void Shuffle() {
         robot.Tap(kForm, kOpen);
         robot.Until(Robot::Join(kForm, kFinger), 2.5);
+    }
+
+    /// The next box game's prize, of the eighth draw.
+    void OfferTwoPhonePieces() {
+        const auto tier = std::make_shared<RewardConfigDTO>(
+            RewardConfigDTO{.phoneFragment = 2, .dayLimit = 5, .lifeLimit = 5, .stage = 8});
+        PlayerDataManger::Instance().RewardMap["lottery_wheel_70_less_1"] = {tier};
+        robot.Store("Had_lottery_All", 7);
+        robot.Store("AllphoneFragment", 0);
+        robot.Store("AllgiftFragment", 0);
     }
 
     void Leave(std::string_view button) {
@@ -130,18 +143,56 @@ TEST_F(ThreeBoxes, ClosingHandsOverTheMountainsReward) {
     EXPECT_FALSE(mountain->LastHadReward);
 }
 
-TEST_F(ThreeBoxes, MayBeClosedAtAnyStage) {
-    const std::function<void()> stages[] = {[&] { robot.Open(kForm), robot.Wait(1); },
-                                            [&] { Enter(), robot.Tap(kForm, kOpen); },
-                                            [&] { Enter(), robot.Tap(kForm, kOpen), robot.Wait(1); },
-                                            [&] { Enter(), Shuffle(), robot.Tap(Box(1)); }};
-    for (const auto& reach : stages) {
+TEST_F(ThreeBoxes, MayBeClosedAtAnyStageAndPaysOnceTheAdvertisementWasWatched) {
+    const struct {
+        std::function<void()> reach;
+        bool bought;
+    } stages[] = {{[&] { robot.Open(kForm), robot.Wait(1); }, false},
+                  {[&] { Enter(), robot.Tap(kForm, kOpen); }, true},
+                  {[&] { Enter(), robot.Tap(kForm, kOpen), robot.Wait(1); }, true},
+                  {[&] { Enter(), Shuffle(), robot.Tap(Box(1)); }, true}};
+    for (const auto& [reach, bought] : stages) {
+        OfferTwoPhonePieces();
         reach();
         CloseForm(kForm);
         robot.Wait(1.5);
         EXPECT_TRUE(robot.TakeFaults().empty());
+        EXPECT_EQ(StoredInt("AllphoneFragment"), bought ? 2 : 0);
+        EXPECT_EQ(StoredInt("Had_lottery_All"), bought ? 8 : 7);
     }
-    EXPECT_EQ(StoredInt("Had_lottery_All"), 0);
+}
+
+TEST_F(ThreeBoxes, AQuitOrAKillAfterTheAdvertisementPaysThePrizeOnce) {
+    const struct {
+        std::string_view moment;
+        std::function<void()> reach;
+    } moments[] = {{"during the shuffle", [&] { robot.Tap(kForm, kOpen), robot.Wait(1); }},
+                   {"0.3 s after the pick", [&] { Shuffle(), robot.Tap(Box(2)), robot.Wait(0.3); }},
+                   {"1.0 s after the pick", [&] { Shuffle(), robot.Tap(Box(2)), robot.Wait(1); }},
+                   {"once paid", [&] { Shuffle(), robot.Tap(Box(2)), robot.Wait(2); }}};
+    for (const bool killed : {false, true})
+        for (const auto& [moment, reach] : moments) {
+            SCOPED_TRACE(fmt::format("{}, {}", moment, killed ? "killed" : "quit"));
+            const auto play = [&] {
+                AwaitFirstScreen();
+                OpenHome(4, 4);
+                OfferTwoPhonePieces();
+                Enter();
+                reach();
+            };
+            if (killed) {
+                PlayAndKill(play);
+            } else {
+                play();
+                Relaunch();
+            }
+            AwaitFirstScreen();
+            EXPECT_EQ(StoredInt("AllphoneFragment"), 2);
+            EXPECT_EQ(StoredInt("Had_lottery_All"), 8);
+            Relaunch();
+            AwaitFirstScreen();
+            EXPECT_EQ(StoredInt("AllphoneFragment"), 2) << "after a second launch";
+        }
 }
 
 }  // namespace

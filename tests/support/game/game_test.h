@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "app/driver/game_robot.h"
 #include "standin/server/standin_server.h"
 #include "support/engine_test.h"
@@ -16,6 +18,11 @@ protected:
 
     /// Quits and boots again on the same save and server.
     void Relaunch();
+
+    /// Quits, then has `play` boot and play the game in a child process, which is killed as a phone's system
+    /// ends a game: all that is left is what its last frame committed. The next use of the robot boots
+    /// again on that save, with the same server. Fails when the child faults or cannot play.
+    void PlayAndKill(const std::function<void()>& play);
 
     /// Before the boot: makes the save that of a player at this level, with every guide behind them.
     void SaveAtLevel(int level);

@@ -6,7 +6,9 @@
 #include <utility>
 
 #include "assets/audio/audio_manager.h"
+#include "core/events/event_dispatcher.h"
 #include "core/timing/time_out.h"
+#include "engine/data/record.h"
 #include "engine/ui/label.h"
 #include "gameplay/level/mountain.h"
 #include "menus/older/float_balance.h"
@@ -19,12 +21,14 @@
 #include "ui/forms/form_manager.h"
 #include "ui/forms/form_paths.h"
 #include "ui/moves/advertisements.h"
+#include "ui/moves/held_prizes.h"
 
 namespace pw {
 namespace {
 
 constexpr int kRecordWaitMillis = 8000;
 constexpr float kShortfallWithoutConfig = 100;
+constexpr std::string_view kRecordAnswered = "redPacketRecordAnswered";
 
 float Shortfall() {
     const auto& config = PlayerDataManger::Instance().userRewardConfigDTO;
@@ -36,6 +40,26 @@ void TakePacketOffTheRoad() {
     const Ref<MountainCtrl> stop = MountainCtrl::Stop();
     if (stop && std::exchange(stop->hadRed, false)) stop->hongbao->SetActive(false);
 }
+
+// The server's balance holds once it has taken the packet. A reply without the record leaves the wait to
+// the time-out.
+void ReadRecord(PrizeId id, const std::string& reply) {
+    Log::Info(reply);
+    if (SuccessfulContent(reply)) {
+        const auto record = ReadReply<UserRewardRecordSuccessDTO>("userRewardRecordFormCallback", reply);
+        if (!record || !record->succRequestIdList) return;
+        PlayerData::Intance().SetMony(record->redPacketMoney);
+        SettlePrize(id);
+    }
+    EventDispatcher::Dispatch(kRecordAnswered);
+}
+
+void SendRecord(const Json& prize, PrizeId id) {
+    GameHttpNet::Instance().UserRewardRecord(FromJson<UserRewardRecordForm>(prize),
+                                             [id](const std::string& reply) { ReadRecord(id, reply); });
+}
+
+const PrizeKind kPacketPrize{"redPacket", &SendRecord, PrizeKind::Payer::Server};
 
 }  // namespace
 
@@ -88,6 +112,8 @@ void RedFormCtrl::OpenPacket() {
 void RedOpenFormCtrl::OnOpen() {
     BaseUIForm::OnOpen();
     BindClick("Mask/Bg/Close", &RedOpenFormCtrl::SendRecord);
+    Listen(kRecordAnswered, &RedOpenFormCtrl::Finish);
+    HoldThePacket();
     ShowAmounts();
     AudioManager::Instance().PlayTones(AudioTones::add_cash);
     Report(APIstatEvent::show_Hongbao_get);
@@ -103,23 +129,24 @@ void RedOpenFormCtrl::ShowAmounts() {
     Child<Label>("Mask/Bg/chazhi")->SetText(fmt::format("还差{0}元即可提现", TwoDecimals(Shortfall())));
 }
 
+// The packet is the player's from the moment it shows: its tier is spent and its record kept, to be
+// reported at the close, or by a quit or the next launch.
+void RedOpenFormCtrl::HoldThePacket() {
+    const RewardTier& tier = PhoneModuieData::Instance().RedPackeConfigDTO;
+    PlayerDataManger::Instance().NowUseRewardConfigDTO = tier;
+    prize_.reset();
+    if (!tier) return;
+    if (const auto record = GameHttpNet::TakeRecord())
+        prize_ = HoldPrize(*this, kPacketPrize, ToJson(*record), kUntilTheEnd);
+}
+
 void RedOpenFormCtrl::SendRecord() {
     if (std::exchange(UserRewardRecordTimeOut, true)) return;
     Child("Mask/Bg/Close/Icon")->SetActive(false);
     Child("Mask/Bg/Close/Spinner")->SetActive(true);
     TimeOutDealwith().TimeDealWith(*this, {this, &RedOpenFormCtrl::Finish}, kRecordWaitMillis);
-    PlayerDataManger::Instance().NowUseRewardConfigDTO = PhoneModuieData::Instance().RedPackeConfigDTO;
-    GameHttpNet::Instance().UserRewardRecord({this, &RedOpenFormCtrl::ReadRecord});
-}
-
-void RedOpenFormCtrl::ReadRecord(const std::string& reply) {
-    Log::Info(reply);
-    if (SuccessfulContent(reply)) {
-        const auto record = ReadReply<UserRewardRecordSuccessDTO>("userRewardRecordFormCallback", reply);
-        if (!record || !record->succRequestIdList) return;  // the time-out ends the form
-        PlayerData::Intance().SetMony(record->redPacketMoney);
-    }
-    Finish();
+    if (prize_) return PayPrize(*prize_);
+    GameHttpNet::Instance().UserRewardRecord([](const std::string& reply) { ReadRecord(0, reply); });
 }
 
 void RedOpenFormCtrl::Finish() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/forms/base_form.h"
 
 namespace pw {
@@ -47,12 +49,13 @@ public:
     void OnOpen() override;
 
 private:
+    void HoldThePacket();
     void ShowAmounts();
     void SendRecord();
-    void ReadRecord(const std::string& reply);
     void Finish();
 
     bool UserRewardRecordTimeOut = false;  // the request is running
+    std::optional<int> prize_;             // none for a packet without a tier
 };
 
 }  // namespace pw

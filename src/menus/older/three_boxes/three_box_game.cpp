@@ -9,10 +9,13 @@
 #include "menus/dialogs/energy.h"
 #include "menus/older/three_boxes/box_shuffle.h"
 #include "prize/phone/page_entrance.h"
+#include "prize/phone/pieces.h"
 #include "prize/phone/wheel/wheel_rules.h"
 #include "state/player/phone_data.h"
+#include "state/rewards/reward_loader.h"
 #include "state/sdk/statistics.h"
 #include "ui/moves/advertisements.h"
+#include "ui/moves/held_prizes.h"
 
 namespace pw {
 namespace {
@@ -20,6 +23,13 @@ namespace {
 constexpr float kIntroDelay = 0.5f;
 constexpr int kEnergyPrize = 1;
 constexpr int kEnergyText = 101, kPhonePieceText = 102, kEarphonePieceText = 103;
+
+void PayBoxPrize(const Json& prize, PrizeId) {
+    AddEnergy(prize.At("energy").AsInt());
+    AddPieces(prize.At("phone").AsInt(), prize.At("earphones").AsInt());
+}
+
+const PrizeKind kBoxPrize{"threeBoxes", &PayBoxPrize};
 
 }  // namespace
 
@@ -74,24 +84,37 @@ void SupplyBoxFormCtrl::OpenBtnOnclicke() {
                      .declined = Action(this, [this] { btnOnclicking = false; })});
 }
 
+// The advertisement has bought the prize that the boxes hide: it is held until the pick shows it, and
+// paid at once if the form has gone meanwhile.
 void SupplyBoxFormCtrl::Shuffle() {
-    if (!IsOpen()) return;
+    HoldThePrize();
+    if (!IsOpen()) return PayPrize(prize_);
     ShowOffer(false);
     boxListCtrl->OrderOutBox();
 }
 
+void SupplyBoxFormCtrl::HoldThePrize() {
+    int phone = 0, earphones = 0;
+    if (RewardType != BoxPrize::Energy) {
+        const RewardTier tier = PhoneModuieData::Instance().PhoneRewardConfigDTO;
+        WheelSpinsDone().Add(1);
+        LoadConigDataMrg::GetRewardSucess(tier);
+        phone = tier->phoneFragment;
+        earphones = tier->giftFragment;
+    }
+    const int energy = RewardType == BoxPrize::Energy ? kEnergyPrize : 0;
+    prize_ = HoldPrize(*this, kBoxPrize,
+                       Json::Object({{"energy", energy}, {"phone", phone}, {"earphones", earphones}}),
+                       kUntilTheEnd);
+}
+
 void SupplyBoxFormCtrl::GetRewarSuccess() {
+    PayPrize(prize_);
     ShowResult(true);
     AudioManager::Instance().PlayEffect(AudioClip::Load("Effects/prize"));
-    if (RewardType == BoxPrize::Energy) {
-        AddEnergy(kEnergyPrize);
-        return ShowPrize(kEnergyText, kEnergyPrize);
-    }
-    const RewardTier tier = PhoneModuieData::Instance().PhoneRewardConfigDTO;
-    WheelSpinsDone().Add(1);
-    CreditPieces(tier);
+    if (RewardType == BoxPrize::Energy) return ShowPrize(kEnergyText, kEnergyPrize);
     ShowPrize(RewardType == BoxPrize::PhonePiece ? kPhonePieceText : kEarphonePieceText,
-              OutcomeOf(tier).pieces);
+              OutcomeOf(PhoneModuieData::Instance().PhoneRewardConfigDTO).pieces);
 }
 
 void SupplyBoxFormCtrl::ShowOffer(bool shown) {

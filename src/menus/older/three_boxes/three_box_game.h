@@ -30,6 +30,7 @@ private:
     void GetRwartType();
     void OpenBtnOnclicke();
     void Shuffle();
+    void HoldThePrize();
 
     void ShowOffer(bool shown);
     void ShowResult(bool shown);
@@ -39,6 +40,7 @@ private:
     Ref<BoxListCtrl> boxListCtrl;
     Ref<MountainCtrl> mountainCtrl;
     bool btnOnclicking = false;  // an opening is under way
+    int prize_ = 0;              // held from the advertisement until the pick shows it
 };
 
 /// Explains the three-box game.
