@@ -249,5 +249,22 @@ TEST_F(Chest, AReplyAfterItClosedOnlyEndsTheWait) {
     EXPECT_EQ(Cash().Bonus(), server.PlayerOf(robot.Sdk().DeviceId()).balance);
 }
 
+// The wait form gives up before the request does, and a tap then must not ask the server to pay again.
+TEST_F(Chest, ATapWhileItsRequestIsStillOutAsksNoSecondReward) {
+    LaunchAsRegular();
+    *PlayerDataManger::useSuperSdk = false;
+    server.Hold("calRewards");
+    Show(true);
+    TapOpen();
+    ASSERT_TRUE(robot.Sees(UIFormName::NetLoading));
+    CloseForm(UIFormName::NetLoading);  // as its own time does, while a slow server has not answered
+    TapOpen();
+    server.Serve();
+    robot.Wait(0.5);
+    EXPECT_EQ(server.PlayerOf(robot.Sdk().DeviceId()).balance, 84);
+    EXPECT_EQ(server.PlayerOf(robot.Sdk().DeviceId()).chests, 2);
+    EXPECT_EQ(robot.Text(kChest, "Mask/NumberText"), "x 24");
+}
+
 }  // namespace
 }  // namespace pw

@@ -88,15 +88,18 @@ void ChestForm::ClaimReward() {
 
 // A chest that closed once its opening was earned still asks for the reward, and credits it unseen.
 void ChestForm::ClaimEarnedReward() {
-    if (isShowedChestOpen) return;
+    if (isShowedChestOpen || asking_) return;
     isShowedAd = true;
     payment_ = BalanceChange::Begin();
     if (Reward()) return Reveal(*Reward());
     if (IsOpen()) OpenForm(names_.waitForm);
+    // The wait form gives up before the request does, and the server pays each request that it answers.
+    asking_ = true;
     CashOutHttpNet::Instance().CalRewards({this, &ChestForm::CalRewardsCallback});
 }
 
 void ChestForm::CalRewardsCallback(const std::string& reply) {
+    asking_ = false;
     CloseForm(names_.waitForm);
     Log::Info("CalRewardsCallback: " + reply);
     if (isShowedChestOpen) return;

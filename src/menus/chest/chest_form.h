@@ -79,7 +79,8 @@ private:
 
     Names names_;
     BalanceChange payment_;
-    int prize_ = 0;  // held from the reveal
+    int prize_ = 0;        // held from the reveal
+    bool asking_ = false;  // the server has been asked for the reward and has not answered
 };
 
 }  // namespace pw
