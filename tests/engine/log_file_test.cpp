@@ -62,7 +62,8 @@ TEST(LogFile, OfCopiesStartedTogetherTheOneThatPlaysKeepsTheLog) {
         for (const pid_t copy : copies) played += StatusOf(copy) == EXIT_SUCCESS;
 
         EXPECT_EQ(played, 1) << "round " << round;
-        EXPECT_THAT(BytesOf(folder.Path() / LogFile::kName), testing::HasSubstr("playing\n")) << "round " << round;
+        EXPECT_THAT(BytesOf(folder.Path() / LogFile::kName), testing::HasSubstr("playing\n"))
+            << "round " << round;
     }
 }
 
