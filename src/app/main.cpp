@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
         return pw::Unsaved(log) ? EXIT_FAILURE : EXIT_SUCCESS;
     } catch (const std::exception& error) {
         log.TellPlayer(fmt::format("plankway: {}", error.what()));
+        pw::Unsaved(log);
         return EXIT_FAILURE;
     }
 }

@@ -267,6 +267,7 @@ std::shared_ptr<SaveFile::Claim> SaveFile::ClaimFor(const fs::path& path) {
     static std::map<fs::path, std::weak_ptr<Claim>> claims;
 
     const std::lock_guard lock(mutex);
+    std::erase_if(claims, [](const auto& claim) { return claim.second.expired(); });
     const fs::path file = fs::absolute(path).lexically_normal();
     std::weak_ptr<Claim>& claim = claims[file];
     if (auto held = claim.lock()) return held;
