@@ -17,6 +17,7 @@
 #include "engine/platform/log_file.h"
 #include "engine/platform/main_loop.h"
 #include "engine/settings.h"
+#include "engine/storage/preferences.h"
 #include "engine/text/fonts/font_library.h"
 #include "ui/forms/form_paths.h"
 
@@ -58,6 +59,14 @@ void Play(int argc, char** argv, LogFile& log) {
     });
 }
 
+// The player learnt of the first failing commit as it came; at the end they learn what it cost.
+bool Unsaved(LogFile& log) {
+    const std::string failure = Preferences::LastFailure();
+    if (!failure.empty())
+        log.TellPlayer(fmt::format("plankway: the last progress is not saved: {}", failure));
+    return !failure.empty();
+}
+
 }  // namespace
 }  // namespace pw
 
@@ -67,9 +76,10 @@ int main(int argc, char** argv) {
         do {
             pw::Play(argc, argv, log);
         } while (pw::Application::TakeRestartRequest());
-        return EXIT_SUCCESS;
+        return pw::Unsaved(log) ? EXIT_FAILURE : EXIT_SUCCESS;
     } catch (const std::exception& error) {
         log.TellPlayer(fmt::format("plankway: {}", error.what()));
+        pw::Unsaved(log);
         return EXIT_FAILURE;
     }
 }

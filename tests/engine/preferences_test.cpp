@@ -1,11 +1,15 @@
 #include "engine/storage/preferences.h"
 
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <csignal>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <thread>
 
@@ -28,6 +32,46 @@ protected:
 
     fs::path File() const { return folder.Path() / "save.db"; }
 };
+
+std::string BytesOf(const fs::path& path) {
+    return (std::stringstream() << std::ifstream(path).rdbuf()).str();
+}
+
+/// While it exists, the player's lines are caught rather than shown.
+class Told {
+public:
+    Told() {
+        Faults::SetTeller([this](std::string_view line) { lines.emplace_back(line); });
+    }
+    ~Told() { Faults::SetTeller(nullptr); }
+
+    std::vector<std::string> lines;
+};
+
+/// What a save of `file` says when it cannot be used, as a player without the superuser's rights meets it.
+std::string RefusalOf(const fs::path& file) {
+    constexpr int kNobody = 65534;
+    int said[2];
+    EXPECT_EQ(pipe(said), 0);
+    if (fork() == 0) {
+        std::string refusal;
+        try {
+            if (geteuid() == 0 &&
+                (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))
+                throw std::runtime_error("cannot be nobody");
+            SaveFile save(file);
+        } catch (const std::exception& error) {
+            refusal = error.what();
+        }
+        _exit(write(said[1], refusal.data(), refusal.size()) < 0);
+    }
+    close(said[1]);
+    std::string refusal(1000, 0);
+    refusal.resize(std::max<ssize_t>(0, read(said[0], refusal.data(), refusal.size())));
+    close(said[0]);
+    wait(nullptr);
+    return refusal;
+}
 
 /// While it exists, no file of this process can grow.
 class FullDisk {
@@ -108,19 +152,37 @@ TEST_F(Save, AKillLeavesAWholeFrame) {
     }
 }
 
-TEST_F(Save, AFailedWriteIsReportedOnceAndTriedAgain) {
+TEST_F(Save, AFailedWriteIsToldOnceAndTriedAgain) {
+    using testing::HasSubstr;
     Preferences::SetInt("old", 1);
     RunFrames(1);
+    const Told told;
     {
         const FullDisk full;
         Preferences::SetInt("new", 2);
         RunFrames(3);
+        EXPECT_THAT(Preferences::LastFailure(), HasSubstr("cannot write " + File().string()));
     }
     ExpectFault("cannot write");
+    EXPECT_THAT(told.lines, testing::ElementsAre(HasSubstr("cannot write " + File().string())));
     RunFrames(1);
+    EXPECT_EQ(Preferences::LastFailure(), "");
     Restart();
     EXPECT_EQ(Preferences::GetInt("old"), 1);
     EXPECT_EQ(Preferences::GetInt("new"), 2);
+
+    // A run that ends on a failed commit leaves it to be told when the program ends.
+    {
+        const FullDisk full;
+        Preferences::SetInt("last", 3);
+        Reboot();
+    }
+    ExpectFault("cannot write");
+    EXPECT_THAT(Preferences::LastFailure(), HasSubstr("cannot write"));
+    Restart();
+    EXPECT_FALSE(Preferences::HasKey("last"));
+    RunFrames(1);
+    EXPECT_EQ(Preferences::LastFailure(), "");
 }
 
 TEST_F(Save, ADamagedFileIsMovedAsideUntouched) {
@@ -150,12 +212,141 @@ TEST_F(Save, ADamagedFileIsMovedAsideUntouched) {
     EXPECT_TRUE(Preferences::HasKey("fresh"));
 }
 
+/// Some thirty values, as a player's save holds, with text long enough to fill pages of its own. Each
+/// text repeats its key, so that a page that holds any of a value names it.
+class PlayedSave : public Save {
+protected:
+    static constexpr int kValues = 35;
+    static constexpr size_t kPage = 4096;  // SQLite's, by default
+
+    static std::string Key(int number) { return fmt::format("key{:02}", number); }
+
+    static std::string Text(int number, char round) {
+        std::string text;
+        while (text.size() < static_cast<size_t>(number * 173 % 2000))
+            text += fmt::format("[{}{}]", Key(number), round);
+        return text;
+    }
+
+    /// As a player has it after round `round`, at level `level`.
+    static void Play(char round, int level) {
+        for (int number = 0; number < kValues; ++number)
+            Preferences::SetString(Key(number), Text(number, round));
+        Preferences::SetInt("GameLevel", level);
+    }
+
+    /// The save folder as it is now, less the log; it is set back with Restore.
+    void Keep() {
+        Reboot();
+        for (const auto& file : fs::directory_iterator(folder.Path()))
+            if (file.path().extension() != ".lock") fs::copy(file, kept.Path());
+    }
+
+    void Restore() {
+        Reboot();
+        for (const auto& file : fs::directory_iterator(folder.Path())) fs::remove_all(file);
+        for (const auto& file : fs::directory_iterator(kept.Path())) fs::copy(file, folder.Path());
+    }
+
+    TemporaryFolder kept;
+};
+
+// The copy of the last start gives back what the file cannot, and without it a page that leads to no
+// other costs the values that stood on it alone.
+TEST_F(PlayedSave, ADamagedPageCostsAtMostTheValuesOnIt) {
+    Play('a', 6);
+    Restart();
+    Play('b', 7);
+    Keep();
+    const std::string file = BytesOf(File());
+    ASSERT_GT(file.size(), 10 * kPage);
+
+    std::mt19937 random(24);
+    for (size_t page = 0; page < file.size() / kPage; ++page) {
+        const std::string_view before = std::string_view(file).substr(page * kPage, kPage);
+        // The first page holds the tables, and an inner page of the table leads to others.
+        const bool leadsToOthers = page == 0 || before[0] == 0x02;
+        for (const bool withCopy : {true, false}) {
+            Restore();
+            if (!withCopy) fs::remove(folder.Path() / "save.db.last-good");
+            std::string damaged(kPage, 0);
+            for (char& byte : damaged) byte = static_cast<char>(random());
+            std::fstream(File(), std::ios::in | std::ios::out | std::ios::binary)
+                .seekp(page * kPage)
+                .write(damaged.data(), kPage);
+
+            Preferences::Open(folder.Path());
+            ExpectFault("save.db.damaged");
+            const auto trace = testing::Message()
+                               << "page " << page + 1 << (withCopy ? " with" : " without") << " the copy";
+            for (int number = 0; number < kValues; ++number) {
+                const bool mayBeLost = leadsToOthers || before.find(Key(number)) != std::string_view::npos;
+                const std::string value = Preferences::GetString(Key(number), "lost");
+                const std::string fallback = withCopy ? Text(number, 'a') : "lost";
+                if (withCopy || !leadsToOthers)
+                    EXPECT_TRUE(value == Text(number, 'b') || (mayBeLost && value == fallback))
+                        << trace << Key(number);
+            }
+            if (withCopy) EXPECT_GE(Preferences::GetInt("GameLevel"), 6) << trace;
+        }
+    }
+}
+
+TEST_F(PlayedSave, AnEmptiedFileComesBackFromTheCopyAndIsToldOnce) {
+    Play('a', 6);
+    Restart();
+    Play('b', 7);
+    Reboot();
+    fs::resize_file(File(), 0);
+    fs::remove(fs::path(File()) += "-wal");
+
+    const Told told;
+    Preferences::Open(folder.Path());
+    ExpectFault("save.db.damaged");
+    EXPECT_EQ(Preferences::GetInt("GameLevel"), 6);
+    EXPECT_EQ(Preferences::GetString(Key(kValues - 1)), Text(kValues - 1, 'a'));
+    ASSERT_EQ(told.lines.size(), 1u);
+    EXPECT_THAT(told.lines[0], testing::HasSubstr(fmt::format("{} values were kept", kValues + 1)));
+    EXPECT_THAT(told.lines[0], testing::HasSubstr((folder.Path() / "save.db.damaged").string()));
+    EXPECT_EQ(fs::file_size(folder.Path() / "save.db.damaged"), 0u);
+
+    // The new file has them; but a save that the player removed was meant to go.
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("GameLevel"), 6);
+    Reboot();
+    fs::remove(File());
+    Preferences::Open(folder.Path());
+    EXPECT_FALSE(Preferences::HasKey("GameLevel"));
+}
+
 TEST_F(Save, ASecondCopyAndAnUnusableFolderAreRefused) {
     using testing::HasSubstr, testing::ThrowsMessage;
     EXPECT_THAT([&] { SaveFile second(File()); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("another copy")));
     EXPECT_THAT([&] { SaveFile inside(File() / "save.db"); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("cannot save")));
+}
+
+TEST_F(Save, AnUnusableSaveIsBlamedForItsOwnCause) {
+    using testing::HasSubstr, testing::Not;
+    fs::permissions(folder.Path(), fs::perms::owner_all | fs::perms::others_exec);
+    const fs::path closed = folder.Path() / "closed";
+    fs::create_directory(closed);
+    fs::permissions(closed, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    const fs::path open = folder.Path() / "open";
+    fs::create_directories(open / "save.lock");
+    fs::permissions(open, fs::perms::all);
+
+    const struct {
+        fs::path file;
+        testing::Matcher<std::string> says;
+    } cases[] = {
+        {closed / "save" / "save.db",
+         AllOf(HasSubstr("cannot save in " + (closed / "save").string()), HasSubstr("Permission denied"))},
+        {open / "save.db", AllOf(HasSubstr((open / "save.lock").string()), HasSubstr("Is a directory"),
+                                 Not(HasSubstr("cannot save in")))},
+    };
+    for (const auto& [file, says] : cases) EXPECT_THAT(RefusalOf(file), says) << file;
 }
 
 }  // namespace

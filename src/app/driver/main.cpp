@@ -78,12 +78,22 @@ int Drive() {
     return EXIT_SUCCESS;
 }
 
+// As the game says it at quit, and fails.
+int Unsaved() {
+    const std::string failure = Preferences::LastFailure();
+    if (failure.empty()) return EXIT_SUCCESS;
+    fmt::print(stderr, "plankway-drive: the last progress is not saved: {}\n", failure);
+    return EXIT_FAILURE;
+}
+
 }  // namespace
 }  // namespace pw
 
 int main(int argc, char** argv) {
     try {
-        return pw::ReadOptions(argc, argv, pw::kOptions) ? pw::Drive() : EXIT_SUCCESS;
+        if (!pw::ReadOptions(argc, argv, pw::kOptions)) return EXIT_SUCCESS;
+        const int status = pw::Drive();
+        return status == EXIT_SUCCESS ? pw::Unsaved() : status;
     } catch (const std::exception& error) {
         fmt::print(stderr, "plankway-drive: {}\n", error.what());
         return EXIT_FAILURE;

@@ -16,6 +16,7 @@ constexpr size_t kMostListed = 1000;
 
 std::mutex mutex;
 std::vector<Fault> listed;
+std::function<void(std::string_view)> teller;
 
 bool AddIfNew(Fault fault) {
     const std::lock_guard lock(mutex);
@@ -24,11 +25,29 @@ bool AddIfNew(Fault fault) {
     return true;
 }
 
+bool ReportIfNew(std::string_view kind, std::string_view detail) {
+    if (!AddIfNew({std::string(kind), std::string(detail)})) return false;
+    EngineLog::Warning(fmt::format("{} fault: {}", kind, detail));
+    return true;
+}
+
 }  // namespace
 
-void Report(std::string_view kind, std::string_view detail) {
-    if (AddIfNew({std::string(kind), std::string(detail)}))
-        EngineLog::Warning(fmt::format("{} fault: {}", kind, detail));
+void Report(std::string_view kind, std::string_view detail) { ReportIfNew(kind, detail); }
+
+void Tell(std::string_view kind, std::string_view detail) {
+    if (!ReportIfNew(kind, detail)) return;
+    std::function<void(std::string_view)> tell;
+    {
+        const std::lock_guard lock(mutex);
+        tell = teller;
+    }
+    if (tell) tell(detail);
+}
+
+void SetTeller(std::function<void(std::string_view)> to) {
+    const std::lock_guard lock(mutex);
+    teller = std::move(to);
 }
 
 void ReportException(std::string_view where) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,14 @@ namespace Faults {
 
 /// Logs the fault and lists it, unless an equal one is listed already.
 void Report(std::string_view kind, std::string_view detail);
+
+/// Reports the fault and, where it is new, tells the player besides: for what they must know, as that
+/// their progress is at risk.
+void Tell(std::string_view kind, std::string_view detail);
+
+/// What tells the player `Tell`'s details where the log does not reach them: the log file sets it while
+/// it keeps the log away from the terminal, and null unsets it. It is the process's rather than the run's.
+void SetTeller(std::function<void(std::string_view)> teller);
 
 /// Reports the exception being handled; for use in a catch block.
 void ReportException(std::string_view where);

@@ -1,13 +1,14 @@
 #include "engine/platform/log_file.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <system_error>
-#include <utility>
 
+#include "engine/base/faults.h"
 #include "engine/base/log.h"
+#include "engine/storage/preferences.h"
 
 namespace pw {
 namespace {
@@ -15,6 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr mode_t kOwnerOnly = 0600;
+constexpr std::string_view kProgram = "plankway";
 
 void Print(std::FILE* to, std::string_view line) {
     std::fprintf(to, "%.*s\n", static_cast<int>(line.size()), line.data());
@@ -26,27 +28,26 @@ void Print(std::FILE* to, std::string_view line) {
 LogFile::LogFile() = default;
 
 LogFile::~LogFile() {
+    Faults::SetTeller(nullptr);
     EngineLog::AlsoWriteTo(nullptr);
     if (terminal_) std::fclose(terminal_);
     if (file_) std::fclose(file_);
-    if (folder_ >= 0) close(folder_);
 }
 
 void LogFile::Open(const fs::path& folder, bool echo) {
-    if (folder_ >= 0) return;
-    std::error_code ignored;  // without the folder there is no file, and the log stays where it is
-    if (fs::create_directories(folder, ignored)) fs::permissions(folder, fs::perms::owner_all, ignored);
-
-    folder_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder_ < 0) return;
-    if (flock(folder_, LOCK_EX | LOCK_NB) != 0) {
-        close(std::exchange(folder_, -1));
-        return;
+    if (claim_) return;
+    try {
+        claim_ = SaveFile::ClaimFor(Preferences::FileIn(folder));
+    } catch (const std::exception&) {
+        return;  // the save tells why
     }
 
+    // A previous log that cannot be moved aside is left as it is.
     const fs::path path = folder / kName;
-    fs::rename(path, folder / kPreviousName, ignored);
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, kOwnerOnly);
+    std::error_code error;
+    fs::rename(path, folder / kPreviousName, error);
+    if (error && error != std::errc::no_such_file_or_directory) return;
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, kOwnerOnly);
     const int terminal = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
     if (file < 0 || terminal < 0) {
         if (file >= 0) close(file);
@@ -59,7 +60,11 @@ void LogFile::Open(const fs::path& folder, bool echo) {
     dup2(file, STDERR_FILENO);
     file_ = fdopen(file, "a");
     terminal_ = fdopen(terminal, "w");
-    if (echo) EngineLog::AlsoWriteTo(terminal_);
+    if (echo)
+        EngineLog::AlsoWriteTo(terminal_);
+    else
+        Faults::SetTeller(
+            [this](std::string_view line) { Print(terminal_, fmt::format("{}: {}", kProgram, line)); });
 }
 
 void LogFile::TellPlayer(std::string_view line) {

@@ -2,7 +2,10 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string_view>
+
+#include "engine/storage/save_file.h"
 
 namespace pw {
 
@@ -22,16 +25,17 @@ public:
     /// What the process prints goes on to the file.
     ~LogFile();
 
-    /// Starts a new log in `folder`, unless one is open already. With `echo` the engine's lines reach the
-    /// terminal too. Where no file can be had, as when another copy of the game keeps its log there, the log
-    /// stays on the terminal: it is wanted more than the quiet.
+    /// Claims the save in `folder` for this process, and then starts a new log there, unless one is open
+    /// already. With `echo` the engine's lines reach the terminal too, and else those that the player must
+    /// read. Where no file can be had, as when another copy of the game has the save or the previous log
+    /// cannot be moved aside, the log stays on the terminal: it is wanted more than the quiet.
     void Open(const std::filesystem::path& folder, bool echo);
 
     /// One line on the terminal, which the log has too.
     void TellPlayer(std::string_view line);
 
 private:
-    int folder_ = -1;  // held, so that a second copy leaves this one's files alone
+    std::shared_ptr<SaveFile::Claim> claim_;  // held, so that a second copy leaves this one's files alone
     std::FILE* terminal_ = nullptr;
     std::FILE* file_ = nullptr;
 };

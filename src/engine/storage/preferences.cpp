@@ -9,6 +9,9 @@
 namespace pw {
 namespace {
 
+// Of the process and not the run: the last commit of a run is made as it ends, and the program tells it.
+std::string lastFailure;
+
 struct Store {
     SaveFile::Values values;
     SaveFile::Keys changed;
@@ -22,10 +25,11 @@ struct Store {
             if (file && !changed.empty()) file->Store(values, changed);
             changed.clear();
             failing = false;
+            lastFailure.clear();
         } catch (const std::exception& error) {
-            if (!std::exchange(failing, true))
-                Faults::Report("save",
-                               fmt::format("cannot write {}: {}", file->Path().string(), error.what()));
+            std::string failure = fmt::format("cannot write {}: {}", file->Path().string(), error.what());
+            if (!std::exchange(failing, true)) Faults::Tell("save", failure);
+            lastFailure = std::move(failure);
         }
         return !failing;
     }
@@ -86,9 +90,13 @@ void Preferences::DeleteAll() {
     store.values.clear();
 }
 
+std::filesystem::path Preferences::FileIn(const std::filesystem::path& folder) {
+    return std::filesystem::absolute(folder) / "save.db";
+}
+
 void Preferences::Open(const std::filesystem::path& folder) {
     Store& store = PerRun<Store>();
-    const auto path = std::filesystem::absolute(folder) / "save.db";
+    const auto path = FileIn(folder);
     if (store.file && store.file->Path() == path) return;
 
     auto file = std::make_unique<SaveFile>(path);
@@ -99,10 +107,13 @@ void Preferences::Open(const std::filesystem::path& folder) {
         values.erase(key);
         values.insert(store.values.extract(key));
     }
+    store.changed.insert(file->Unwritten().begin(), file->Unwritten().end());
     store.values = std::move(values);
     store.file = std::move(file);
 }
 
 bool Preferences::Commit() { return PerRun<Store>().Commit(); }
+
+std::string Preferences::LastFailure() { return lastFailure; }
 
 }  // namespace pw

@@ -28,14 +28,20 @@ bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
+/// The file that keeps the preferences of `folder`.
+std::filesystem::path FileIn(const std::filesystem::path& folder);
+
 /// Keeps the preferences in `folder` until the run ends; without it they last for the run only.
 /// Throws when the folder cannot be used or another copy of the game has it. Opening the same
 /// folder again does nothing.
 void Open(const std::filesystem::path& folder);
 
 /// Writes all changes as one transaction, as the engine does at the end of each frame. After a
-/// failure, which is reported, the changes stay pending for the next commit.
+/// failure, the first of a row of which the player is told, the changes stay pending for the next commit.
 bool Commit();
+
+/// Why the last commit failed, though it was the one that ended a run; empty where it did not.
+std::string LastFailure();
 
 }  // namespace Preferences
 }  // namespace pw

@@ -17,29 +17,44 @@ public:
     using Values = std::map<std::string, Preference, std::less<>>;
     using Keys = std::set<std::string, std::less<>>;
 
+    /// What keeps other processes from a file while it lives; parts of one process share it.
+    class Claim;
+
+    /// Claims the file for this process, as an object of it does, without opening it: for what belongs
+    /// to the save and must be left alone by a second copy of the game. Throws as the constructor does.
+    static std::shared_ptr<Claim> ClaimFor(const std::filesystem::path& path);
+
     /// Makes the folder where it is missing. Throws when it cannot be used, or the file is in use.
     explicit SaveFile(std::filesystem::path path);
     ~SaveFile();
 
     const std::filesystem::path& Path() const { return path_; }
 
-    /// A file that cannot be read is reported and moved aside, and an empty one takes its place.
+    /// A file that cannot be read is moved aside, and a new one takes its place with every value that
+    /// could still be read of it, or else of the copy kept at the last sound load; the player is told.
     Values Load();
 
     /// Stores the `changed` ones of `values`, and deletes those that it lacks. Throws on failure,
-    /// leaving the file as it was.
+    /// leaving the file as it was. Values that a load kept and could not yet write go with them.
     void Store(const Values& values, const Keys& changed);
 
+    /// What a load kept of a damaged file and could not yet write.
+    const Keys& Unwritten() const { return unwritten_; }
+
 private:
-    class Lock;
     class Database;
 
     Database& Connected();
-    void MoveAside(const char* reason);
+    std::filesystem::path CopyPath() const;
+    bool LostItsValues() const;
+    void KeepCopy();
+    Values Salvage(const char* reason);
+    std::string MoveAside();
 
     std::filesystem::path path_;
-    std::unique_ptr<Lock> lock_;
+    std::shared_ptr<Claim> claim_;
     std::unique_ptr<Database> database_;
+    Keys unwritten_;  // kept from a damaged file
 };
 
 }  // namespace pw
