@@ -319,6 +319,35 @@ TEST_F(PlayedSave, AnEmptiedFileComesBackFromTheCopyAndIsToldOnce) {
     EXPECT_FALSE(Preferences::HasKey("GameLevel"));
 }
 
+// A kill during the salvage leaves what a kill at that moment leaves: the damaged file, and perhaps a draft
+// that was not finished, or a finished draft in place of the file that moved aside.
+TEST_F(PlayedSave, AKillDuringTheSalvageLosesNothingThatItKept) {
+    Play('a', 6);
+    Restart();
+    Play('b', 7);
+    Keep();
+    const fs::path draft = fs::path(File()) += ".salvaged";
+
+    Restore();  // killed as it took the damaged file's place
+    fs::rename(File(), draft);
+    std::ofstream(folder.Path() / "save.db.damaged") << "the file that moved aside";
+    Preferences::Open(folder.Path());
+    EXPECT_EQ(Preferences::GetInt("GameLevel"), 7);
+    EXPECT_EQ(Preferences::GetString(Key(kValues - 1)), Text(kValues - 1, 'b'));
+    EXPECT_FALSE(fs::exists(draft));
+
+    Restore();  // killed while it wrote the draft, of a file damaged at the end
+    std::ofstream(draft) << "half of a draft";
+    fs::resize_file(File(), fs::file_size(File()) - kPage);
+    Preferences::Open(folder.Path());
+    ExpectFault("save.db.damaged");
+    const int level = Preferences::GetInt("GameLevel");
+    EXPECT_GE(level, 6);
+    EXPECT_FALSE(fs::exists(draft));
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("GameLevel"), level);
+}
+
 TEST_F(Save, ASecondCopyAndAnUnusableFolderAreRefused) {
     using testing::HasSubstr, testing::ThrowsMessage;
     EXPECT_THAT([&] { SaveFile second(File()); },

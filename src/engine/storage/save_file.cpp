@@ -204,6 +204,13 @@ public:
         Statement(connection_.get(), "VACUUM INTO ?").Run(path.string());
     }
 
+    /// Moves every commit from the journal into the file itself.
+    void Fold() {
+        Statement fold(connection_.get(), "PRAGMA wal_checkpoint(TRUNCATE)");
+        if (!fold.NextRow() || fold.Value(0) != Preference(0))
+            throw std::runtime_error("the journal cannot be folded into the file");
+    }
+
     void Write(const Values& values, const Keys& changed) {
         if (!ready_) Prepare();
         Run("BEGIN");
@@ -297,6 +304,7 @@ fs::path SaveFile::CopyPath() const { return fs::path(path_) += ".last-good"; }
 
 SaveFile::Values SaveFile::Load() {
     try {
+        FinishSalvage();
         if (LostItsValues()) throw Unreadable("the file is empty");
         Values values = Connected().Read();
         KeepCopy();
@@ -353,18 +361,56 @@ SaveFile::Values SaveFile::Salvage(const char* reason) {
     const size_t fromFile = kept.size();
     kept.merge(fallback);
 
+    const bool drafted = DraftSalvage(kept);
     const std::string movedTo = MoveAside();
-    for (const auto& [key, value] : kept) unwritten_.insert(key);
-    try {
-        Store(kept, {});
-    } catch (const std::runtime_error&) {
-        // they are written with the next change, and a full disk is told then
+    if (drafted) {
+        FinishSalvage();
+    } else {
+        for (const auto& [key, value] : kept) unwritten_.insert(key);
+        try {
+            Store(kept, {});
+        } catch (const std::runtime_error&) {
+            // they are written with the next change, and a full disk is told then
+        }
     }
     Faults::Tell("save",
                  fmt::format("{} cannot be read ({}); {} values were kept, {} of them from the copy of "
                              "the last sound start; the damaged file was moved to {}",
                              path_.string(), reason, kept.size(), kept.size() - fromFile, movedTo));
     return kept;
+}
+
+fs::path SaveFile::DraftPath() const { return fs::path(path_) += ".salvaged"; }
+
+// What is kept is written in full before the damaged file moves aside, so that a kill in between leaves
+// either the damaged file, to be read again, or the new one, for the next load to put in its place.
+bool SaveFile::DraftSalvage(const Values& kept) {
+    RemoveDraft();
+    Keys keys;
+    for (const auto& [key, value] : kept) keys.insert(key);
+    try {
+        Database draft(DraftPath());
+        draft.Write(kept, keys);
+        draft.Fold();
+        return true;
+    } catch (const std::runtime_error&) {
+        RemoveDraft();
+        return false;
+    }
+}
+
+// A draft beside the file is one that a kill kept from being written in full; without the file, it is
+// the whole of what a kill kept from taking the damaged file's place.
+void SaveFile::FinishSalvage() {
+    if (!fs::exists(DraftPath())) return;
+    if (fs::exists(path_)) return RemoveDraft();
+    fs::rename(DraftPath(), path_);
+    RemoveDraft();
+}
+
+void SaveFile::RemoveDraft() const {
+    std::error_code ignored;
+    for (const char* suffix : {"-wal", ""}) fs::remove(fs::path(DraftPath()) += suffix, ignored);
 }
 
 std::string SaveFile::MoveAside() {

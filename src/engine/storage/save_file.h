@@ -49,6 +49,10 @@ private:
     bool LostItsValues() const;
     void KeepCopy();
     Values Salvage(const char* reason);
+    std::filesystem::path DraftPath() const;
+    bool DraftSalvage(const Values& kept);
+    void FinishSalvage();
+    void RemoveDraft() const;
     std::string MoveAside();
 
     std::filesystem::path path_;
