@@ -1,5 +1,7 @@
 #include "ui/moves/held_prizes.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -33,14 +35,39 @@ struct Sent {
     std::set<PrizeId> ids;
 };
 
-Json Load() {
-    const std::string text = kHeld.Get();
+/// A record as HoldPrize writes it. One that a damaged or edited save has changed is dropped: paying it
+/// would fail again at every launch.
+bool IsSound(const Json& item) {
     try {
-        if (!text.empty()) return Json::Parse(text);
-    } catch (const JsonError& error) {
-        Log::Error(std::string("held prizes that cannot be read: ") + error.what());
+        item.At("id").AsInt();
+        item.At("kind").AsText();
+        return item.At("prize").IsObject();
+    } catch (const JsonError&) {
+        return false;
     }
-    return Json::Object({{"last", 0}, {"held", Json::Array()}});
+}
+
+Json Load() {
+    int last = 0;
+    Json items = Json::Array();
+    if (const std::string text = kHeld.Get(); !text.empty()) try {
+            const Json stored = Json::Parse(text);
+            if (const Json* number = stored.Find("last"); number && number->IsNumber())
+                last = number->AsInt();
+            for (const Json& item : stored.At("held").Items()) {
+                if (!IsSound(item)) {
+                    Log::Error("a held prize that cannot be read: " + item.Dump());
+                    continue;
+                }
+                last = std::max(last, item.At("id").AsInt());
+                items.Add(item);
+            }
+        } catch (const JsonError& error) {
+            Log::Error(std::string("held prizes that cannot be read: ") + error.what());
+        }
+    Json held = Json::Object({{"last", last}});
+    held.Set("held", std::move(items));
+    return held;
 }
 
 void Save(const Json& held) { kHeld.Set(held.Dump()); }
@@ -91,13 +118,19 @@ void PayPrize(PrizeId id) {
     const auto kind = Kinds().find(item->At("kind").AsText());
     if (kind == Kinds().end()) return Log::Error("a held prize of an unknown kind: " + item->Dump());
     const Json prize = item->At("prize");
-    if (HeldPrizeAccess::ServerPays(*kind->second)) {
+    const bool serverPays = HeldPrizeAccess::ServerPays(*kind->second);
+    if (serverPays) {
         if (!PerRun<Sent>().ids.insert(id).second) return;
     } else {
         Forget(held, id);
         Save(held);
     }
-    HeldPrizeAccess::Pay(*kind->second, prize, id);
+    try {
+        HeldPrizeAccess::Pay(*kind->second, prize, id);
+    } catch (const JsonError& error) {
+        Log::Error(fmt::format("a held prize that cannot be paid ({}): {}", error.what(), prize.Dump()));
+        if (serverPays) SettlePrize(id);
+    }
 }
 
 void SettlePrize(PrizeId id) {
