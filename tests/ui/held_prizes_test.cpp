@@ -23,8 +23,9 @@ TEST_F(HeldPrizes, ALaunchPaysTheSoundOnesAndDropsWhatCannotBeRead) {
         {fmt::format(R"({{"last": 7, "held": [{{"id": 1, "kind": "luckyWheel", "prize": {{}}}}, {}]}})",
                      kEnergyPrize),
          3},
-        {fmt::format(R"({{"last": "x", "held": [{{"id": "one"}}, 5, {{"id": 2, "kind": "none", "prize": 1}}, {}]}})",
-                     kEnergyPrize),
+        {fmt::format(
+             R"({{"last": "x", "held": [{{"id": "one"}}, 5, {{"id": 2, "kind": "none", "prize": 1}}, {}]}})",
+             kEnergyPrize),
          3},
     };
     SaveAtLevel(4);
