@@ -208,12 +208,7 @@ TEST_F(LuckyWheel, AQuitOrAKillWhileItTurnsPaysTheSpinOnceOrLeavesItUnspent) {
                 robot.Tap(kWheel, button);
                 robot.Wait(afterTap);
             };
-            if (killed) {
-                PlayAndKill(spin);
-            } else {
-                spin();
-                Relaunch();
-            }
+            PlayAndEnd(killed, spin);
             AwaitFirstScreen();
             const bool spent = button == kGoldButton ? Player().GoldNumber() == 0 : Count("wheelADSNum") == 1;
             EXPECT_FLOAT_EQ(Player().Mony(), spent ? cash : 0);

@@ -145,12 +145,7 @@ TEST_F(RedPacket, AQuitOrAKillBeforeItsCloseStillReportsItOnce) {
             Fill();
             Show(kOpened);
         };
-        if (killed) {
-            PlayAndKill(open);
-        } else {
-            open();
-            Relaunch();
-        }
+        PlayAndEnd(killed, open);
         ++packets;
         AwaitFirstScreen();
         EXPECT_TRUE(robot.RunUntil([&] { return ledger().rewardRequests.size() == packets; }, 2));

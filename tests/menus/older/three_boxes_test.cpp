@@ -180,12 +180,7 @@ TEST_F(ThreeBoxes, AQuitOrAKillAfterTheAdvertisementPaysThePrizeOnce) {
                 Enter();
                 reach();
             };
-            if (killed) {
-                PlayAndKill(play);
-            } else {
-                play();
-                Relaunch();
-            }
+            PlayAndEnd(killed, play);
             AwaitFirstScreen();
             EXPECT_EQ(StoredInt("AllphoneFragment"), 2);
             EXPECT_EQ(StoredInt("Had_lottery_All"), 8);

@@ -31,6 +31,12 @@ void GameTest::Relaunch() {
     robot.Boot();
 }
 
+void GameTest::PlayAndEnd(bool killed, const std::function<void()>& play) {
+    if (killed) return PlayAndKill(play);
+    play();
+    Relaunch();
+}
+
 void GameTest::PlayAndKill(const std::function<void()>& play) {
     robot.Quit();  // closes the save, which the child opens for itself
     const pid_t child = fork();

@@ -24,6 +24,9 @@ protected:
     /// again on that save, with the same server. Fails when the child faults or cannot play.
     void PlayAndKill(const std::function<void()>& play);
 
+    /// Has `play` play, then ends the game as a player's quit does or, when `killed`, as PlayAndKill does.
+    void PlayAndEnd(bool killed, const std::function<void()>& play);
+
     /// Before the boot: makes the save that of a player at this level, with every guide behind them.
     void SaveAtLevel(int level);
 
