@@ -10,13 +10,14 @@ namespace {
 using StoredCounts = GameTest;
 
 constexpr int kMostEnergy = 99;
-constexpr int kMostGold = 2'145'385'473;  // the most that a count reads: 1023/1024 of int's range, in whole 1024s
+constexpr int kMostGold =
+    2'145'385'473;  // the most that a count reads: 1023/1024 of int's range, in whole 1024s
 
 int Energy() { return PlayerData::Intance().Strength(); }
 int Gold() { return PlayerData::Intance().GoldNumber(); }
 
-// What a killed run held is paid as the next launch begins. A sum that would pass the end of int's range stops
-// there, and the count then reads the most that it can.
+// What a killed run held is paid as the next launch begins. A sum that would pass the end of int's range
+// stops there, and the count then reads the most that it can.
 TEST_F(StoredCounts, APrizeAsLargeAsACountCanBeFillsTheCountAndNoMore) {
     const struct {
         std::string_view kind, prize, count;
@@ -24,9 +25,12 @@ TEST_F(StoredCounts, APrizeAsLargeAsACountCanBeFillsTheCountAndNoMore) {
         int (*read)();
         int after;
     } cases[] = {
-        {"luckyWheel", R"({"thanks":false,"cash":0,"energy":2147483647})", "strengthNumber", 5, Energy, kMostEnergy},
-        {"threeBoxes", R"({"energy":2147483647,"phone":0,"earphones":0})", "strengthNumber", 5, Energy, kMostEnergy},
-        {"slotMachine", R"({"outcome":2,"tier":{"goldCoin":2147483647}})", "GoldNumber", 100, Gold, kMostGold},
+        {"luckyWheel", R"({"thanks":false,"cash":0,"energy":2147483647})", "strengthNumber", 5, Energy,
+         kMostEnergy},
+        {"threeBoxes", R"({"energy":2147483647,"phone":0,"earphones":0})", "strengthNumber", 5, Energy,
+         kMostEnergy},
+        {"slotMachine", R"({"outcome":2,"tier":{"goldCoin":2147483647}})", "GoldNumber", 100, Gold,
+         kMostGold},
         {"keyBox", R"({"kind":1,"cash":0,"gold":2147483647})", "GoldNumber", 100, Gold, kMostGold},
     };
     for (const auto& [kind, prize, count, before, read, after] : cases) {
@@ -35,7 +39,8 @@ TEST_F(StoredCounts, APrizeAsLargeAsACountCanBeFillsTheCountAndNoMore) {
         SaveAtLevel(6);
         robot.Store("strengthInit", 1);  // the first launch's energy is behind the player
         robot.Store(count, before);
-        robot.Store("heldPrizes", fmt::format(R"({{"last":1,"held":[{{"id":1,"kind":"{}","prize":{}}}]}})", kind, prize));
+        robot.Store("heldPrizes",
+                    fmt::format(R"({{"last":1,"held":[{{"id":1,"kind":"{}","prize":{}}}]}})", kind, prize));
         AwaitFirstScreen();
         EXPECT_EQ(read(), after);
     }
