@@ -308,6 +308,22 @@ TEST_F(SlotMachine, AKillWhileTheReelsTurnPaysThePrizeOnce) {
     }
 }
 
+// The launch clears the keys of the run before; a ticket that the killed run held is one of them.
+TEST_F(SlotMachine, ATicketBackHeldAtAKillLeavesTheKeysAsAQuitDoes) {
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed" : "quit");
+        PlayAndEnd(killed, [&] {
+            StartAtLevel(6);
+            Stock({.ticket = 1});
+            Enter(1);
+            StartSureWin();
+            robot.Wait(1.5);
+        });
+        AwaitFirstScreen();
+        EXPECT_EQ(Player().RaffleCardNumber(), 0);
+    }
+}
+
 TEST_F(SlotMachine, ASpinThatWasPaidForPaysOnceThoughTheMachineIsClosed) {
     // With a ticket the reels are turning by then; after an advertisement they are about to.
     for (const int tickets : {1, 0}) {

@@ -74,10 +74,12 @@ void CLoadingState::OnStateEnter() {
     PlayerDataManger::Instance().Utile = std::make_shared<Utile>();
     if (PlayerDataManger::isDebug()) LoadDeveloperTools();
 
+    // What the last run won before it was killed lands first, so that the launch treats it as a quit's
+    // payment: its keys, say, are cleared with the rest.
+    PayHeldPrizes();
     PlayerData& data = PlayerData::Intance();
     if (FirstTime("strengthInit")) data.SetStrength(data.Strength() + PlayerData::FistGetStrength);
     data.SetRaffleCardNumber(0);
-    PayHeldPrizes();  // what was won when the last run was killed
 
     UserInfoTimeOut = true;
     st = Time::RealNow();

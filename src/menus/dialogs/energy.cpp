@@ -1,5 +1,6 @@
 #include "menus/dialogs/energy.h"
 
+#include "engine/base/maths/saturating.h"
 #include "state/player/player_data.h"
 #include "ui/forms/form_manager.h"
 #include "ui/forms/form_paths.h"
@@ -8,7 +9,7 @@ namespace pw {
 
 void AddEnergy(int points) {
     PlayerData& player = PlayerData::Intance();
-    player.SetStrength(player.Strength() + points);
+    player.SetStrength(SaturatingAdd(player.Strength(), points));
 }
 
 void CloseOtherRefillers(std::string_view keep) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/base/maths/random.h"
+#include "engine/base/maths/saturating.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tweens.h"
 #include "menus/wheel/wheel_dialogs.h"
@@ -45,7 +46,7 @@ void PayWheelPrize(const Json& prize, PrizeId) {
     if (prize.At("thanks").AsBool()) kThanks.Add(1);
     if (const float cash = prize.At("cash").AsFloat(); cash > 0) player.SetMony(player.Mony() + cash);
     if (const int energy = prize.At("energy").AsInt(); energy > 0)
-        player.SetStrength(player.Strength() + energy);
+        player.SetStrength(SaturatingAdd(player.Strength(), energy));
 }
 
 const PrizeKind kWheelPrize{"luckyWheel", &PayWheelPrize};

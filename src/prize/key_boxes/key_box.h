@@ -13,7 +13,7 @@ class KeyBoxItem final : public Widget {
 public:
     void Init(Ref<KeyBoxOpenFormCtrl> form);
 
-    /// The form's close pays an opened box whose reward is still on its way.
+    /// Unbinds the box as its form closes. A reward still on its way is held, and the close pays it.
     void Close();
 
     bool HasOpened() const { return boxHadOpen; }

@@ -1,6 +1,7 @@
 #include "prize/key_boxes/key_box_rules.h"
 
 #include "engine/base/maths/random.h"
+#include "engine/base/maths/saturating.h"
 #include "menus/older/float_balance.h"
 #include "state/player/key_names.h"
 #include "state/player/player_data.h"
@@ -35,7 +36,7 @@ void GrantKeyBoxReward(const KeyBoxReward& reward) {
     PlayerData& player = PlayerData::Intance();
     if (reward.ItemRewardType == boxRewardType::mony) AddToFloatBalance(reward.needAddMoney);
     if (reward.ItemRewardType == boxRewardType::gold)
-        player.SetGoldNumber(player.GoldNumber() + reward.needAddGold);
+        player.SetGoldNumber(SaturatingAdd(player.GoldNumber(), reward.needAddGold));
 }
 
 }  // namespace pw

@@ -1,6 +1,7 @@
 #include "prize/slot/slot_rules.h"
 
 #include "engine/base/maths/random.h"
+#include "engine/base/maths/saturating.h"
 #include "prize/slot/spin_button.h"
 #include "state/player/player_data.h"
 #include "state/rewards/reward_loader.h"
@@ -36,7 +37,8 @@ void Grant(SlotOutcome outcome, const RewardConfigDTO& tier) {
     PlayerData& player = PlayerData::Intance();
     switch (outcome) {
         case SlotOutcome::Cash: return player.SetMony(player.Mony() + tier.bonus);
-        case SlotOutcome::Gold: return player.SetGoldNumber(player.GoldNumber() + tier.goldCoin);
+        case SlotOutcome::Gold:
+            return player.SetGoldNumber(SaturatingAdd(player.GoldNumber(), tier.goldCoin));
         case SlotOutcome::Fruit: return player.SetFruit(tier.fruit, 1);
         case SlotOutcome::TicketBack: return AddTickets(1);
         default: return;

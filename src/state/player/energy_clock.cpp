@@ -21,6 +21,32 @@ constexpr int64_t kPeriodMillis = int64_t{kPeriodSeconds} * kSecondMillis;
 constexpr int kEnergyFullText = 3;
 
 const Stored<int64_t> kPeriodStart{"countdownStartTime", -1};
+// The latest network time that the clock has counted. A clock put back shows time already lived, which counts
+// again only once the clock has passed this.
+const Stored<int64_t> kReached{"countdownReachedTime", -1};
+
+// Later than this is no time that a clock shows, and leaves room to add a period without overflow.
+constexpr int64_t kLastMillis = 253'402'300'799'999;  // the end of the year 9999
+
+bool IsTime(int64_t millis) { return millis >= 0 && millis <= kLastMillis; }
+
+/// The latest moment counted: the stored mark, or the period's start where a save has no mark.
+int64_t Reached() {
+    const int64_t mark = kReached.Get(), start = kPeriodStart.Get();
+    return std::max(IsTime(mark) ? mark : -1, IsTime(start) ? start : -1);
+}
+
+int64_t NetNow() { return std::clamp<int64_t>(SuperSdk::GetNetTimeStamp(), 0, kLastMillis); }
+
+/// The network time, held at the latest moment counted while the clock stands behind it.
+int64_t CountedNow() { return std::max(NetNow(), Reached()); }
+
+/// CountedNow, marked as counted in the save.
+int64_t Count() {
+    const int64_t now = CountedNow();
+    if (now > kReached.Get()) kReached.Set(now);
+    return now;
+}
 
 bool IsFull() { return PlayerData::Intance().Strength() >= PlayerData::MaxStrength; }
 
@@ -50,41 +76,42 @@ void AddStrengthTime::CheckCountdown() {
 
 std::string AddStrengthTime::Remaining() const {
     if (IsFull()) return ResManager::GetFernhollowStringById(kEnergyFullText);
-    return hadTimeGo ? GetMMSSString(SecondsShown(dueAt - SuperSdk::GetNetTimeStamp())) : "";
+    return hadTimeGo ? GetMMSSString(SecondsShown(dueAt - CountedNow())) : "";
 }
 
-void AddStrengthTime::RestartPeriod() { kPeriodStart.Set(SuperSdk::GetNetTimeStamp()); }
+void AddStrengthTime::RestartPeriod() { kPeriodStart.Set(Count()); }
 
 // Each point falls due a whole number of periods after the stored start, however late a tick or a
-// launch notices it, so that lost frames never add up.
+// launch notices it, so that lost frames never add up. The start is never later than the time counted.
 void AddStrengthTime::CountdownLogic() {
-    if (kPeriodStart.Get() < 0) RestartPeriod();
-    const int64_t now = SuperSdk::GetNetTimeStamp();
+    if (!IsTime(kPeriodStart.Get())) RestartPeriod();
+    const int64_t now = Count();
     const int64_t start = kPeriodStart.Get();
     const int points = GetHadGoTime(now, start) / kPeriodSeconds;
-    const int64_t rest = std::abs(now - start) % kPeriodMillis;
+    const int64_t rest = (now - start) % kPeriodMillis;
 
     if (points > 0) {
         PlayerData& player = PlayerData::Intance();
-        kPeriodStart.Set(std::abs(now - rest));
+        kPeriodStart.Set(now - rest);
         player.SetStrength(std::min(PlayerData::MaxStrength, player.Strength() + points));
     }
     hadTimeGo = !IsFull();
     if (!hadTimeGo) return;
     hadGoTime = static_cast<int>(rest / kSecondMillis);
     dueAt = now + kPeriodMillis - rest;
-    timeIndex = CTimerManager::Instance().AddTimer(MillisToNextSecond(dueAt - now), 0,
+    timeIndex = CTimerManager::Instance().AddTimer(MillisToNextSecond(dueAt - NetNow()), 0,
                                                    {this, &AddStrengthTime::Countdown});
 }
 
-// Ticks come as the label's seconds change, so that the last of a period meets the moment it is due.
+// Ticks come as the label's seconds change, so that the last of a period meets the moment it is due. While
+// the clock stands behind the time counted, the label stands still, and its ticks keep to the clock's
+// seconds, so that one comes as the clock passes the mark.
 void AddStrengthTime::Countdown() {
-    const int64_t now = SuperSdk::GetNetTimeStamp();
-    if (dueAt - now > kPeriodMillis) MoveWithTheClock(now);
+    const int64_t now = Count();
     if (const int64_t left = dueAt - now; left > 0) {
         hadGoTime = kPeriodSeconds - SecondsShown(left);
         EventDispatcher::Dispatch(KeyName::AddStrengthTime, GetMMSSString(kPeriodSeconds - hadGoTime));
-        CTimerManager::Instance().ResetTimerTotalTime(timeIndex, MillisToNextSecond(left));
+        CTimerManager::Instance().ResetTimerTotalTime(timeIndex, MillisToNextSecond(dueAt - NetNow()));
         return;
     }
     CloseTime();
@@ -97,14 +124,6 @@ void AddStrengthTime::Countdown() {
         hadTimeGo = false;
     else
         CountdownLogic();
-}
-
-// The clock was put back. The period keeps what it has counted, this tick's second included, and its
-// start moves back with the clock, so that neither this game nor a later launch counts the time in between
-// as gone.
-void AddStrengthTime::MoveWithTheClock(int64_t now) {
-    kPeriodStart.Set(now - int64_t{hadGoTime + 1} * kSecondMillis);
-    dueAt = kPeriodStart.Get() + kPeriodMillis;
 }
 
 void AddStrengthTime::CloseTime() { CTimerManager::Instance().RemoveTimer(timeIndex); }

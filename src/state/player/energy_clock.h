@@ -6,7 +6,8 @@
 namespace pw {
 
 /// The energy clock: adds a point every five minutes of network time while energy is not full, the
-/// time that the game was closed included. It sends `KeyName::AddStrengthTime` with the text to show.
+/// time that the game was closed included. A clock put back gives nothing until it has passed the latest
+/// time counted, which the save keeps. It sends `KeyName::AddStrengthTime` with the text to show.
 class AddStrengthTime {
 public:
     static AddStrengthTime& Instance();
@@ -35,8 +36,6 @@ public:
     static int GetHadGoTime(int64_t now, int64_t start);
 
 private:
-    void MoveWithTheClock(int64_t now);
-
     bool hadTimeGo = false;  // a countdown is running
     std::string Str;         // the last "full" text announced
     int64_t dueAt = 0;       // the network time at which the running period's point is due

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "assets/texts/res_manager.h"
+#include "engine/base/maths/saturating.h"
 #include "engine/ui/label.h"
 #include "gameplay/hud/in_level_screen.h"
 #include "menus/curtain/way_onward.h"
@@ -68,7 +69,7 @@ void SuccessFormCtrl::GrantGold() {
 
     AddGoldNumber->SetText(fmt::format("+{}", tier->goldCoin));
     PlayerData& player = PlayerData::Intance();
-    player.SetGoldNumber(player.GoldNumber() + tier->goldCoin);
+    player.SetGoldNumber(SaturatingAdd(player.GoldNumber(), tier->goldCoin));
     LoadConigDataMrg::GetRewardSucess(tier);
 }
 
