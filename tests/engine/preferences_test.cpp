@@ -13,6 +13,7 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/base/log.h"
 #include "engine/storage/save_file.h"
 #include "support/engine_test.h"
 
@@ -346,6 +347,33 @@ TEST_F(PlayedSave, AKillDuringTheSalvageLosesNothingThatItKept) {
     EXPECT_FALSE(fs::exists(draft));
     Restart();
     EXPECT_EQ(Preferences::GetInt("GameLevel"), level);
+}
+
+// However long the game ran and whatever it listed before, a failure that comes back after the disk had
+// room again is told again.
+TEST_F(Save, EachRunOfFailuresIsToldWithItsCause) {
+    const Told told;
+    const auto failAndRecover = [&](int level) {
+        {
+            const FullDisk full;
+            Preferences::SetInt("level", level);
+            RunFrames(2);
+        }
+        RunFrames(1);
+        EXPECT_EQ(Preferences::LastFailure(), "");
+    };
+    failAndRecover(1);
+    failAndRecover(2);
+    EngineLog::SetEcho(false);  // a thousand faults fill the list
+    for (int fault = 0; fault < 1000; ++fault) Faults::Report("exception", fmt::format("fault {}", fault));
+    EngineLog::SetEcho(true);
+    failAndRecover(3);
+    Faults::Take();
+
+    const auto toldWithCause = testing::ContainsRegex("^cannot write " + File().string() + ": .+");
+    EXPECT_THAT(told.lines, testing::ElementsAre(toldWithCause, toldWithCause, toldWithCause));
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("level"), 3);
 }
 
 TEST_F(Save, ASecondCopyAndAnUnusableFolderAreRefused) {
