@@ -232,7 +232,8 @@ void Database::Write(const StoredValues& values, const StoredKeys& changed) {
 
 void Database::Run(const char* sql) { Statement(connection_.get(), sql).Run(); }
 
-// A file that holds anything besides the game's one table was not made by it, and would refuse its writes.
+// A file that holds anything besides the game's one table was not made by it: the game's writes could
+// fail there, or do what they do not mean.
 Database::Shape Database::TableShape() {
     Statement schema(connection_.get(), "SELECT type, name, sql FROM sqlite_schema");
     int entries = 0;

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -145,8 +144,8 @@ std::optional<std::string> Salvage::FinishReplacing() const {
     return movedTo;
 }
 
-// The journal moves first: a file without its journal is at worst damaged, but a journal left beside
-// the draft that takes the file's place would be played into it.
+// The journal moves first: a kill may part the file from it, and the file then moves aside the next
+// time, but a journal left behind would be played into the draft that takes the file's place.
 std::string Salvage::MoveAside() const {
     const std::string from = file_.string();
     std::string to = from + ".damaged";
