@@ -17,7 +17,7 @@ constexpr size_t kPageSizeAt = 16, kChangesAt = 24, kPagesAt = 28, kPagesValidFo
 constexpr size_t kSmallestPage = 512, kLargestPage = 65536;
 
 // Past this a header's page count is more likely damaged than true, and not worth the memory.
-constexpr size_t kLargestImage = 256 << 20;
+constexpr size_t kLargestImage = 64 << 20;
 
 // Bytes that no page and no text begins with, so that a missing page reads as damaged, never as empty.
 constexpr char kMissing = '\xff';
