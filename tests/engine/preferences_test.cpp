@@ -1,6 +1,7 @@
 #include "engine/storage/preferences.h"
 
 #include <grp.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/base/log.h"
 #include "engine/storage/save_file.h"
 #include "support/engine_test.h"
 
@@ -204,7 +206,8 @@ TEST_F(Save, ADamagedFileIsMovedAsideUntouched) {
 
         Preferences::Open(folder.Path());
         ExpectFault(movedTo);
-        EXPECT_FALSE(Preferences::HasKey("large"));
+        EXPECT_TRUE(Preferences::GetString("large") ==
+                    std::string(50'000, 'x'));  // of the first session's copy
         EXPECT_TRUE(bytesOf(folder.Path() / movedTo) == damaged);
     }
     Preferences::SetInt("fresh", 1);
@@ -320,32 +323,227 @@ TEST_F(PlayedSave, AnEmptiedFileComesBackFromTheCopyAndIsToldOnce) {
 }
 
 // A kill during the salvage leaves what a kill at that moment leaves: the damaged file, and perhaps a draft
-// that was not finished, or a finished draft in place of the file that moved aside.
+// that was not finished, or a finished draft beside the damaged file or in place of the one that moved aside.
 TEST_F(PlayedSave, AKillDuringTheSalvageLosesNothingThatItKept) {
     Play('a', 6);
     Restart();
     Play('b', 7);
     Keep();
     const fs::path draft = fs::path(File()) += ".salvaged";
+    const fs::path aside = folder.Path() / "save.db.damaged";
 
     Restore();  // killed as it took the damaged file's place
     fs::rename(File(), draft);
-    std::ofstream(folder.Path() / "save.db.damaged") << "the file that moved aside";
+    std::ofstream(aside) << "the file that moved aside";
     Preferences::Open(folder.Path());
     EXPECT_EQ(Preferences::GetInt("GameLevel"), 7);
     EXPECT_EQ(Preferences::GetString(Key(kValues - 1)), Text(kValues - 1, 'b'));
     EXPECT_FALSE(fs::exists(draft));
 
+    Restore();  // killed as it moved the damaged file aside, after its journal: here the older copy
+    fs::rename(File(), draft);
+    fs::copy(folder.Path() / "save.db.last-good", File());
+    const std::string older = BytesOf(File());
+    std::ofstream(fs::path(aside) += "-wal") << "the journal that moved aside";
+    Preferences::Open(folder.Path());
+    EXPECT_EQ(Preferences::GetInt("GameLevel"), 7);
+    EXPECT_FALSE(fs::exists(draft));
+    EXPECT_TRUE(BytesOf(aside) == older);
+
     Restore();  // killed while it wrote the draft, of a file damaged at the end
-    std::ofstream(draft) << "half of a draft";
+    const fs::path unfinished = fs::path(File()) += ".salvaging";
+    std::ofstream(unfinished) << "half of a draft";
     fs::resize_file(File(), fs::file_size(File()) - kPage);
     Preferences::Open(folder.Path());
     ExpectFault("save.db.damaged");
     const int level = Preferences::GetInt("GameLevel");
     EXPECT_GE(level, 6);
-    EXPECT_FALSE(fs::exists(draft));
+    EXPECT_FALSE(fs::exists(unfinished));
     Restart();
     EXPECT_EQ(Preferences::GetInt("GameLevel"), level);
+}
+
+// What the salvage kept waits in memory, and the damaged file in its place, until the new file can be
+// written in full: so a start on a full disk salvages the damaged file again, and room that comes back
+// in the run takes it aside at the next commit, though nothing else changed.
+TEST_F(PlayedSave, ADamagedSaveOnAFullDiskKeepsWhatItKept) {
+    using testing::HasSubstr;
+    Play('a', 9);
+    Restart();
+    Play('b', 11);
+    Keep();
+    const auto played = [] {
+        std::vector<std::optional<Preference>> values = {Preferences::Get("GameLevel")};
+        for (int number = 0; number < kValues; ++number) values.push_back(Preferences::Get(Key(number)));
+        return values;
+    };
+    const fs::path aside = folder.Path() / "save.db.damaged";
+    const auto damage = [&] {
+        Restore();
+        std::fstream(File(), std::ios::in | std::ios::out | std::ios::binary)
+            .seekp(2 * kPage)
+            .write(std::string(kPage, '\xa5').data(), kPage);
+        return BytesOf(File());
+    };
+    const std::string damaged = damage();
+    Preferences::Open(folder.Path());
+    ExpectFault("save.db.damaged");
+    const auto kept = played();
+    ASSERT_EQ(Preferences::GetInt("GameLevel"), 11);
+
+    damage();
+    Told told;
+    {
+        const FullDisk full;
+        Preferences::Open(folder.Path());
+        EXPECT_TRUE(played() == kept);
+        RunFrames(2);
+        Reboot();
+    }
+    Faults::Take();
+    EXPECT_THAT(told.lines, testing::ElementsAre(HasSubstr("the damaged file stays in its place"),
+                                                 HasSubstr("cannot write " + File().string())));
+    EXPECT_TRUE(BytesOf(File()) == damaged);
+    EXPECT_FALSE(fs::exists(aside));
+    Preferences::Open(folder.Path());
+    ExpectFault("the damaged file was moved to " + aside.string());
+    EXPECT_TRUE(played() == kept);
+
+    damage();
+    told.lines.clear();
+    {
+        const FullDisk full;
+        Preferences::Open(folder.Path());
+    }
+    RunFrames(1);
+    Faults::Take();
+    EXPECT_THAT(told.lines.back(),
+                HasSubstr("is written, and the damaged file was moved to " + aside.string()));
+    EXPECT_TRUE(BytesOf(aside) == damaged);
+    Restart();
+    EXPECT_TRUE(played() == kept);
+}
+
+// A valid file of a table that the game would fail to write, as another program makes it, is damaged for
+// the game: it is set aside, the values come from the copy, and the copy stays as it was.
+TEST_F(PlayedSave, AFileOfAnotherShapeIsSetAsideAndTheCopyKept) {
+    using testing::HasSubstr;
+    const char* const shapes[] = {
+        "CREATE TABLE preferences (key INTEGER PRIMARY KEY, value); INSERT INTO preferences VALUES (1, 2)",
+        "CREATE TABLE preferences (key TEXT PRIMARY KEY, value, since) WITHOUT ROWID;"
+        "INSERT INTO preferences VALUES ('GameLevel', 1, 0)",
+        "CREATE TABLE preferences (key TEXT PRIMARY KEY, value INTEGER) STRICT, WITHOUT ROWID;"
+        "INSERT INTO preferences VALUES ('GameLevel', 1)",
+        "CREATE TABLE preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+        "CREATE TRIGGER refuse BEFORE INSERT ON preferences BEGIN SELECT RAISE(ABORT, 'refused'); END",
+    };
+    Play('a', 9);
+    Restart();
+    Keep();
+    const fs::path copy = folder.Path() / "save.db.last-good";
+    const std::string copied = BytesOf(copy);
+
+    for (const char* shape : shapes) {
+        Restore();
+        fs::remove(File());
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(other, shape, nullptr, nullptr, nullptr), SQLITE_OK) << shape;
+        sqlite3_close(other);
+        const std::string foreign = BytesOf(File());
+
+        const Told told;
+        Preferences::Open(folder.Path());
+        EXPECT_THAT(told.lines, testing::ElementsAre(HasSubstr("another shape"))) << shape;
+        ExpectFault("save.db.damaged");
+        EXPECT_EQ(Preferences::GetInt("GameLevel"), 9) << shape;
+        EXPECT_EQ(Preferences::GetString(Key(kValues - 1)), Text(kValues - 1, 'a')) << shape;
+        EXPECT_TRUE(BytesOf(copy) == copied) << shape;
+        EXPECT_TRUE(BytesOf(folder.Path() / "save.db.damaged") == foreign) << shape;
+
+        Preferences::SetInt("GameLevel", 10);
+        EXPECT_TRUE(Preferences::Commit()) << shape;
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("GameLevel"), 10) << shape;
+    }
+}
+
+// SQLite refuses a file that is shorter than its header says; the pages that it still has whole are read.
+TEST_F(PlayedSave, ATruncatedFileKeepsItsWholePages) {
+    Play('a', 9);
+    Restart();
+    Play('b', 11);
+    Keep();
+    const std::string file = BytesOf(File());
+    // A row of an inner page is read only past the leaves on one side of it.
+    const auto onAnInnerPage = [&](const std::string& key) {
+        for (size_t page = 1; page < file.size() / kPage; ++page)
+            if (file[page * kPage] == 0x02 && file.find(key, page * kPage) < (page + 1) * kPage) return true;
+        return false;
+    };
+
+    for (const size_t cut : {kPage, 2 * kPage + 100, file.size() / 2, file.size() - kPage - 100}) {
+        Restore();
+        fs::resize_file(File(), cut);
+        Preferences::Open(folder.Path());
+        ExpectFault("save.db.damaged");
+        const std::string_view lost = std::string_view(file).substr(cut / kPage * kPage);
+        const auto mayBeLost = [&](const std::string& key) {
+            return lost.find(key) != std::string_view::npos || onAnInnerPage(key);
+        };
+        for (int number = 0; number < kValues; ++number) {
+            const std::string value = Preferences::GetString(Key(number));
+            EXPECT_TRUE(value == Text(number, 'b') || (mayBeLost(Key(number)) && value == Text(number, 'a')))
+                << "cut at " << cut << ": " << Key(number);
+        }
+        const int level = Preferences::GetInt("GameLevel");
+        EXPECT_TRUE(level == 11 || (mayBeLost("GameLevel") && level == 9)) << "cut at " << cut;
+    }
+}
+
+// A new save's copy holds what its first session stored, from its first commit on, though a kill ends it.
+TEST_F(Save, ANewSavesFirstSessionIsInItsCopy) {
+    Reboot();
+    const pid_t child = fork();
+    if (child == 0) {
+        Preferences::Open(folder.Path());
+        Preferences::SetInt("GameLevel", 2);
+        Preferences::Commit();
+        raise(SIGKILL);
+    }
+    waitpid(child, nullptr, 0);
+    fs::remove(fs::path(File()) += "-wal");
+    std::ofstream(File()) << "this is not a database, however long it goes on";
+    Preferences::Open(folder.Path());
+    ExpectFault("1 of them from the copy");
+    EXPECT_EQ(Preferences::GetInt("GameLevel"), 2);
+}
+
+// However long the game ran and whatever it listed before, a failure that comes back after the disk had
+// room again is told again.
+TEST_F(Save, EachRunOfFailuresIsToldWithItsCause) {
+    const Told told;
+    const auto failAndRecover = [&](int level) {
+        {
+            const FullDisk full;
+            Preferences::SetInt("level", level);
+            RunFrames(2);
+        }
+        RunFrames(1);
+        EXPECT_EQ(Preferences::LastFailure(), "");
+    };
+    failAndRecover(1);
+    failAndRecover(2);
+    EngineLog::SetEcho(false);  // a thousand faults fill the list
+    for (int fault = 0; fault < 1000; ++fault) Faults::Report("exception", fmt::format("fault {}", fault));
+    EngineLog::SetEcho(true);
+    failAndRecover(3);
+    Faults::Take();
+
+    const auto toldWithCause = testing::ContainsRegex("^cannot write " + File().string() + ": .+");
+    EXPECT_THAT(told.lines, testing::ElementsAre(toldWithCause, toldWithCause, toldWithCause));
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("level"), 3);
 }
 
 TEST_F(Save, ASecondCopyAndAnUnusableFolderAreRefused) {

@@ -14,6 +14,8 @@ namespace {
 // Nobody empties the list in a player's game.
 constexpr size_t kMostListed = 1000;
 
+// Of the process and not the run: the list keeps the faults of shutting down for the test that asks after
+// it, and the teller is set by the log file, which outlives the runs.
 std::mutex mutex;
 std::vector<Fault> listed;
 std::function<void(std::string_view)> teller;
@@ -25,18 +27,20 @@ bool AddIfNew(Fault fault) {
     return true;
 }
 
-bool ReportIfNew(std::string_view kind, std::string_view detail) {
-    if (!AddIfNew({std::string(kind), std::string(detail)})) return false;
+void Log(std::string_view kind, std::string_view detail) {
     EngineLog::Warning(fmt::format("{} fault: {}", kind, detail));
-    return true;
 }
 
 }  // namespace
 
-void Report(std::string_view kind, std::string_view detail) { ReportIfNew(kind, detail); }
+void Report(std::string_view kind, std::string_view detail) {
+    if (AddIfNew({std::string(kind), std::string(detail)})) Log(kind, detail);
+}
 
+// The list is for tests, and keeps one of each; the player hears of each time that it is told.
 void Tell(std::string_view kind, std::string_view detail) {
-    if (!ReportIfNew(kind, detail)) return;
+    AddIfNew({std::string(kind), std::string(detail)});
+    Log(kind, detail);
     std::function<void(std::string_view)> tell;
     {
         const std::lock_guard lock(mutex);

@@ -21,8 +21,8 @@ namespace Faults {
 /// Logs the fault and lists it, unless an equal one is listed already.
 void Report(std::string_view kind, std::string_view detail);
 
-/// Reports the fault and, where it is new, tells the player besides: for what they must know, as that
-/// their progress is at risk.
+/// Reports the fault and tells the player besides, and logs it, each time, however full the list is: for
+/// what they must know, as that their progress is at risk. The caller tells each new run of a failure once.
 void Tell(std::string_view kind, std::string_view detail);
 
 /// What tells the player `Tell`'s details where the log does not reach them: the log file sets it while

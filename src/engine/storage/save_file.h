@@ -1,12 +1,11 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
 #include <memory>
-#include <set>
 #include <string>
 
-#include "engine/storage/preferences.h"
+#include "engine/storage/database.h"
+#include "engine/storage/salvage.h"
 
 namespace pw {
 
@@ -14,8 +13,8 @@ namespace pw {
 /// One object at a time, in all processes, has it open.
 class SaveFile {
 public:
-    using Values = std::map<std::string, Preference, std::less<>>;
-    using Keys = std::set<std::string, std::less<>>;
+    using Values = StoredValues;
+    using Keys = StoredKeys;
 
     /// What keeps other processes from a file while it lives; parts of one process share it.
     class Claim;
@@ -30,8 +29,9 @@ public:
 
     const std::filesystem::path& Path() const { return path_; }
 
-    /// A file that cannot be read is moved aside, and a new one takes its place with every value that
-    /// could still be read of it, or else of the copy kept at the last sound load; the player is told.
+    /// A file that cannot be read, or holds what the game does not store, gives way to a new one with
+    /// every value that could still be read of it, or else of the copy kept at a sound load; the
+    /// player is told. It is moved aside once the new one is whole on the disk.
     Values Load();
 
     /// Stores the `changed` ones of `values`, and deletes those that it lacks. Throws on failure,
@@ -42,23 +42,18 @@ public:
     const Keys& Unwritten() const { return unwritten_; }
 
 private:
-    class Database;
-
     Database& Connected();
-    std::filesystem::path CopyPath() const;
-    bool LostItsValues() const;
-    void KeepCopy();
-    Values Salvage(const char* reason);
-    std::filesystem::path DraftPath() const;
-    bool DraftSalvage(const Values& kept);
-    void FinishSalvage();
-    void RemoveDraft() const;
-    std::string MoveAside();
+    Values Salvaged(const char* reason);
+    std::string ReplaceDamaged(const Values& values, const Keys& changed);
 
     std::filesystem::path path_;
     std::shared_ptr<Claim> claim_;
     std::unique_ptr<Database> database_;
-    Keys unwritten_;  // kept from a damaged file
+    Salvage salvage_;
+    Keys unwritten_;        // kept from a damaged file
+    bool damaged_ = false;  // and that file is still in its place
+    bool newFile_ = false;  // at the load: its copy holds nothing until it is taken again after a commit
+    bool copiedAfterCommit_ = false;
 };
 
 }  // namespace pw
