@@ -49,6 +49,9 @@ void PayPrize(PrizeId id);
 /// A server has taken a prize of its kind: it is no longer held.
 void SettlePrize(PrizeId id);
 
+/// Takes the prize out of the save unpaid, for a screen that pays it its own way. Whether it was held.
+bool TakePrize(PrizeId id);
+
 /// At launch: pays what an earlier run held when it ended.
 void PayHeldPrizes();
 
