@@ -24,7 +24,6 @@ constexpr std::string_view kPrize = UIFormName::GetWheelRewadForm,
                            kThanks = UIFormName::GetThankWheelRewadForm;
 constexpr std::string_view kGoldButton = "Mask/Bg/GoldeBtn", kAdButton = "Mask/Bg/ADSBtn";
 constexpr double kDay = 24 * 3600;
-constexpr double kGrantSeconds = 0.2;  // from an advertisement's close to its spin
 
 TEST(WheelRules, ARollAimsAtCashEnergyOrAThankYou) {
     using enum Prize;
@@ -194,7 +193,7 @@ TEST_F(LuckyWheel, ClosedByAnotherScreenWhileItTurnsItStillPays) {
 }
 
 // The day's first spin pays a cash tier, so that what it pays is known, and a prize paid twice shows.
-TEST_F(LuckyWheel, AQuitOrAKillWhileItTurnsPaysTheSpinOnceOrLeavesItUnspent) {
+TEST_F(LuckyWheel, AQuitOrAKillAfterItsCostPaysTheSpinOnce) {
     const struct {
         std::string_view button;
         double afterTap;
@@ -210,12 +209,11 @@ TEST_F(LuckyWheel, AQuitOrAKillWhileItTurnsPaysTheSpinOnceOrLeavesItUnspent) {
             };
             PlayAndEnd(killed, spin);
             AwaitFirstScreen();
-            const bool spent = button == kGoldButton ? Player().GoldNumber() == 0 : Count("wheelADSNum") == 1;
-            EXPECT_FLOAT_EQ(Player().Mony(), spent ? cash : 0);
-            EXPECT_EQ(spent, !killed || afterTap > kGrantSeconds) << "the spin is saved as it starts";
+            EXPECT_TRUE(button == kGoldButton ? Player().GoldNumber() == 0 : Count("wheelADSNum") == 1);
+            EXPECT_FLOAT_EQ(Player().Mony(), cash) << "the spin is saved with its cost";
             Relaunch();
             AwaitFirstScreen();
-            EXPECT_FLOAT_EQ(Player().Mony(), spent ? cash : 0) << "after a second launch";
+            EXPECT_FLOAT_EQ(Player().Mony(), cash) << "after a second launch";
         }
 }
 

@@ -130,7 +130,10 @@ void NewSupplyBoxFormCtrl::OfferAdvertisement() {
         ReportWithCount(APIstatEvent::show_cashChest_ad_success);
     };
     OfferRewardedAd(*this, eEntranceType::cashout_box_open_ad,
-                    {.rewarded = {&NewSupplyBoxFormCtrl::ClaimEarnedReward, kClaimDelay}, .watched = count});
+                    {.prize = {&kEarnedOpening, &NewSupplyBoxFormCtrl::EarnedOpening, kUntilTheEnd,
+                               &NewSupplyBoxFormCtrl::opening_},
+                     .rewarded = {&NewSupplyBoxFormCtrl::ClaimEarnedReward, kClaimDelay},
+                     .watched = count});
 }
 
 void NewSupplyBoxFormCtrl::OnRevealed(const std::string& amount) {

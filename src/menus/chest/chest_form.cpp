@@ -22,7 +22,18 @@ void CreditChestPrize(const Json& prize, PrizeId) {
 
 const PrizeKind kChestPrize{"chest", &CreditChestPrize};
 
+void ClaimUnseen(const Json&, PrizeId) {
+    const BalanceChange payment = BalanceChange::Begin();
+    CashOutHttpNet::Instance().CalRewards([payment](const std::string& reply) {
+        Log::Info("CalRewardsCallback: " + reply);
+        if (const auto reward = ReadReply<WithdrawRewardDTO>("CalRewardsCallback", reply))
+            payment.Credit(reward->rewardNumber);
+    });
+}
+
 }  // namespace
+
+const PrizeKind ChestForm::kEarnedOpening{"chestOpening", &ClaimUnseen};
 
 void ChestForm::AnnounceShowing() {
     if (!CashOutData::Instance().EverGotUserData()) {
@@ -89,6 +100,8 @@ void ChestForm::ClaimReward() {
 // A chest that closed once its opening was earned still asks for the reward, and credits it unseen.
 void ChestForm::ClaimEarnedReward() {
     if (isShowedChestOpen || asking_) return;
+    // The opening that an advertisement earned was claimed without the chest already.
+    if (opening_ && !TakePrize(std::exchange(opening_, 0))) return;
     isShowedAd = true;
     payment_ = BalanceChange::Begin();
     if (Reward()) return Reveal(*Reward());

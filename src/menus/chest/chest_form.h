@@ -4,9 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/data/json.h"
 #include "state/cashout/balance_change.h"
 #include "state/cashout/records.h"
 #include "ui/forms/base_form.h"
+#include "ui/moves/held_prizes.h"
 
 namespace pw {
 
@@ -36,6 +38,12 @@ protected:
 
     /// The same for an opening that an advertisement earned: also once the chest has closed, unseen.
     void ClaimEarnedReward();
+
+    /// An opening that an advertisement has earned, held from the advertisement's close until the chest
+    /// asks for its reward. Paid without the chest, it asks the server and credits the reward unseen.
+    static const PrizeKind kEarnedOpening;
+    Json EarnedOpening() { return Json::Object(); }
+    PrizeId opening_ = 0;
 
     /// Puts the revealed reward on the balance, as the server has done already; the chest's close, a quit or
     /// the next launch do it otherwise.

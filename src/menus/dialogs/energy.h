@@ -8,10 +8,10 @@ namespace pw {
 inline constexpr int kRefillEnergy = 5;
 
 void AddEnergy(int points);
-inline void AddRefill() { AddEnergy(kRefillEnergy); }
 
-/// Every open screen that hears of a refill adds it, so a screen that adds refills itself closes the home
-/// screens beneath it, except `keep`. They open again on the way home.
+/// The energy dialog pays a refill itself, and every open screen that hears of it shows it flying in. So
+/// that one screen shows it, a screen that shows refills closes the home screens beneath it, except `keep`.
+/// They open again on the way home.
 void CloseOtherRefillers(std::string_view keep = {});
 
 /// Whether there is energy for a level. Opens the energy dialog when there is none.

@@ -5,19 +5,25 @@
 #include "state/sdk/statistics.h"
 #include "ui/forms/base_form.h"
 #include "ui/moves/advertisements.h"
+#include "ui/moves/held_prizes.h"
 
 namespace pw {
 namespace {
 
 constexpr float kGrantDelay = 0.3f;
 
-/// Offers five energy for one rewarded advertisement. The screen that opened it adds the energy.
+void PayRefill(const Json& prize, PrizeId) { AddEnergy(prize.At("energy").AsInt()); }
+
+const PrizeKind kRefillPrize{"energyRefill", &PayRefill};
+
+/// Offers five energy for one rewarded advertisement. The screen beneath shows them flying into its bar.
 class AddStrengthForm final : public BaseUIForm {
 public:
     void OnOpen() override;
 
 private:
     void WatchBtnOnclicke();
+    Json Refill() { return Json::Object({{"energy", kRefillEnergy}}); }
     void Succese();
 
     bool btnNotCanTouch = false;  // an advertisement is pending
@@ -37,7 +43,8 @@ void AddStrengthForm::WatchBtnOnclicke() {
     if (std::exchange(btnNotCanTouch, true)) return;
     Report(APIstatEvent::click_energy_ad);
     OfferRewardedAd(*this, eEntranceType::reward_add_strength_onclicke,
-                    {.rewarded = {&AddStrengthForm::Succese, kGrantDelay},
+                    {.prize = {&kRefillPrize, &AddStrengthForm::Refill},
+                     .rewarded = {&AddStrengthForm::Succese, kGrantDelay},
                      .declined = Action(this, [this] { btnNotCanTouch = false; })});
 }
 

@@ -34,7 +34,6 @@ void NewMainFormCtrl::OnOpen() {
     FindWidgets();
     FindMap();
     BindButtons();
-    Listen(KeyName::AddStrengthShow, &NewMainFormCtrl::AddStrengthCallbacke);
     Listen(KeyName::GoldChange, &NewMainFormCtrl::GoldChange);
     Show();
 }
@@ -128,8 +127,6 @@ void NewMainFormCtrl::ShowWheel() {
     wheelBtn->SetActive(cashMode && reached);
     wheelBtnUlock->SetActive(cashMode && !reached);
 }
-
-void NewMainFormCtrl::AddStrengthCallbacke() { AddRefill(); }
 
 void NewMainFormCtrl::GoldChange() { CountLabelTo(GoldText, PlayerData::Intance().GoldNumber()); }
 

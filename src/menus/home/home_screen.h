@@ -34,7 +34,6 @@ public:
 
     /// Shows the wheel's button only in cash mode, and locked below its first level.
     void ShowWheel();
-    void AddStrengthCallbacke();
 
     Ref<Node> BG;
     Ref<Node> PhonoButton;

@@ -12,7 +12,6 @@
 #include "menus/dialogs/energy.h"
 #include "menus/dialogs/icon_burst.h"
 #include "menus/older/float_balance.h"
-#include "menus/older/flying_refill.h"
 #include "prize/phone/page_entrance.h"
 #include "state/cashout/cash_out_keys.h"
 #include "state/main_object.h"
@@ -40,7 +39,6 @@ constexpr int kPhoneRestMillis = 500;
 class mainFormCtrl final : public BaseUIForm, public StartsOnPress, public PlayButtonPointer {
 public:
     void OnOpen() override;
-    void OnClose() override;
 
     void PlayButtonOnclicke() override;
     void ShowFinger(bool shown) override { Finger->SetActive(shown); }
@@ -68,7 +66,6 @@ private:
     Ref<Label> Mony;  // gold
     Ref<Label> hadFruitCount;
     Ref<FloatBalanceBar> balance_;
-    FlyingRefill refill_;
 
     bool notCanBtnOn = false;  // the phone is being introduced
     bool starting_ = false;    // from the tap on play until the level
@@ -85,11 +82,6 @@ void mainFormCtrl::OnOpen() {
     Listen(KeyName::AddStrengthShow, &mainFormCtrl::AddStrengthShow);
     Listen(KeyName::AddMoneyShow, &mainFormCtrl::AddMoneyShow);
     Show();
-}
-
-void mainFormCtrl::OnClose() {
-    BaseUIForm::OnClose();
-    refill_.LandNow();
 }
 
 void mainFormCtrl::FindWidgets() {
@@ -202,7 +194,7 @@ void mainFormCtrl::MonyChange() {
 }
 
 void mainFormCtrl::AddStrengthShow(const Notification& notification) {
-    refill_.Fly(notification.As<int>(), AddStrenthStartPoint, flyStart);
+    AddStrengthAnim::ShowAnim(notification.As<int>(), AddStrenthStartPoint, flyStart, {});
 }
 
 void mainFormCtrl::AddMoneyShow(const Notification& notification) {

@@ -119,7 +119,9 @@ void WheelFormCtrl::GoldeBtnOn() {
     if (player.GoldNumber() < needGold || std::exchange(isBtning, true)) return;
     player.SetGoldNumber(player.GoldNumber() - needGold);
     kGoldSpins.Add(1);
-    GetReward();
+    // Saved with the spin's cost, which was spent in this frame.
+    prize_ = HoldPrize(*this, kWheelPrize, DrawTheSpin(), kSpinSeconds);
+    Turn();
 }
 
 void WheelFormCtrl::ADSBtnOn() {
@@ -130,34 +132,36 @@ void WheelFormCtrl::ADSBtnOn() {
     }
     isBtning = true;
     OfferRewardedAd(*this, eEntranceType::wheel_ad,
-                    {.rewarded = {&WheelFormCtrl::Success, kAfterAdSeconds},
+                    {.prize = {&kWheelPrize, &WheelFormCtrl::AdSpin, kAfterAdSeconds + kSpinSeconds,
+                               &WheelFormCtrl::prize_},
+                     .rewarded = {&WheelFormCtrl::Turn, kAfterAdSeconds},
                      .declined = Action(this, [this] { isBtning = false; })});
 }
 
-void WheelFormCtrl::Success() {
+Json WheelFormCtrl::AdSpin() {
     kAdSpins.Add(1);
-    GetReward();
+    return DrawTheSpin();
 }
 
 void WheelFormCtrl::Leave() {
-    if (!isWheeling && !IsCallPending(&WheelFormCtrl::Success)) CloseSelf();
+    if (!isWheeling && !IsCallPending(&WheelFormCtrl::Turn)) CloseSelf();
 }
 
-void WheelFormCtrl::GetReward() {
+Json WheelFormCtrl::DrawTheSpin() {
     kSpins.Add(1);
     outcome_ = GetRewardType();
     const auto [from, end] = StopAngles(outcome_);
-    const auto turn = static_cast<float>(Random::Int(from, end) + kFullTurnsDegrees);
+    turn_ = static_cast<float>(Random::Int(from, end) + kFullTurnsDegrees);
+    return Json::Object({{"cash", needAddMoney},
+                         {"energy", EnergyOf(outcome_)},
+                         {"thanks", outcome_ == wheelRewardType::thank}});
+}
 
-    // Saved with the spin's cost, which was spent in this frame.
-    prize_ = HoldPrize(*this, kWheelPrize,
-                       Json::Object({{"cash", needAddMoney},
-                                     {"energy", EnergyOf(outcome_)},
-                                     {"thanks", outcome_ == wheelRewardType::thank}}),
-                       kSpinSeconds);
+void WheelFormCtrl::Turn() {
+    if (!Exists()) return;
     isWheeling = true;
     lamps_->Play(LampPattern::Chase);
-    Tweens::SpinLocal(rotaRoot, {0, 0, -turn}, kSpinSeconds)
+    Tweens::SpinLocal(rotaRoot, {0, 0, -turn_}, kSpinSeconds)
         .Eased(Ease::OutCubic)
         .Then({this, &WheelFormCtrl::rewardSuccess});
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/data/json.h"
 #include "menus/wheel/wheel_rules.h"
 #include "ui/forms/base_form.h"
 
@@ -25,10 +26,11 @@ private:
 
     void GoldeBtnOn();
     void ADSBtnOn();
-    void Success();  // the advertisement was watched
+    Json AdSpin();  // the spin that an advertisement buys
     void Leave();
 
-    void GetReward();  // spins
+    Json DrawTheSpin();  // what the spin pays, and where the wheel stops
+    void Turn();
     wheelRewardType GetRewardType();
     bool TakeCashTier();
     void rewardSuccess();
@@ -42,7 +44,8 @@ private:
     int needGold = 0;
     wheelRewardType outcome_ = wheelRewardType::thank;
     float needAddMoney = 0;
-    int prize_ = 0;  // the held prize of the spin that turns
+    float turn_ = 0;  // degrees, to where the spin stops
+    int prize_ = 0;   // the held prize of the spin that turns
     bool isWheeling = false;
     bool isBtning = false;  // from a tap on either spin button until its prize
     int introTimer_ = 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "state/player/player_data.h"
+#include "ui/moves/held_prizes.h"
 
 namespace pw::CarCollection {
 namespace {
@@ -40,6 +41,8 @@ Step Advance(int car) {
 std::string UnlockKey(int car) { return Key(KeyName::carHadUnlock, car); }
 void Unlock(int car) { Unlocked(car).Set(1); }
 void Take(int car) { Taken(car).Set(1); }
+
+const PrizeKind kEarnedCar{"car", [](const Json& prize, PrizeId) { Take(prize.At("car").AsInt()); }};
 bool IsOwned(int car) { return Unlocked(car).Get() == 1 && Taken(car).Get() == 1; }
 
 State StateOf(int car) {

@@ -4,6 +4,10 @@
 
 #include "engine/graphics/pictures/sprite.h"
 
+namespace pw {
+class PrizeKind;
+}
+
 /// Which of the nine cars the player has, as saved. A car is unlocked by passing levels, then taken,
 /// and only then can it be selected.
 namespace pw::CarCollection {
@@ -30,6 +34,9 @@ Step Advance(int car);
 std::string UnlockKey(int car);
 void Unlock(int car);
 void Take(int car);
+
+/// A car that an advertisement has earned, held as {"car"} until it is taken.
+extern const PrizeKind kEarnedCar;
 bool IsOwned(int car);
 State StateOf(int car);
 

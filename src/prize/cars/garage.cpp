@@ -74,14 +74,14 @@ void CarItemCtrl::OnCarChosen(const Notification& notification) {
 void CarItemCtrl::WatchAd() {
     if (std::exchange(adPending_, true)) return;
     OfferRewardedAd(*this, eEntranceType::car_lock_ad,
-                    {.rewarded = {&CarItemCtrl::Success, kGrantDelay},
+                    {.prize = {&CarCollection::kEarnedCar, &CarItemCtrl::EarnedCar},
+                     .rewarded = {&CarItemCtrl::Success, kGrantDelay},
                      .declined = Action(this, [this] { adPending_ = false; })});
 }
 
-void CarItemCtrl::Success() {
-    CarCollection::Take(Index);
-    Show();
-}
+Json CarItemCtrl::EarnedCar() { return Json::Object({{"car", Index}}); }
+
+void CarItemCtrl::Success() { Show(); }
 
 void CarDepotFormCtrl::OnOpen() {
     BaseUIForm::OnOpen();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/data/json.h"
 #include "ui/forms/base_form.h"
 
 namespace pw {
@@ -20,6 +21,7 @@ private:
     void Choose();
     void OnCarChosen(const Notification& notification);
     void WatchAd();
+    Json EarnedCar();
     void Success();
 
     int Index = 0;

@@ -59,13 +59,14 @@ void NewCarGetFormCtrl::Get() {
     }
     if (std::exchange(adPending_, true)) return;
     OfferRewardedAd(*this, eEntranceType::get_lock_car_ad,
-                    {.rewarded = {&NewCarGetFormCtrl::Success, kGrantDelay},
+                    {.prize = {&CarCollection::kEarnedCar, &NewCarGetFormCtrl::EarnedCar},
+                     .rewarded = {&NewCarGetFormCtrl::Success, kGrantDelay},
                      .declined = Action(this, [this] { adPending_ = false; })});
 }
 
-void NewCarGetFormCtrl::Success() {
-    CarCollection::Take(CarId);
-    SetFree(true);
-}
+Json NewCarGetFormCtrl::EarnedCar() { return Json::Object({{"car", CarId}}); }
+
+// The car is taken already: the button now selects it.
+void NewCarGetFormCtrl::Success() { SetFree(true); }
 
 }  // namespace pw

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/data/json.h"
 #include "ui/forms/base_form.h"
 
 namespace pw {
@@ -21,6 +22,7 @@ public:
 private:
     void ShowOffer();
     void Get();
+    Json EarnedCar();
     void Success();
     void SetFree(bool free);
 

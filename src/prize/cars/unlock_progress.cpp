@@ -56,7 +56,6 @@ void CarLockFormCtrl::OnOpen() {
     SpritePross = Child<Image>("Mask/Bg/Sprite/SpritePross");
     ContinueBtn = BindClick("Mask/Bg/ContinueBtn", &CarLockFormCtrl::Continue);
     HomeBtn = BindClick("Mask/Bg/HomeBtn", &CarLockFormCtrl::GoHome);
-    Listen(KeyName::AddStrengthShow, &CarLockFormCtrl::AddStrengthCallbacke);
     CloseOtherRefillers();
 
     needLockCarNum = CarCollection::CarBeingUnlocked();
@@ -72,8 +71,6 @@ void CarLockFormCtrl::OnClose() {
     if (const auto plank = PlayerCtrl::intance()) plank->UpDownChangeInvoke(kTouchDelay);
     AskForRatingIfDue();
 }
-
-void CarLockFormCtrl::AddStrengthCallbacke() { AddRefill(); }
 
 void CarLockFormCtrl::ShowProgress() {
     percentFormat_ = ResManager::GetFernhollowStringById(kPercentText, ProssTipsText);

@@ -16,7 +16,6 @@ public:
     void OnClose() override;
 
     /// Adds the energy of a refill.
-    void AddStrengthCallbacke();
 
     /// Cash that the opener wants announced once this form has gone.
     float needAddMoney = 0;

@@ -13,12 +13,21 @@
 #include "ui/forms/form_paths.h"
 #include "ui/moves/advertisements.h"
 #include "ui/moves/counting.h"
+#include "ui/moves/held_prizes.h"
 
 namespace pw {
 namespace {
 
 constexpr int kBoxes = 9, kStartingKeys = 3, kKeysForAd = 2;
 constexpr float kGrantDelay = 0.3f, kBlockedSeconds = 2;
+
+// The keys that an advertisement buys; the record holds nothing more.
+void AddKeys(const Json&, PrizeId) {
+    PlayerData& player = PlayerData::Intance();
+    player.SetRaffleCardNumber(player.RaffleCardNumber() + kKeysForAd);
+}
+
+const PrizeKind kKeysPrize{"keysForAd", &AddKeys};
 
 }  // namespace
 
@@ -100,13 +109,14 @@ void KeyBoxOpenFormCtrl::BtnCanTouch() {
 void KeyBoxOpenFormCtrl::ADSBtnOnclicke() {
     if (std::exchange(btnNotCanTouch, true)) return;
     OfferRewardedAd(*this, eEntranceType::key_open_box_ad,
-                    {.rewarded = {&KeyBoxOpenFormCtrl::AddKeys, kGrantDelay},
+                    {.prize = {&kKeysPrize, &KeyBoxOpenFormCtrl::KeysForAd},
+                     .rewarded = {&KeyBoxOpenFormCtrl::ShowNewKeys, kGrantDelay},
                      .declined = Action(this, [this] { ChangeBtnType(); })});
 }
 
-void KeyBoxOpenFormCtrl::AddKeys() {
-    PlayerData& player = PlayerData::Intance();
-    player.SetRaffleCardNumber(player.RaffleCardNumber() + kKeysForAd);
+Json KeyBoxOpenFormCtrl::KeysForAd() { return Json::Object(); }
+
+void KeyBoxOpenFormCtrl::ShowNewKeys() {
     AudioManager::Instance().PlayTones(AudioTones::key_collected);
     ShowKeySpriteType();
 }

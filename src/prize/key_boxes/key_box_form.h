@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/data/json.h"
 #include "prize/key_boxes/key_box.h"
 #include "ui/common/tip_form.h"
 
@@ -35,7 +36,8 @@ private:
     void CreateBoxes();
 
     void ADSBtnOnclicke();
-    void AddKeys();
+    Json KeysForAd();
+    void ShowNewKeys();
     void NoBtnOnclicke();
     void ChangeBtnType() { btnNotCanTouch = false; }
 

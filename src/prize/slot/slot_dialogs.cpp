@@ -13,6 +13,7 @@
 #include "ui/forms/form_manager.h"
 #include "ui/forms/form_paths.h"
 #include "ui/moves/advertisements.h"
+#include "ui/moves/held_prizes.h"
 
 namespace pw {
 namespace {
@@ -22,6 +23,12 @@ constexpr float kPrizeHeight = 250;
 constexpr CaptionPlaces kAgainCaption{.alone = {17, 0}, .besideMark = {59, 0}};
 
 Ref<LotteryFormcCtrl> Machine() { return GetForm<LotteryFormcCtrl>(UIFormName::LotteryForm); }
+
+void PayTickets(const Json& prize, PrizeId) { AddTickets(prize.At("tickets").AsInt()); }
+
+const PrizeKind kTicketsPrize{"slotTickets", &PayTickets};
+
+Json Tickets(int count) { return count > 0 ? Json::Object({{"tickets", count}}) : Json(); }
 
 }  // namespace
 
@@ -46,7 +53,8 @@ void SlotDialog::StartOnce() {
 void SlotDialog::OfferAd(eEntranceType placement) {
     adPending_ = true;
     OfferRewardedAd(*this, placement,
-                    {.rewarded = {&SlotDialog::WathInvoke, kSpinAfterAdSeconds},
+                    {.prize = {&kTicketsPrize, &SlotDialog::TicketsForAd},
+                     .rewarded = {&SlotDialog::WathInvoke, kSpinAfterAdSeconds},
                      .declined = Action(this, [this] { adPending_ = false; })});
 }
 
@@ -105,17 +113,18 @@ void LotteryRewardForm::Start() {
     OfferAd(eEntranceType::Lottery_reward_onclicke);
 }
 
+// Without the machine there is no spin to buy.
+Json LotteryRewardForm::TicketsForAd() { return Tickets(Machine() ? 1 : 0); }
+
 void LotteryRewardForm::SpinAfterAd() {
-    const auto machine = Machine();
-    if (!machine) return;
-    AddTickets(1);
-    machine->StartBtnOnclicke();
+    if (const auto machine = Machine()) machine->StartBtnOnclicke();
 }
 
 void LotteryWillBeinForm::Start() { OfferAd(eEntranceType::Lottery_willBeIn_onclicke); }
 
+Json LotteryWillBeinForm::TicketsForAd() { return Tickets(HasTicket() ? 0 : 1); }
+
 void LotteryWillBeinForm::SpinAfterAd() {
-    if (!HasTicket()) AddTickets(1);
     if (const auto machine = Machine()) machine->WillBeInLogic();
 }
 

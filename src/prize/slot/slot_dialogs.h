@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/data/json.h"
 #include "prize/slot/slot_rules.h"
 #include "state/sdk/sdk_names.h"
 #include "ui/forms/base_form.h"
@@ -17,7 +18,10 @@ public:
 protected:
     virtual void Start() = 0;
 
-    /// Runs shortly after an advertisement was watched; the dialog then closes.
+    /// The tickets that a watched advertisement buys, saved as it closes; null for none.
+    virtual Json TicketsForAd() = 0;
+
+    /// Runs shortly after an advertisement was watched, once its tickets are paid; the dialog then closes.
     virtual void SpinAfterAd() = 0;
 
     void OfferAd(eEntranceType placement);
@@ -42,6 +46,7 @@ public:
 
 private:
     void Start() override;
+    Json TicketsForAd() override;
     void SpinAfterAd() override;
     void ShowPrize(std::string amount, std::string_view sprite);
     void OfferNoSpin();
@@ -53,6 +58,7 @@ private:
 /// After a miss, offers a sure win for an advertisement.
 class LotteryWillBeinForm final : public SlotDialog {
     void Start() override;
+    Json TicketsForAd() override;
     void SpinAfterAd() override;
 };
 

@@ -28,7 +28,6 @@ namespace {
 
 using namespace SlotRules;
 
-constexpr float kReelStagger = 0.1f;
 constexpr CaptionPlaces kCaption{.alone = {0, 22}, .besideMark = {50, 22}};
 
 void PlayEffect(std::string_view clip) { AudioManager::Instance().PlayEffect(AudioClip::Load(clip)); }
@@ -92,7 +91,9 @@ void LotteryFormcCtrl::StartBtnOnclicke() {
     ++rewardNumber;
     if (HasTicket()) return GetRewardLogic();
     OfferRewardedAd(*this, eEntranceType::Lottery_onclicke,
-                    {.rewarded = {&LotteryFormcCtrl::WathInvoke, kSpinAfterAdSeconds},
+                    {.prize = {&kSlotPrize, &LotteryFormcCtrl::DrawTheSpin,
+                               kSpinAfterAdSeconds + kReelsSeconds, &LotteryFormcCtrl::prize_},
+                     .rewarded = {&LotteryFormcCtrl::WathInvoke, kSpinAfterAdSeconds},
                      .declined = Action(this, [this] { IsCanClicke = false; })});
 }
 
@@ -101,31 +102,36 @@ void LotteryFormcCtrl::WillBeInLogic() {
     StartBtnOnclicke();
 }
 
+// The spin was drawn and held as the advertisement closed.
 void LotteryFormcCtrl::WathInvoke() {
     CancelCalls(&LotteryFormcCtrl::WathInvoke);
-    GetRewardLogic();
-}
-
-void LotteryFormcCtrl::GetRewardLogic() {
-    const bool drawsTier = std::exchange(useWillBeIn, false) || Random::Int(1, 101) <= kWinningRolls;
-    rewardType = drawsTier ? GetRewarTypeConfig() : SlotOutcome::Miss;
-    AddTickets(-1);
-    HoldTheSpin();
-    // An advertisement can pay for a spin after the machine has gone: there are no reels to show it on.
-    if (!Exists()) return PayPrize(prize_);
-    ShowTickets();
-    rawImageRun();
+    ShowTheSpin();
 }
 
 // Saved with the ticket that the spin took, to be paid when the reels stop.
-void LotteryFormcCtrl::HoldTheSpin() {
+void LotteryFormcCtrl::GetRewardLogic() {
+    const Json prize = DrawTheSpin();
+    prize_ = prize.IsNull() ? 0 : HoldPrize(*this, kSlotPrize, prize, kReelsSeconds);
+    ShowTheSpin();
+}
+
+// Takes the spin's ticket and tier. A miss pays nothing, and so holds nothing.
+Json LotteryFormcCtrl::DrawTheSpin() {
     prize_ = 0;
-    if (IsMiss(rewardType)) return;
+    const bool drawsTier = std::exchange(useWillBeIn, false) || Random::Int(1, 101) <= kWinningRolls;
+    rewardType = drawsTier ? GetRewarTypeConfig() : SlotOutcome::Miss;
+    AddTickets(-1);
+    if (IsMiss(rewardType)) return {};
     SpendTier(rewardType, rewardConfigDTO);
-    prize_ = HoldPrize(*this, kSlotPrize,
-                       Json::Object({{"outcome", static_cast<int>(rewardType)},
-                                     {"tier", rewardConfigDTO ? ToJson(*rewardConfigDTO) : Json()}}),
-                       time + 2 * kReelStagger);
+    return Json::Object({{"outcome", static_cast<int>(rewardType)},
+                         {"tier", rewardConfigDTO ? ToJson(*rewardConfigDTO) : Json()}});
+}
+
+// An advertisement can pay for a spin after the machine has gone: there are no reels to show it on.
+void LotteryFormcCtrl::ShowTheSpin() {
+    if (!Exists()) return;
+    ShowTickets();
+    rawImageRun();
 }
 
 SlotOutcome LotteryFormcCtrl::GetRewarTypeConfig() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/json.h"
 #include "engine/tween/tween.h"
 #include "prize/slot/slot_rules.h"
 #include "ui/forms/base_form.h"
@@ -30,8 +31,10 @@ public:
     void GetLastRewardInit(Ref<MountainCtrl> mountain);
 
 private:
-    static constexpr float time = 3;       // seconds that a reel turns
-    static constexpr int ringNumber = 10;  // its whole turns
+    static constexpr float time = 3;                                 // seconds that a reel turns
+    static constexpr int ringNumber = 10;                            // its whole turns
+    static constexpr float kReelStagger = 0.1f;                      // between the reels' starts
+    static constexpr float kReelsSeconds = time + 2 * kReelStagger;  // until the last one stops
 
     void FindWidgets();
     void Show();
@@ -39,7 +42,8 @@ private:
 
     void WathInvoke();  // the advertisement was watched
     void GetRewardLogic();
-    void HoldTheSpin();
+    Json DrawTheSpin();
+    void ShowTheSpin();
     SlotOutcome GetRewarTypeConfig();
     void rawImageRun();
     Tween RunReel(Ref<RawImage> reel, float target, float delay);

@@ -1,6 +1,10 @@
 #include "state/rewards/reward_client.h"
 
+#include <fmt/format.h>
+
+#include "core/log.h"
 #include "state/net/json_helper.h"
+#include "state/net/reply.h"
 #include "state/net/server_client.h"
 #include "state/player/key_names.h"
 #include "state/player/stored.h"
@@ -25,6 +29,15 @@ std::optional<UserRewardRecordForm> GameHttpNet::TakeRecord() {
                                 .redPacketMoney = tier->redPacketMoney,
                                 .multipleTimes = tier->multipleTimes,
                                 .requestId = requestId};
+}
+
+RecordReply ReadRecordReply(std::string_view label, std::string_view reply) {
+    // The client gives the same word for no connection, a time-out and a status that is not success.
+    if (reply == HttpHelper::kError) return {};
+    auto record = ReadReply<UserRewardRecordSuccessDTO>(label, reply);
+    if (record && record->succRequestIdList) return {.answered = true, .accepted = std::move(record)};
+    Log::Error(fmt::format("{}: the server refused the record, which is settled: {}", label, reply));
+    return {.answered = true};
 }
 
 GameHttpNet::GameHttpNet() : GameUrlHead(RewardServerUrl()) {}

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/data/record.h"
@@ -40,6 +41,16 @@ struct UserRewardRecordSuccessDTO {
     PW_JSON(succRequestIdList, goldCoin, bonus, points, phoneFragment, giftFragment, redPacketMoney,
             addGoldCoin);
 };
+
+/// What became of a reward record that was sent.
+struct RecordReply {
+    bool answered = false;  // false only for a request that got no answer, which may be sent again
+    std::optional<UserRewardRecordSuccessDTO> accepted;  // the server's totals, once it has taken it
+};
+
+/// Reads the raw reply to a record. Any answer settles the record: one that refuses it, with an error code,
+/// without its request ids or unreadable, is told in the log once. `label` names it there.
+RecordReply ReadRecordReply(std::string_view label, std::string_view reply);
 
 /// The client of the reward-record server.
 class GameHttpNet {

@@ -133,11 +133,14 @@ void PayPrize(PrizeId id) {
     }
 }
 
-void SettlePrize(PrizeId id) {
+void SettlePrize(PrizeId id) { TakePrize(id); }
+
+bool TakePrize(PrizeId id) {
     Json held = Load();
-    if (!Find(held, id)) return;
+    if (!Find(held, id)) return false;
     Forget(held, id);
     Save(held);
+    return true;
 }
 
 void PayHeldPrizes() {

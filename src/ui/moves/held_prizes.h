@@ -21,8 +21,9 @@ class PrizeKind {
 public:
     using Pay = void (*)(const Json& prize, PrizeId id);
 
-    /// A kind that a server pays stays held until `SettlePrize`: a request that was sent, but not answered
-    /// before a kill or a quit, is sent again by the next launch, and the server takes it once.
+    /// A kind that a server pays stays held until `SettlePrize`, which any answer calls, a refusal too: a
+    /// request that was sent, but not answered before a kill or a quit, is sent again by the next launch,
+    /// and the server takes it once.
     enum class Payer { Game, Server };
 
     PrizeKind(std::string_view name, Pay pay, Payer payer = Payer::Game);
@@ -48,6 +49,9 @@ void PayPrize(PrizeId id);
 
 /// A server has taken a prize of its kind: it is no longer held.
 void SettlePrize(PrizeId id);
+
+/// Takes the prize out of the save unpaid, for a screen that pays it its own way. Whether it was held.
+bool TakePrize(PrizeId id);
 
 /// At launch: pays what an earlier run held when it ended.
 void PayHeldPrizes();

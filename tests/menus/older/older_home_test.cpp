@@ -51,13 +51,14 @@ TEST_F(OlderHome, PlayEndsTheGuideAndCostsOneEnergyHoweverOftenItIsTapped) {
     EXPECT_EQ(Reports("click_startGame"), 1);
 }
 
-TEST_F(OlderHome, ARefillIsAddedOnceWhenItLandsOrTheScreenCloses) {
+// The dialog pays the refill; the screen only shows it flying in.
+TEST_F(OlderHome, ARefillIsAddedOnceThoughTheScreenClosesWhileItFlies) {
     Launch();
     Player().SetStrength(0);
     Reopen();
     robot.Tap(kOlder, "BG/PlayButton");
     WatchRefill();
-    EXPECT_EQ(Player().Strength(), 0);
+    EXPECT_EQ(Player().Strength(), 5);
     robot.Wait(2.2);
     EXPECT_EQ(robot.Text(kOlder, "BG/TimeRoot/bg/StrengthText"), "x5");
 

@@ -4,6 +4,7 @@
 #include "menus/older/float_balance.h"
 #include "state/player/phone_data.h"
 #include "state/rewards/player_data_manager.h"
+#include "state/rewards/reward_client.h"
 #include "support/game/home_test.h"
 
 namespace pw {
@@ -159,6 +160,59 @@ TEST_F(RedPacket, AQuitOrAKillBeforeItsCloseStillReportsItOnce) {
         EXPECT_EQ(ledger().rewardRequests.size(), packets) << "after a second launch";
     }
     EXPECT_GT(ledger().rewards.redPacketMoney, Decimal()) << "it counts what the packets held";
+}
+
+// A held record that an earlier run left: the launch sends it, and only a request without an answer is
+// sent again by the next.
+TEST_F(RedPacket, ARecordThatTheServerRefusesIsSettledAndOnlyOneWithoutAnAnswerIsSentAgain) {
+    const auto posts = [&] {
+        return std::ranges::count_if(server.TakeRequests(), [](const StandinServer::Request& request) {
+            return request.path.ends_with(kRecord);
+        });
+    };
+    const auto held = [&] {
+        const auto text = robot.Stored("heldPrizes");
+        return text ? Json::Parse(std::get<std::string>(*text)).At("held").Items().size() : 0;
+    };
+    const struct {
+        std::string_view why;
+        int requestId;
+        float money;
+        std::function<void()> misbehave;
+        bool sentAgain;
+    } cases[] = {{"no request id", 0, 0.5f, [] {}, false},
+                 {"an amount out of range", 7, 2e6f, [] {}, false},
+                 {"an error code", 7, 0.5f, [&] { server.Fail(kRecord); }, false},
+                 {"no request ids in the reply", 7, 0.5f,
+                  [&] { server.AnswerWith(kRecord, Json::Parse(R"({"redPacketMoney": 9})")); }, false},
+                 {"a status of 503", 7, 0.5f, [&] { server.Refuse(kRecord); }, true}};
+    for (const auto& [why, requestId, money, misbehave, sentAgain] : cases) {
+        SCOPED_TRACE(why);
+        robot.Quit();
+        const UserRewardRecordForm record{
+            .redPacketMoney = money, .multipleTimes = 1, .requestId = requestId};
+        Json item = Json::Object({{"id", 1}, {"kind", "redPacket"}});
+        item.Set("prize", ToJson(record));
+        Json items = Json::Array();
+        items.Add(std::move(item));
+        Json stored = Json::Object({{"last", 1}});
+        stored.Set("held", std::move(items));
+        robot.Store("heldPrizes", stored.Dump());
+        misbehave();
+        posts();
+        AwaitFirstScreen();
+        EXPECT_TRUE(robot.RunUntil([&] { return posts() == 1; }, 2));
+        robot.Wait(0.5);
+        EXPECT_EQ(held(), sentAgain ? 1u : 0u);
+        Relaunch();
+        AwaitFirstScreen();
+        robot.Wait(1);
+        EXPECT_EQ(posts(), sentAgain ? 1 : 0) << "at the next launch";
+        server.Serve();
+        robot.Quit();
+        robot.Store("heldPrizes", std::nullopt);
+    }
+    EXPECT_FLOAT_EQ(Player().Mony(), 12.25f) << "no refused record changes the balance";
 }
 
 }  // namespace

@@ -195,5 +195,28 @@ TEST_F(PrizeWheel, AServerRecordEndsOnceAndOnlyAConfirmationSetsTheTotals) {
     EXPECT_EQ(ended, 3);
 }
 
+// The tier is spent as the record goes out: a kill before the server answers leaves the record to the next
+// launch, which the server counts once.
+TEST_F(PrizeWheel, AKillBeforeTheServerAnswersAPieceRecordLeavesItToTheNextLaunch) {
+    const auto ledger = [&] { return server.PlayerOf(robot.Sdk().DeviceId()); };
+    AwaitFirstScreen();
+    server.Stall("user_reward_record");
+    PlayAndKill([&] {
+        PhoneModuieCtrl& page = OpenPage();
+        Script(1, 6, 0);
+        RecordPiecesOnServer(page, DrawPhonePrize(), {});
+        robot.Wait(0.5);
+    });
+    server.Serve();
+    AwaitFirstScreen();
+    EXPECT_TRUE(robot.RunUntil([&] { return Saved("AllphoneFragment") == 6; }, 2));
+    Relaunch();
+    AwaitFirstScreen();
+    robot.Wait(1);
+    EXPECT_EQ(ledger().rewards.phoneFragment, 6);
+    EXPECT_EQ(ledger().rewardRequests.size(), 1u);
+    EXPECT_EQ(Saved("AllphoneFragment"), 6);
+}
+
 }  // namespace
 }  // namespace pw

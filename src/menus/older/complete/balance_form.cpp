@@ -8,9 +8,9 @@
 #include "gameplay/play/player_ctrl.h"
 #include "menus/curtain/way_onward.h"
 #include "menus/dialogs/energy.h"
+#include "menus/dialogs/icon_burst.h"
 #include "menus/older/complete/level_bonus.h"
 #include "menus/older/float_balance.h"
-#include "menus/older/flying_refill.h"
 #include "state/cashout/cash_out_keys.h"
 #include "state/player/energy_clock.h"
 #include "state/player/player_data.h"
@@ -49,8 +49,7 @@ private:
     bool TakesTaps() const { return !guidCashOut && !BtnHadOn; }
 
     Ref<Node> cashOutBtn, nextBtn, finger;
-    Ref<Node> flyStart;  // the energy bar's icon
-    FlyingRefill refill_;
+    Ref<Node> flyStart;        // the energy bar's icon
     float needAddMoney = 0;    // the cash paid
     bool closeType = false;    // the way on is home
     bool BtnHadOn = false;     // a way on was taken
@@ -73,7 +72,6 @@ void NewSuccessFormCtrl::OnOpen() {
 
 void NewSuccessFormCtrl::OnClose() {
     BaseUIForm::OnClose();
-    refill_.LandNow();
     if (const auto plank = PlayerCtrl::intance()) plank->UpDownChangeInvoke(kTouchDelay);
     AskForRatingIfDue();
 }
@@ -112,7 +110,7 @@ void NewSuccessFormCtrl::PointAtCashOut(bool shown) {
 }
 
 void NewSuccessFormCtrl::AddStrengthShow(const Notification& notification) {
-    refill_.Fly(notification.As<int>(), Child("Mask/Bg/AddStrenthStartPoint"), flyStart);
+    AddStrengthAnim::ShowAnim(notification.As<int>(), Child("Mask/Bg/AddStrenthStartPoint"), flyStart, {});
 }
 
 void NewSuccessFormCtrl::OpenCashOut() {

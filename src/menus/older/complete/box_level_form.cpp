@@ -49,7 +49,6 @@ void BoxSuccessFormCtrl::OnOpen() {
     RisingBonusForm::OnOpen();
     BindClick("Mask/Bg/ContinueBtn", &BoxSuccessFormCtrl::Continue);
     BindClick("Mask/Bg/HomBtn", &BoxSuccessFormCtrl::GoHome);
-    Listen(KeyName::AddStrengthShow, &BoxSuccessFormCtrl::AddStrengthCallbacke);
     CloseOtherRefillers();
 
     GrantAndShow(CashOutData::Instance().CurrencySymbol());
@@ -64,8 +63,6 @@ void BoxSuccessFormCtrl::OnClose() {
     PlayerData::Intance().SetRaffleCardNumber(0);
     if (const auto plank = PlayerCtrl::intance()) plank->UpDownChangeInvoke(kTouchDelay);
 }
-
-void BoxSuccessFormCtrl::AddStrengthCallbacke() { AddRefill(); }
 
 void BoxSuccessFormCtrl::Continue() {
     if (leaving_ || !RequireEnergy()) return;

@@ -15,7 +15,6 @@ public:
     void OnClose() override;
 
     /// Adds the energy of a refill.
-    void AddStrengthCallbacke();
 
 private:
     void Continue();

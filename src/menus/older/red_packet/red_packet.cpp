@@ -41,16 +41,15 @@ void TakePacketOffTheRoad() {
     if (stop && std::exchange(stop->hadRed, false)) stop->hongbao->SetActive(false);
 }
 
-// The server's balance holds once it has taken the packet. A reply without the record leaves the wait to
-// the time-out.
+// The server's balance holds once it has taken the packet. Any answer settles the record, so that one that
+// the server refuses is not sent at every launch. A success without the record leaves the wait to the
+// time-out.
 void ReadRecord(PrizeId id, const std::string& reply) {
     Log::Info(reply);
-    if (SuccessfulContent(reply)) {
-        const auto record = ReadReply<UserRewardRecordSuccessDTO>("userRewardRecordFormCallback", reply);
-        if (!record || !record->succRequestIdList) return;
-        PlayerData::Intance().SetMony(record->redPacketMoney);
-        SettlePrize(id);
-    }
+    const RecordReply answer = ReadRecordReply("userRewardRecordFormCallback", reply);
+    if (answer.answered) SettlePrize(id);
+    if (answer.accepted) PlayerData::Intance().SetMony(answer.accepted->redPacketMoney);
+    if (SuccessfulContent(reply) && !answer.accepted) return;
     EventDispatcher::Dispatch(kRecordAnswered);
 }
 
