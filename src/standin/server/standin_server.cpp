@@ -122,6 +122,9 @@ StandinServer::~StandinServer() = default;
 std::string StandinServer::Url() const { return impl_->http.Url(); }
 
 void StandinServer::Refuse(std::string_view operation) { impl_->Misbehave(operation, false, kUnavailable); }
+void StandinServer::AnswerStatus(std::string_view operation, int status) {
+    impl_->Misbehave(operation, false, HttpReply{.status = status});
+}
 void StandinServer::Fail(std::string_view operation) {
     impl_->Misbehave(operation, false, Rejected(Code::Failure));
 }

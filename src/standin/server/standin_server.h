@@ -29,6 +29,9 @@ public:
     /// Answers with HTTP status 503.
     void Refuse(std::string_view operation = {});
 
+    /// Answers with this HTTP status, and no content.
+    void AnswerStatus(std::string_view operation, int status);
+
     /// Answers with an envelope whose code is not success.
     void Fail(std::string_view operation = {});
 

@@ -18,7 +18,8 @@ namespace {
 /// whichever sets `answered_` first is delivered.
 class HttpState : public std::enable_shared_from_this<HttpState> {
 public:
-    explicit HttpState(ReplyHandler handler) : callback(std::move(handler)) {}
+    explicit HttpState(ReplyHandler handler, HttpHelper::Refusals refusals = HttpHelper::Refusals::AsErrors)
+        : refusals_(refusals), callback(std::move(handler)) {}
 
     void Send(HttpRequest message, std::optional<int> waitTime) {
         // The server's requests carry the player's device and balance: they go nowhere else.
@@ -40,8 +41,14 @@ private:
     void OnDone(const HttpReply& reply) {
         if (answered_.exchange(true)) return;
         hub_.RemoveDelayCall(TimeOutHandler());
-        hub_.DelayCallNextFrame({this, &HttpState::OnAnswer},
-                                reply.Ok() ? reply.body : std::string(HttpHelper::kError));
+        hub_.DelayCallNextFrame({this, &HttpState::OnAnswer}, Delivered(reply));
+    }
+
+    std::string Delivered(const HttpReply& reply) const {
+        if (reply.Ok()) return reply.body;
+        const bool refused = reply.error.empty() && reply.status < kServerFault;
+        return std::string(refused && refusals_ == HttpHelper::Refusals::Told ? HttpHelper::kRefused
+                                                                              : HttpHelper::kError);
     }
 
     void OnTimeOut() {
@@ -54,7 +61,11 @@ private:
         if (callback) std::exchange(callback, nullptr)(std::any_cast<const std::string&>(text));
     }
 
+    // From here on a status says that the server could not take the request now, not that it refused it.
+    static constexpr int kServerFault = 500;
+
     UpdateManager& hub_ = UpdateManager::GetInstance();
+    const HttpHelper::Refusals refusals_;
     std::atomic<bool> answered_ = false;
 
     // Main thread only.
@@ -62,9 +73,10 @@ private:
     ReplyHandler callback;
 };
 
-void Post(std::string url, std::string contentType, std::string body, ReplyHandler callback, int waitTime) {
+void Post(std::string url, std::string contentType, std::string body, ReplyHandler callback, int waitTime,
+          HttpHelper::Refusals refusals = HttpHelper::Refusals::AsErrors) {
     HttpRequest message{HttpRequest::Method::Post, std::move(url), std::move(contentType), std::move(body)};
-    std::make_shared<HttpState>(std::move(callback))->Send(std::move(message), waitTime);
+    std::make_shared<HttpState>(std::move(callback), refusals)->Send(std::move(message), waitTime);
 }
 
 std::string FormEncoded(const HttpHelper::FormFields& fields) {
@@ -77,8 +89,8 @@ std::string FormEncoded(const HttpHelper::FormFields& fields) {
 }  // namespace
 
 void HttpHelper::CreatePostHttpResponseJson(std::string url, std::string args, ReplyHandler callback,
-                                            int waitTime) {
-    Post(std::move(url), "application/json", std::move(args), std::move(callback), waitTime);
+                                            int waitTime, Refusals refusals) {
+    Post(std::move(url), "application/json", std::move(args), std::move(callback), waitTime, refusals);
 }
 
 void HttpHelper::CreatePostHttpResponse(std::string url, const FormFields& args, ReplyHandler callback,

@@ -18,9 +18,17 @@ namespace HttpHelper {
 
 inline constexpr std::string_view kError = "error";
 
+/// What a callback that asked for it receives for a status that answers without success, other than one
+/// of 500 or more: the server had the request and refused it, and it is no use sending it again.
+inline constexpr std::string_view kRefused = "refused";
+
+/// Whether a refusal reaches the callback as `kError`, as for most requests, or as `kRefused`.
+enum class Refusals { AsErrors, Told };
+
 using FormFields = std::vector<std::pair<std::string, std::string>>;
 
-void CreatePostHttpResponseJson(std::string url, std::string args, ReplyHandler callback, int waitTime);
+void CreatePostHttpResponseJson(std::string url, std::string args, ReplyHandler callback, int waitTime,
+                                Refusals refusals = Refusals::AsErrors);
 
 /// Two names for one form-encoded POST.
 void CreatePostHttpResponse(std::string url, const FormFields& args, ReplyHandler callback, int waitTime);

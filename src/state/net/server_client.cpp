@@ -32,14 +32,14 @@ std::string RewardServerUrl() {
     return url.empty() ? CashOutServerUrl() : url;
 }
 
-void PostToServer(const std::string& url, std::string body, std::string_view errorLabel,
-                  ReplyHandler handler) {
+void PostToServer(const std::string& url, std::string body, std::string_view errorLabel, ReplyHandler handler,
+                  HttpHelper::Refusals refusals) {
     auto onReply = [label = std::string(errorLabel), handler = std::move(handler)](const std::string& reply) {
         if (reply == HttpHelper::kError) Log::Info("错误=====" + label);
         if (handler) handler(reply);
     };
     HttpHelper::CreatePostHttpResponseJson(url + DeviceQuery(), std::move(body), std::move(onReply),
-                                           kWaitMillis);
+                                           kWaitMillis, refusals);
 }
 
 }  // namespace pw

@@ -13,7 +13,7 @@ std::string RewardServerUrl();
 
 /// Sends one operation to either server, with the enciphered device record in its query. A transport
 /// failure is logged under `errorLabel`; the handler, if there is one, gets the raw reply either way.
-void PostToServer(const std::string& url, std::string body, std::string_view errorLabel,
-                  ReplyHandler handler);
+void PostToServer(const std::string& url, std::string body, std::string_view errorLabel, ReplyHandler handler,
+                  HttpHelper::Refusals refusals = HttpHelper::Refusals::AsErrors);
 
 }  // namespace pw

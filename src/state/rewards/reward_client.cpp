@@ -32,7 +32,7 @@ std::optional<UserRewardRecordForm> GameHttpNet::TakeRecord() {
 }
 
 RecordReply ReadRecordReply(std::string_view label, std::string_view reply) {
-    // The client gives the same word for no connection, a time-out and a status that is not success.
+    // Only a request that no one answered, or that the server could not take now, may go again.
     if (reply == HttpHelper::kError) return {};
     auto record = ReadReply<UserRewardRecordSuccessDTO>(label, reply);
     if (record && record->succRequestIdList) return {.answered = true, .accepted = std::move(record)};
@@ -54,7 +54,7 @@ void GameHttpNet::UserRewardRecord(const UserRewardRecordForm& record, ReplyHand
 
 void GameHttpNet::Post(const std::string& record, ReplyHandler vCallBackHandler) {
     PostToServer(GameUrlHead + "/rest/v2/user_reward_record", "[" + record + "]", "UserRewardRecord",
-                 std::move(vCallBackHandler));
+                 std::move(vCallBackHandler), HttpHelper::Refusals::Told);
 }
 
 }  // namespace pw

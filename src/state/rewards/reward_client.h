@@ -48,8 +48,8 @@ struct RecordReply {
     std::optional<UserRewardRecordSuccessDTO> accepted;  // the server's totals, once it has taken it
 };
 
-/// Reads the raw reply to a record. Any answer settles the record: one that refuses it, with an error code,
-/// without its request ids or unreadable, is told in the log once. `label` names it there.
+/// Reads the raw reply to a record. Any answer settles the record: one that refuses it, by its status or with
+/// an error code, without its request ids or unreadable, is told in the log once. `label` names it there.
 RecordReply ReadRecordReply(std::string_view label, std::string_view reply);
 
 /// The client of the reward-record server.

@@ -185,7 +185,10 @@ TEST_F(RedPacket, ARecordThatTheServerRefusesIsSettledAndOnlyOneWithoutAnAnswerI
                  {"an error code", 7, 0.5f, [&] { server.Fail(kRecord); }, false},
                  {"no request ids in the reply", 7, 0.5f,
                   [&] { server.AnswerWith(kRecord, Json::Parse(R"({"redPacketMoney": 9})")); }, false},
-                 {"a status of 503", 7, 0.5f, [&] { server.Refuse(kRecord); }, true}};
+                 {"a status of 400", 7, 0.5f, [&] { server.AnswerStatus(kRecord, 400); }, false},
+                 {"a redirect", 7, 0.5f, [&] { server.AnswerStatus(kRecord, 307); }, false},
+                 {"a status of 503", 7, 0.5f, [&] { server.Refuse(kRecord); }, true},
+                 {"a status of 500", 7, 0.5f, [&] { server.AnswerStatus(kRecord, 500); }, true}};
     for (const auto& [why, requestId, money, misbehave, sentAgain] : cases) {
         SCOPED_TRACE(why);
         robot.Quit();
