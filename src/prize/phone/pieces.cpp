@@ -6,6 +6,7 @@
 
 #include "core/timing/time_out.h"
 #include "engine/base/lifetime/per_run.h"
+#include "engine/base/maths/saturating.h"
 #include "engine/data/record.h"
 #include "state/net/reply.h"
 #include "state/player/phone_data.h"
@@ -60,8 +61,8 @@ void SetRedeemState(PhonePrize prize, RedeemState state) { StoredState(prize).Se
 
 void AddPieces(int phone, int earphones) {
     PhoneModuieData& data = PhoneModuieData::Instance();
-    data.SetAllgiftFragment(data.AllgiftFragment() + earphones);
-    data.SetAllphoneFragment(data.AllphoneFragment() + phone);
+    data.SetAllgiftFragment(SaturatingAdd(data.AllgiftFragment(), earphones));
+    data.SetAllphoneFragment(SaturatingAdd(data.AllphoneFragment(), phone));
 }
 
 void CreditPieces(const RewardTier& tier) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -35,11 +36,14 @@ struct Sent {
     std::set<PrizeId> ids;
 };
 
+/// An id that HoldPrize can have given, with room for the next.
+bool IsId(int id) { return id > 0 && id < std::numeric_limits<PrizeId>::max(); }
+
 /// A record as HoldPrize writes it. One that a damaged or edited save has changed is dropped: paying it
 /// would fail again at every launch.
 bool IsSound(const Json& item) {
     try {
-        item.At("id").AsInt();
+        if (!IsId(item.At("id").AsInt())) return false;
         item.At("kind").AsText();
         return item.At("prize").IsObject();
     } catch (const JsonError&) {
@@ -52,7 +56,8 @@ Json Load() {
     Json items = Json::Array();
     if (const std::string text = kHeld.Get(); !text.empty()) try {
             const Json stored = Json::Parse(text);
-            if (const Json* number = stored.Find("last"); number && number->IsNumber())
+            if (const Json* number = stored.Find("last");
+                number && number->IsNumber() && IsId(number->AsInt()))
                 last = number->AsInt();
             for (const Json& item : stored.At("held").Items()) {
                 if (!IsSound(item)) {
