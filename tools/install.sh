@@ -25,6 +25,7 @@ named=$(echo $missing | awk '{ for (i = 1; i <= NF && i <= 3; i++) printf "%s%s"
 [ "$count" = 1 ] && what=package || what=packages
 
 as_root=
+asks=
 if [ "$(id -u)" != 0 ]; then
     as_root=sudo
     # From a desktop launcher, or over ssh without a terminal, sudo has nowhere to ask for the password, and
@@ -34,15 +35,20 @@ if [ "$(id -u)" != 0 ]; then
         echo "$needs, and there is no sudo: run this as root, or install sudo" >&2
         exit 1
     fi
-    if ! sudo -n true 2>/dev/null && ! (: </dev/tty) 2>/dev/null; then
-        echo "$needs, and without a terminal sudo cannot ask for your password: run this in a terminal," \
-            "or as a user whom sudo lets in without a password" >&2
-        exit 1
+    # Not "sudo -v": unless every line that names the user lets them in without a password, it asks for one
+    # even where the install itself would need none.
+    if ! sudo -n true 2>/dev/null; then
+        if ! (: </dev/tty) 2>/dev/null; then
+            echo "$needs, and without a terminal sudo cannot ask for your password: run this in a terminal," \
+                "or as a user whom sudo lets in without a password" >&2
+            exit 1
+        fi
+        asks=1
     fi
 fi
 echo "Installing $count Debian $what ($named); the tools' output goes to $log"
 # Asked for here, where the password prompt can still reach the user.
-[ -z "$as_root" ] || sudo -v
+[ -z "$asks" ] || sudo -v
 
 mkdir -p "$(dirname "$log")"
 status=0

@@ -43,7 +43,7 @@ void PrepareFirstScreen() {
 
 void Play(int argc, char** argv, LogFile& log) {
     using namespace Settings;
-    if (!ReadOptions(argc, argv, {&kSaveDir, &kLanguage, &kSize, &kNoCashMode, &kDevelopment})) return;
+    if (!ReadGameOptions(argc, argv)) return;
     log.Open(SaveFolder(), kDevelopment.IsOn());
 
     PrepareFirstScreen();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/standins.h"
 #include "engine/net/http.h"
 #include "state/device/language_match.h"
 #include "state/service_settings.h"
@@ -30,16 +31,27 @@ void CheckServers() {
     }
 }
 
+constexpr Settings::Options kGameOptions{&Settings::kSaveDir, &Settings::kLanguage, &Settings::kSize,
+                                         &Settings::kNoCashMode, &Settings::kDevelopment};
+
 }  // namespace
 
-bool ReadOptions(int argc, const char* const* argv, Settings::Options options) {
-    const std::string notes =
-        fmt::format("TAG is one of {}, with a region or without, such as pt-BR", Languages());
-    if (!Settings::ReadCommandLine(argc, argv, options, notes)) return false;
+bool ReadOptions(int argc, const char* const* argv, Settings::Options options, std::string_view help) {
+    const std::string usage =
+        help.empty() ? fmt::format("{}TAG is one of {}, with a region or without, such as pt-BR\n",
+                                   Settings::Usage(options), Languages())
+                     : std::string(help);
+    if (!Settings::ReadCommandLine(argc, argv, options, usage)) return false;
     CheckLanguage();
     Settings::WindowSize({});
     CheckServers();
     return true;
+}
+
+Settings::Options GameOptions() { return kGameOptions; }
+
+bool ReadGameOptions(int argc, const char* const* argv) {
+    return ReadOptions(argc, argv, kGameOptions, GameHelp());
 }
 
 }  // namespace pw

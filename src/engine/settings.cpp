@@ -23,13 +23,6 @@ std::string Environment(const std::string& name) {
     return value ? value : "";
 }
 
-void PrintUsage(const std::filesystem::path& program, Settings::Options options, std::string_view notes) {
-    fmt::print("usage: {} [options]\n", program.filename().string());
-    for (const Setting* option : options)
-        fmt::print("  {:<24}{}\n", fmt::format("--{} {}", option->name, option->placeholder), option->help);
-    if (!notes.empty()) fmt::print("{}\n", notes);
-}
-
 const Setting& FindOption(std::string_view written, Settings::Options options) {
     for (const Setting* option : options)
         if (written.starts_with("--") && written.substr(2) == option->name) return *option;
@@ -60,11 +53,20 @@ void Setting::Set(std::string value) const {
     PerRun<Overrides>().values[std::string(name)] = std::move(value);
 }
 
-bool Settings::ReadCommandLine(int argc, const char* const* argv, Options options, std::string_view notes) {
+std::string Settings::Usage(Options options) {
+    std::string lines;
+    for (const Setting* option : options)
+        lines += fmt::format("  {:<24}{}\n", fmt::format("--{} {}", option->name, option->placeholder),
+                             option->help);
+    return lines;
+}
+
+bool Settings::ReadCommandLine(int argc, const char* const* argv, Options options, std::string_view help) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--help" || argument == "-h") {
-            PrintUsage(argv[0], options, notes);
+            fmt::print("usage: {} [options]\n{}", std::filesystem::path(argv[0]).filename().string(),
+                       help.empty() ? Usage(options) : help);
             return false;
         }
         const size_t equals = argument.find('=');

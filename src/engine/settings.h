@@ -48,10 +48,13 @@ inline constexpr Setting kDevelopment{"development", "", "", "run as a developme
 
 using Options = std::initializer_list<const Setting*>;
 
+/// A line for each option, with its placeholder and its help.
+std::string Usage(Options options);
+
 /// Sets each `--name VALUE` or `--name=VALUE`, and each switch `--name`. Throws SettingError on anything
 /// else than `options`, on an empty value and on a switch given one. Gives false when `--help` was asked
-/// for and has been printed, with `notes` under the options.
-bool ReadCommandLine(int argc, const char* const* argv, Options options, std::string_view notes = {});
+/// for and has been printed: a usage line, and under it `help`, by default Usage(options).
+bool ReadCommandLine(int argc, const char* const* argv, Options options, std::string_view help = {});
 
 /// A value in quotes, as a refusal shows it: on one line, and cut short where it is long.
 std::string Quoted(std::string_view value);

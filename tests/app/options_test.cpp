@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "engine/base/strings.h"
 #include "state/device/language_match.h"
 #include "support/engine_test.h"
 
@@ -48,6 +49,17 @@ TEST_F(ProgramOptions, ALanguageTheGameLacksIsRefusedWithTheTagsItHas) {
     }
     setenv("PLANKWAY_LANG", "xx", true);
     EXPECT_THAT(Refusal({}), HasSubstr(languages));
+}
+
+// The help is written out, for play.sh to print before the game is built, so nothing else keeps it true.
+TEST_F(ProgramOptions, TheGamesHelpNamesEachOfItsOptionsAndEachLanguage) {
+    std::vector<std::string> named, options;
+    for (const std::string_view line : Split(GameHelp(), '\n'))
+        if (line.starts_with("  --")) named.emplace_back(Trimmed(line.substr(0, line.find("  ", 2))));
+    for (const Setting* option : GameOptions())
+        options.emplace_back(Trimmed(fmt::format("--{} {}", option->name, option->placeholder)));
+    EXPECT_EQ(named, options);
+    EXPECT_THAT(std::string(GameHelp()), HasSubstr(fmt::format("TAG is one of {}, with", languages)));
 }
 
 TEST_F(ProgramOptions, TheMachinesOwnLanguageStillFallsBack) {

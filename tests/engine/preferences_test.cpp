@@ -559,7 +559,9 @@ TEST_F(Save, AnUnusableSaveIsBlamedForItsOwnCause) {
     fs::permissions(folder.Path(), fs::perms::owner_all | fs::perms::others_exec);
     const fs::path closed = folder.Path() / "closed";
     fs::create_directory(closed);
-    fs::permissions(closed, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    // Closed to its owner too, so that it refuses whoever runs the test; the superuser alone would pass.
+    fs::permissions(closed, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                fs::perms::others_exec);
     const fs::path open = folder.Path() / "open";
     fs::create_directories(open / "save.lock");
     fs::permissions(open, fs::perms::all);

@@ -4,6 +4,7 @@
 
 #include "engine/content/content.h"
 #include "engine/content/templates.h"
+#include "engine/settings.h"
 
 namespace pw {
 
@@ -11,6 +12,13 @@ namespace fs = std::filesystem;
 
 std::vector<fs::path> TestContentFolders() {
     return {Content::DefaultFolder(), Content::DefaultFolder().parent_path() / "fixtures"};
+}
+
+fs::path PictureFile(const TemporaryFolder& own, std::string_view name) {
+    constexpr Setting kPictures{"test-pictures", "", "DIR", "where the tests leave their pictures"};
+    const fs::path folder = kPictures.Get().empty() ? own.Path() : fs::path(kPictures.Get());
+    fs::create_directories(folder);
+    return folder / name;
 }
 
 void ExpectFault(std::string_view detail) {

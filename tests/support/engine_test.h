@@ -16,6 +16,11 @@ namespace pw {
 /// The game's content with the tests' fixtures over it.
 std::vector<std::filesystem::path> TestContentFolders();
 
+/// Where a test leaves a picture that it draws: in the folder that PLANKWAY_TEST_PICTURES names, for a
+/// developer to look at, or else in `own`, which goes with the test. A shared folder would hold another
+/// user's picture under the same name.
+std::filesystem::path PictureFile(const TemporaryFolder& own, std::string_view name);
+
 /// Takes the fault list, which must hold exactly one fault, with that text in its detail.
 void ExpectFault(std::string_view detail);
 

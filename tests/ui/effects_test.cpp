@@ -50,9 +50,9 @@ protected:
         return form;
     }
 
-    /// Draws the screen, leaves it in the temporary folder to be looked at, and gives it.
+    /// Draws the screen, leaves it to be looked at, and gives it.
     TexturePtr Look(std::string_view name) {
-        robot.Shot(std::filesystem::temp_directory_path() / fmt::format("plankway_{}.png", name));
+        robot.Shot(PictureFile(folder, fmt::format("{}.png", name)));
         return Graphics::Capture();
     }
 

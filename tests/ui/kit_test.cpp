@@ -6,12 +6,12 @@ namespace {
 
 using Kit = GameTest;
 
-// Leaves its picture in the temporary folder, for whoever changes the kit to look at.
+// Leaves its picture for whoever changes the kit to look at.
 TEST_F(Kit, TheSamplerDrawsWithoutAFault) {
     robot.Open("Test/KitSampler");
     Screen::SetSize({2250, 1334});
     robot.Wait(0.5);
-    robot.Shot(testing::TempDir() + "plankway_kit.png");
+    robot.Shot(PictureFile(folder, "kit.png"));
     EXPECT_THAT(robot.TakeFaults(), testing::IsEmpty());
 }
 
