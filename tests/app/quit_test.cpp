@@ -104,6 +104,17 @@ protected:
                  robot.RunFrames(1);  // as a tap does
              },
              [] { EXPECT_EQ(Player().GoldNumber(), 50); }},
+            {"sure win offer",
+             [] {
+                 Player().SetRaffleCardNumber(0);
+                 Player().SetGoldNumber(0);
+                 PlayerDataManger::Instance().RewardMap["lottery"] = {std::make_shared<RewardConfigDTO>(
+                     RewardConfigDTO{.goldCoin = 50, .dayLimit = 5, .lifeLimit = 5})};
+                 OpenForm(UIFormName::LotteryForm);
+                 OpenForm(UIFormName::LotteryWillBeinForm);
+             },
+             [this] { Tap(UIFormName::LotteryWillBeinForm, "Mask/Bg/StartBtn"); },
+             [] { EXPECT_EQ(Player().GoldNumber(), 50); }},
             {"phone page",
              [] {
                  PhoneModuieData::Instance().SetAllLotteryNumber(0);
@@ -211,8 +222,8 @@ TEST_P(KilledAfterAnAdvertisement, TheNextLaunchPaysItOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, KilledAfterAnAdvertisement,
-                         testing::Values("energy dialog", "slot machine", "phone page", "chest", "car reveal",
-                                         "garage", "lucky wheel"),
+                         testing::Values("energy dialog", "slot machine", "sure win offer", "phone page",
+                                         "chest", "car reveal", "garage", "lucky wheel"),
                          [](const auto& info) {
                              std::string name(info.param);
                              std::erase(name, ' ');

@@ -24,12 +24,6 @@ constexpr CaptionPlaces kAgainCaption{.alone = {17, 0}, .besideMark = {59, 0}};
 
 Ref<LotteryFormcCtrl> Machine() { return GetForm<LotteryFormcCtrl>(UIFormName::LotteryForm); }
 
-void PayTickets(const Json& prize, PrizeId) { AddTickets(prize.At("tickets").AsInt()); }
-
-const PrizeKind kTicketsPrize{"slotTickets", &PayTickets};
-
-Json Tickets(int count) { return count > 0 ? Json::Object({{"tickets", count}}) : Json(); }
-
 }  // namespace
 
 PW_COMPONENT(LotteryRewardForm);
@@ -53,14 +47,20 @@ void SlotDialog::StartOnce() {
 void SlotDialog::OfferAd(eEntranceType placement) {
     adPending_ = true;
     OfferRewardedAd(*this, placement,
-                    {.prize = {&kTicketsPrize, &SlotDialog::TicketsForAd},
+                    {.prize = {&LotteryFormcCtrl::kSpinPrize, &SlotDialog::SpinForAd},
                      .rewarded = {&SlotDialog::WathInvoke, kSpinAfterAdSeconds},
                      .declined = Action(this, [this] { adPending_ = false; })});
 }
 
+// Without the machine there is no spin to buy.
+Json SlotDialog::SpinForAd() {
+    const auto machine = Machine();
+    return machine ? machine->DrawTheSpinForAd(SellsASureWin()) : Json();
+}
+
 void SlotDialog::WathInvoke() {
     CancelCalls(&SlotDialog::WathInvoke);
-    SpinAfterAd();
+    if (const auto machine = Machine()) machine->ShowTheSpin();
     CloseSelf();
 }
 
@@ -113,19 +113,6 @@ void LotteryRewardForm::Start() {
     OfferAd(eEntranceType::Lottery_reward_onclicke);
 }
 
-// Without the machine there is no spin to buy.
-Json LotteryRewardForm::TicketsForAd() { return Tickets(Machine() ? 1 : 0); }
-
-void LotteryRewardForm::SpinAfterAd() {
-    if (const auto machine = Machine()) machine->StartBtnOnclicke();
-}
-
 void LotteryWillBeinForm::Start() { OfferAd(eEntranceType::Lottery_willBeIn_onclicke); }
-
-Json LotteryWillBeinForm::TicketsForAd() { return Tickets(HasTicket() ? 0 : 1); }
-
-void LotteryWillBeinForm::SpinAfterAd() {
-    if (const auto machine = Machine()) machine->WillBeInLogic();
-}
 
 }  // namespace pw

@@ -18,12 +18,11 @@ public:
 protected:
     virtual void Start() = 0;
 
-    /// The tickets that a watched advertisement buys, saved as it closes; null for none.
-    virtual Json TicketsForAd() = 0;
+    /// Whether the spin that an advertisement buys here is sure to draw a tier.
+    virtual bool SellsASureWin() const = 0;
 
-    /// Runs shortly after an advertisement was watched, once its tickets are paid; the dialog then closes.
-    virtual void SpinAfterAd() = 0;
-
+    /// The spin is drawn and saved as the advertisement closes, paid shortly after, and shown on the
+    /// machine's reels as the dialog closes.
     void OfferAd(eEntranceType placement);
 
     Ref<Node> Close, StartBtn, watch;
@@ -31,6 +30,7 @@ protected:
 private:
     void ShowCloseBtn();
     void StartOnce();
+    Json SpinForAd();
     void WathInvoke();
 
     bool adPending_ = false;
@@ -46,8 +46,7 @@ public:
 
 private:
     void Start() override;
-    Json TicketsForAd() override;
-    void SpinAfterAd() override;
+    bool SellsASureWin() const override { return false; }
     void ShowPrize(std::string amount, std::string_view sprite);
     void OfferNoSpin();
 
@@ -58,8 +57,7 @@ private:
 /// After a miss, offers a sure win for an advertisement.
 class LotteryWillBeinForm final : public SlotDialog {
     void Start() override;
-    Json TicketsForAd() override;
-    void SpinAfterAd() override;
+    bool SellsASureWin() const override { return true; }
 };
 
 }  // namespace pw

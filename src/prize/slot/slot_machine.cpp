@@ -38,9 +38,9 @@ void PaySlotPrize(const Json& prize, PrizeId) {
           tier.IsNull() ? RewardConfigDTO{} : FromJson<RewardConfigDTO>(tier));
 }
 
-const PrizeKind kSlotPrize{"slotMachine", &PaySlotPrize};
-
 }  // namespace
+
+const PrizeKind LotteryFormcCtrl::kSpinPrize{"slotMachine", &PaySlotPrize};
 
 PW_COMPONENT(LotteryFormcCtrl);
 
@@ -91,7 +91,7 @@ void LotteryFormcCtrl::StartBtnOnclicke() {
     ++rewardNumber;
     if (HasTicket()) return GetRewardLogic();
     OfferRewardedAd(*this, eEntranceType::Lottery_onclicke,
-                    {.prize = {&kSlotPrize, &LotteryFormcCtrl::DrawTheSpin,
+                    {.prize = {&kSpinPrize, &LotteryFormcCtrl::DrawTheSpin,
                                kSpinAfterAdSeconds + kReelsSeconds, &LotteryFormcCtrl::prize_},
                      .rewarded = {&LotteryFormcCtrl::WathInvoke, kSpinAfterAdSeconds},
                      .declined = Action(this, [this] { IsCanClicke = false; })});
@@ -111,7 +111,7 @@ void LotteryFormcCtrl::WathInvoke() {
 // Saved with the ticket that the spin took, to be paid when the reels stop.
 void LotteryFormcCtrl::GetRewardLogic() {
     const Json prize = DrawTheSpin();
-    prize_ = prize.IsNull() ? 0 : HoldPrize(*this, kSlotPrize, prize, kReelsSeconds);
+    prize_ = prize.IsNull() ? 0 : HoldPrize(*this, kSpinPrize, prize, kReelsSeconds);
     ShowTheSpin();
 }
 
@@ -127,7 +127,14 @@ Json LotteryFormcCtrl::DrawTheSpin() {
                          {"tier", rewardConfigDTO ? ToJson(*rewardConfigDTO) : Json()}});
 }
 
-// An advertisement can pay for a spin after the machine has gone: there are no reels to show it on.
+Json LotteryFormcCtrl::DrawTheSpinForAd(bool sure) {
+    IsCanClicke = true;
+    ++rewardNumber;
+    useWillBeIn = sure;
+    if (!HasTicket()) AddTickets(1);
+    return DrawTheSpin();
+}
+
 void LotteryFormcCtrl::ShowTheSpin() {
     if (!Exists()) return;
     ShowTickets();

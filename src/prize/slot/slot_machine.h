@@ -4,6 +4,7 @@
 #include "engine/tween/tween.h"
 #include "prize/slot/slot_rules.h"
 #include "ui/forms/base_form.h"
+#include "ui/moves/held_prizes.h"
 
 namespace pw {
 
@@ -27,6 +28,18 @@ public:
     /// Asks for a spin that is sure to draw a tier.
     void WillBeInLogic();
 
+    /// A spin's prize, held from the frame that takes its ticket until its reels stop.
+    static const PrizeKind kSpinPrize;
+
+    /// Draws, as a dialog's advertisement closes, the spin that it bought, with the ticket that the spin
+    /// takes: the player's, or else the advertisement's. Gives the prize for the dialog to hold, null for a
+    /// miss. A `sure` spin draws a tier.
+    Json DrawTheSpinForAd(bool sure);
+
+    /// Turns the reels for the spin drawn last. An advertisement can pay for a spin after the machine has
+    /// gone: there are no reels to show it on.
+    void ShowTheSpin();
+
     /// The mountain's pending pickup is granted when the form closes.
     void GetLastRewardInit(Ref<MountainCtrl> mountain);
 
@@ -43,7 +56,6 @@ private:
     void WathInvoke();  // the advertisement was watched
     void GetRewardLogic();
     Json DrawTheSpin();
-    void ShowTheSpin();
     SlotOutcome GetRewarTypeConfig();
     void rawImageRun();
     Tween RunReel(Ref<RawImage> reel, float target, float delay);
@@ -64,7 +76,7 @@ private:
     RewardTier rewardConfigDTO;
     float ringNumber1 = 0, ringNumber2 = 0, ringNumber3 = 0;  // the offsets that the reels run to
     Tween lastReel_;
-    int prize_ = 0;  // held from the spin's start until its reels stop
+    PrizeId prize_ = 0;  // held from the spin's start until its reels stop
     Ref<MountainCtrl> mountainCtrl;
 };
 
