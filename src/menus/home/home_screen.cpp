@@ -128,6 +128,8 @@ void NewMainFormCtrl::ShowWheel() {
     wheelBtnUlock->SetActive(cashMode && !reached);
 }
 
+void NewMainFormCtrl::AddStrengthCallbacke() { AddEnergy(kRefillEnergy); }
+
 void NewMainFormCtrl::GoldChange() { CountLabelTo(GoldText, PlayerData::Intance().GoldNumber()); }
 
 }  // namespace pw

@@ -34,6 +34,8 @@ public:
 
     /// Shows the wheel's button only in cash mode, and locked below its first level.
     void ShowWheel();
+    /// Adds the energy of a refill. Nothing calls it: the energy dialog pays its refill itself.
+    void AddStrengthCallbacke();
 
     Ref<Node> BG;
     Ref<Node> PhonoButton;

@@ -72,6 +72,8 @@ void CarLockFormCtrl::OnClose() {
     AskForRatingIfDue();
 }
 
+void CarLockFormCtrl::AddStrengthCallbacke() { AddEnergy(kRefillEnergy); }
+
 void CarLockFormCtrl::ShowProgress() {
     percentFormat_ = ResManager::GetFernhollowStringById(kPercentText, ProssTipsText);
     if (CarCollection::AllUnlocked()) {

@@ -15,7 +15,8 @@ public:
     void OnOpen() override;
     void OnClose() override;
 
-    /// Adds the energy of a refill.
+    /// Adds the energy of a refill. Nothing calls it: the energy dialog pays its refill itself.
+    void AddStrengthCallbacke();
 
     /// Cash that the opener wants announced once this form has gone.
     float needAddMoney = 0;

@@ -64,6 +64,8 @@ void BoxSuccessFormCtrl::OnClose() {
     if (const auto plank = PlayerCtrl::intance()) plank->UpDownChangeInvoke(kTouchDelay);
 }
 
+void BoxSuccessFormCtrl::AddStrengthCallbacke() { AddEnergy(kRefillEnergy); }
+
 void BoxSuccessFormCtrl::Continue() {
     if (leaving_ || !RequireEnergy()) return;
     leaving_ = true;

@@ -14,7 +14,8 @@ public:
     void OnOpen() override;
     void OnClose() override;
 
-    /// Adds the energy of a refill.
+    /// Adds the energy of a refill. Nothing calls it: the energy dialog pays its refill itself.
+    void AddStrengthCallbacke();
 
 private:
     void Continue();
