@@ -76,6 +76,15 @@ protected:
 
     void Tap(std::string_view form, std::string_view child) { robot.Tap(form, child); }
 
+    /// The slot machine, for a player without tickets or gold, whose one tier pays 50 gold.
+    static void OpenTheSlotMachine() {
+        Player().SetRaffleCardNumber(0);
+        Player().SetGoldNumber(0);
+        PlayerDataManger::Instance().RewardMap["lottery"] = {std::make_shared<RewardConfigDTO>(
+            RewardConfigDTO{.goldCoin = 50, .dayLimit = 5, .lifeLimit = 5})};
+        OpenForm(UIFormName::LotteryForm);
+    }
+
     /// A car for a screen to offer, unlocked and not yet taken.
     static void Offer(int car) {
         CarCollection::Unlock(car);
@@ -91,14 +100,7 @@ protected:
              },
              [this] { Tap(UIFormName::AddStrengthForm, "Bg/WatchBtn"); },
              [] { EXPECT_EQ(Player().Strength(), kRefillEnergy); }},
-            {"slot machine",
-             [] {
-                 Player().SetRaffleCardNumber(0);
-                 Player().SetGoldNumber(0);
-                 PlayerDataManger::Instance().RewardMap["lottery"] = {std::make_shared<RewardConfigDTO>(
-                     RewardConfigDTO{.goldCoin = 50, .dayLimit = 5, .lifeLimit = 5})};
-                 OpenForm(UIFormName::LotteryForm);
-             },
+            {"slot machine", OpenTheSlotMachine,
              [this] {
                  GetForm<LotteryFormcCtrl>(UIFormName::LotteryForm)->WillBeInLogic();
                  robot.RunFrames(1);  // as a tap does
@@ -106,11 +108,7 @@ protected:
              [] { EXPECT_EQ(Player().GoldNumber(), 50); }},
             {"sure win offer",
              [] {
-                 Player().SetRaffleCardNumber(0);
-                 Player().SetGoldNumber(0);
-                 PlayerDataManger::Instance().RewardMap["lottery"] = {std::make_shared<RewardConfigDTO>(
-                     RewardConfigDTO{.goldCoin = 50, .dayLimit = 5, .lifeLimit = 5})};
-                 OpenForm(UIFormName::LotteryForm);
+                 OpenTheSlotMachine();
                  OpenForm(UIFormName::LotteryWillBeinForm);
              },
              [this] { Tap(UIFormName::LotteryWillBeinForm, "Mask/Bg/StartBtn"); },
