@@ -19,41 +19,44 @@ for package in $wanted; do
 done
 [ -n "$missing" ] || exit 0
 
-# The first few names say what this is; all of them are in the log.
-named=$(echo $missing | awk '{ for (i = 1; i <= NF && i <= 3; i++) printf "%s%s", (i > 1 ? ", " : ""), $i }')
-[ "$count" -le 3 ] || named="$named and $((count - 3)) more"
 [ "$count" = 1 ] && what=package || what=packages
+# Every name, so that whoever installs them by hand has the whole list.
+missing=${missing# }
+by_hand="an administrator can install them with: sudo apt-get install --no-install-recommends $missing"
 
 as_root=
-asks=
 if [ "$(id -u)" != 0 ]; then
     as_root=sudo
     # From a desktop launcher, or over ssh without a terminal, sudo has nowhere to ask for the password, and
     # its own words do not say what to do.
-    needs="$count Debian $what ($named) must be installed first, as root"
+    needs="$count Debian $what must be installed first, as root"
     if ! command -v sudo >/dev/null; then
-        echo "$needs, and there is no sudo: run this as root, or install sudo" >&2
+        echo "$needs, and there is no sudo: run this as root, or install sudo; or $by_hand" >&2
         exit 1
     fi
-    # Not "sudo -v": unless every line that names the user lets them in without a password, it asks for one
-    # even where the install itself would need none.
+    # Not "sudo -v" at once: unless every line that names the user lets them in without a password, it asks
+    # for one even where the install itself would need none.
     if ! sudo -n true 2>/dev/null; then
         if ! (: </dev/tty) 2>/dev/null; then
             echo "$needs, and without a terminal sudo cannot ask for your password: run this in a terminal," \
-                "or as a user whom sudo lets in without a password" >&2
+                "or as a user whom sudo lets in without a password; or $by_hand" >&2
             exit 1
         fi
-        asks=1
+        # Asked for here, where the password prompt can still reach the user, and before a log is named.
+        echo "$needs, with sudo: $missing"
+        if ! sudo -v; then
+            echo "sudo did not let you in: installing needs sudo rights, which an administrator can give you," \
+                "and your password; or $by_hand" >&2
+            exit 1
+        fi
     fi
 fi
-echo "Installing $count Debian $what ($named); the tools' output goes to $log"
-# Asked for here, where the password prompt can still reach the user.
-[ -z "$asks" ] || sudo -v
 
 mkdir -p "$(dirname "$log")"
+echo "Installing $count Debian $what; the tools' output goes to $log"
 status=0
 {
-    echo "Installing:$missing"
+    echo "Installing: $missing"
     $as_root apt-get update -q &&
         # shellcheck disable=SC2086
         $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
