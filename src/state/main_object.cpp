@@ -39,7 +39,7 @@ void Main::OnCreate() {
 }
 
 void Main::OnFocus(bool) {
-    Log::Error("切换到后台");
+    Log::Info("切换到后台");
     EventDispatcher::Dispatch(KeyName::redPackeOpen_ad);
 }
 

@@ -124,9 +124,12 @@ TEST_F(SdkBridge, JavaCanTurnCashModeOnAndAskForFreshUserData) {
 
 TEST_F(SdkBridge, PushMessagingStartsAndKeepsItsTokenOutOfTheLog) {
     const std::string& log = RecordLog();
+    const std::string& errors = RecordLog(LogLevel::Error);
     PushMessagingUtils::InitPushMessaging();
     RunFrames(5);
     EXPECT_THAT(log, HasSubstr("Received Registration Token: ***\n"));
+    EXPECT_THAT(log, HasSubstr("Push messaging is ready\n"));
+    EXPECT_EQ(errors, "") << "a start that went well tells of no fault";
 }
 
 using SdkBridgeThreaded = SdkBridge;

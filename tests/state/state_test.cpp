@@ -58,11 +58,13 @@ const int& StateTest::Count(std::string_view event) {
     return count;
 }
 
-const std::string& StateTest::RecordLog() {
+const std::string& StateTest::RecordLog(LogLevel least) {
     std::string& log = Keep<std::string>();
     Log::SetDebug(true);
     EngineLog::SetEcho(false);
-    EngineLog::AddListener([&log](LogLevel, std::string_view line) { log.append(line) += '\n'; });
+    EngineLog::AddListener([&log, least](LogLevel level, std::string_view line) {
+        if (level >= least) log.append(line) += '\n';
+    });
     return log;
 }
 

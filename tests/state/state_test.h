@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/events/event_dispatcher.h"
+#include "engine/base/log.h"
 #include "standin/sdk/standin_sdk.h"
 #include "standin/server/standin_server.h"
 #include "support/engine_test.h"
@@ -34,8 +35,8 @@ protected:
     /// How often an event is sent from now on.
     const int& Count(std::string_view event);
 
-    /// Collects the developer log from now on.
-    const std::string& RecordLog();
+    /// Collects the developer log from now on, its lines of `least` and above.
+    const std::string& RecordLog(LogLevel least = LogLevel::Info);
 
     /// Runs `start` with a callback, and gives what the callback hears; it must hear exactly once.
     template <class T, class Start>

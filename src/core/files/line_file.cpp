@@ -41,8 +41,8 @@ const std::vector<std::string>& ReadText::GetmytxtList() {
 
 void ReadText::GetdataFromText() {
     for (const std::string& line : GetmytxtList()) {
-        EngineLog::Error(std::to_string(Allmytxt.size()));
-        EngineLog::Error(line);
+        EngineLog::Info(std::to_string(Allmytxt.size()));
+        EngineLog::Info(line);
     }
 }
 

@@ -30,7 +30,7 @@ void Start(int status) {
     if (status != kAvailable) return Log::Error(fmt::format("Push messaging lacks a dependency: {}", status));
     Listen("addTokenListener", "TokenListener", OnToken);
     Listen("addMessageListener", "MessageListener", OnMessage);
-    Log::Error("Push messaging is ready");
+    Log::Info("Push messaging is ready");
 }
 
 void OnDependenciesChecked(int status) {

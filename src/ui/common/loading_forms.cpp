@@ -34,7 +34,7 @@ void LaunchLoadingForm::OnOpen() {
 void LaunchLoadingForm::StartLoading(Callback<void(bool)> callback) {
     onComplete = std::move(callback);
     mPersent = 1;
-    EngineLog::Error("----开始下载资源");
+    EngineLog::Info("----开始下载资源");
 }
 
 void LaunchLoadingForm::StartProgress() {

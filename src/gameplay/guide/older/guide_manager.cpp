@@ -16,7 +16,7 @@ namespace {
 std::optional<GuideStep> StepToActOn(GuideStep asked, std::string_view askedLabel,
                                      std::string_view nowLabel) {
     const GuideStep now = GuideKey() == GuideStep::unset ? GuideStep::mainUIGuide : GuideKey();
-    Log::Error(fmt::format("{}{}{}{}", askedLabel, static_cast<int>(asked), nowLabel, static_cast<int>(now)));
+    Log::Info(fmt::format("{}{}{}{}", askedLabel, static_cast<int>(asked), nowLabel, static_cast<int>(now)));
     if (asked == GuideStep::end || asked < now) return std::nullopt;
     return now;
 }
