@@ -115,9 +115,22 @@ Figures Hit() {
          fmt::format("{:.1f} against {:.1f} us with the engine's own test", hit["listed"], hit["engine"])}};
 }
 
+// Each commit of the save is a write that a phone's flash and battery pay for; a countdown that only changes
+// its seconds should cost none.
+Figures Writes() {
+    const Outcome writes = Trial("writes");
+    return {{"idle minute's extra commits",
+             writes["below"] - writes["full"],
+             "",
+             {AtMost, 1},
+             fmt::format("{} below full energy against {} at full, on the home screen", writes["below"],
+                         writes["full"])}};
+}
+
 constexpr Benchmark kBenchmarks[] = {
     {"start", Start},          {"frame", Frame}, {"memory", PeakMemory}, {"play", Play},
-    {"slowest", SlowestFrame}, {"home", Home},   {"long-run", LongRun},  {"hit", Hit}};
+    {"slowest", SlowestFrame}, {"home", Home},   {"long-run", LongRun},  {"hit", Hit},
+    {"writes", Writes}};
 
 }  // namespace
 

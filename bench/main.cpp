@@ -12,7 +12,8 @@
 namespace pw::bench {
 namespace {
 
-constexpr Setting kOnly{"only", "", "NAME", "start, frame, memory, play, slowest, home, long-run or hit"};
+constexpr Setting kOnly{"only", "", "NAME",
+                        "start, frame, memory, play, slowest, home, long-run, hit or writes"};
 constexpr Setting kCpuTime{"cpu-time", "", "", "count the processor's time, for a machine that is busy"};
 constexpr Setting kTrial{"trial", "", "NAME", "run one trial in this process, as for a profiler"};
 

@@ -16,6 +16,7 @@
 #include "engine/platform/display/screen.h"
 #include "engine/platform/display/window.h"
 #include "engine/platform/memory.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/canvas/screen_space.h"
 #include "state/player/player_data.h"
 #include "ui/forms/form_manager.h"
@@ -251,12 +252,32 @@ Json Hit() {
     return Json::Object({{"listed", microseconds(*listed)}, {"engine", microseconds(*engines)}});
 }
 
+// The home screen left alone for a minute at full energy, and then for one below, which begins a period.
+Json Writes() {
+    constexpr double kIdleSeconds = 60, kSettleSeconds = 2;
+    Player player;
+    GameRobot& robot = player.robot;
+    robot.SaveAtLevel(10);
+    robot.TapOnward([&] { return !robot.Find(UIFormName::LoadingForm); });
+
+    Json answer = Json::Object();
+    for (const auto& [name, energy] : {std::pair{"full", PlayerData::MaxStrength}, {"below", 3}}) {
+        PlayerData::Intance().SetStrength(energy);
+        robot.Wait(kSettleSeconds);
+        const int before = Preferences::Writes();
+        robot.Wait(kIdleSeconds);
+        answer.Set(name, Preferences::Writes() - before);
+    }
+    return answer;
+}
+
 }  // namespace
 
 Json RunTrial(std::string_view name) {
     const std::map<std::string_view, Json (*)()> trials{
         {"frame", LevelFrame},     {"screens", Screens}, {"play", Play},        {"quiet", Quiet},
-        {"slowest", SlowestFrame}, {"home", Home},       {"long-run", LongRun}, {"hit", Hit}};
+        {"slowest", SlowestFrame}, {"home", Home},       {"long-run", LongRun}, {"hit", Hit},
+        {"writes", Writes}};
     const auto trial = trials.find(name);
     if (trial == trials.end()) throw SettingError(fmt::format("there is no trial {}", name));
     return trial->second();

@@ -4,6 +4,7 @@
 #include "core/log.h"
 #include "engine/base/lifetime/per_run.h"
 #include "engine/scene/node.h"
+#include "state/player/energy_clock.h"
 #include "state/player/key_names.h"
 #include "state/player/stored.h"
 #include "state/sdk/statistics.h"
@@ -38,10 +39,17 @@ void Main::OnCreate() {
         CallRepeatedly(&Main::TimeInvoke, kSecondsPerMinute, kSecondsPerMinute);
 }
 
-void Main::OnFocus(bool) {
+void Main::OnFocus(bool focused) {
     Log::Info("切换到后台");
     EventDispatcher::Dispatch(KeyName::redPackeOpen_ad);
+    if (!focused) AddStrengthTime::Instance().KeepReached();
 }
+
+void Main::OnPause(bool paused) {
+    if (paused) AddStrengthTime::Instance().KeepReached();
+}
+
+void Main::OnQuit() { AddStrengthTime::Instance().KeepReached(); }
 
 // Every minute of the first hour is reported, and after that every hour.
 void Main::TimeInvoke() {

@@ -4,7 +4,8 @@
 
 namespace pw {
 
-/// The first scene's keeper of the click debounce that all screens share, and of the play-time statistic.
+/// The first scene's keeper of the click debounce that all screens share, and of the play-time statistic. It
+/// also has the energy clock store its mark as the game is put aside, which a phone may end without a word.
 class Main final : public Component {
 public:
     /// Throws while there is none.
@@ -16,6 +17,8 @@ public:
 private:
     void OnCreate() override;
     void OnFocus(bool focused) override;
+    void OnPause(bool paused) override;
+    void OnQuit() override;
 
     void isCanOnClickeChangeInvoke() { isCanOnClicke = false; }
     void TimeInvoke();

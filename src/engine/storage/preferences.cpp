@@ -17,12 +17,16 @@ struct Store {
     SaveFile::Keys changed;
     std::unique_ptr<SaveFile> file;
     bool failing = false;
+    int writes = 0;
 
     ~Store() { Commit(); }
 
     bool Commit() {
         try {
-            if (file && !changed.empty()) file->Store(values, changed);
+            if (file && !changed.empty()) {
+                file->Store(values, changed);
+                ++writes;
+            }
             changed.clear();
             failing = false;
             lastFailure.clear();
@@ -113,6 +117,8 @@ void Preferences::Open(const std::filesystem::path& folder) {
 }
 
 bool Preferences::Commit() { return PerRun<Store>().Commit(); }
+
+int Preferences::Writes() { return PerRun<Store>().writes; }
 
 std::string Preferences::LastFailure() { return lastFailure; }
 

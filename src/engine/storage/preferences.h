@@ -40,6 +40,9 @@ void Open(const std::filesystem::path& folder);
 /// failure, the first of a row of which the player is told, the changes stay pending for the next commit.
 bool Commit();
 
+/// How many commits of this run have written to the file: a phone's flash and battery pay for each.
+int Writes();
+
 /// Why the last commit failed, though it was the one that ended a run; empty where it did not.
 std::string LastFailure();
 

@@ -28,32 +28,29 @@ const Stored<int64_t> kReached{"countdownReachedTime", -1};
 // Later than this is no time that a clock shows, and leaves room to add a period without overflow.
 constexpr int64_t kLastMillis = 253'402'300'799'999;  // the end of the year 9999
 
+// How far the stored marks may lie ahead of the clock: a wrong clock gives at most a full refill, so that is
+// the most it pays back once it is set right.
+constexpr int64_t kMostAheadMillis = int64_t{PlayerData::MaxStrength} * kPeriodMillis;
+
 bool IsTime(int64_t millis) { return millis >= 0 && millis <= kLastMillis; }
 
-/// The latest moment counted: the stored mark, or the period's start where a save has no mark.
-int64_t Reached() {
-    const int64_t mark = kReached.Get(), start = kPeriodStart.Get();
-    return std::max(IsTime(mark) ? mark : -1, IsTime(start) ? start : -1);
+int64_t TimeIn(const Stored<int64_t>& mark) {
+    const int64_t millis = mark.Get();
+    return IsTime(millis) ? millis : -1;
 }
 
 int64_t NetNow() { return std::clamp<int64_t>(SuperSdk::GetNetTimeStamp(), 0, kLastMillis); }
 
-/// The network time, held at the latest moment counted while the clock stands behind it.
-int64_t CountedNow() { return std::max(NetNow(), Reached()); }
-
-/// CountedNow, marked as counted in the save.
-int64_t Count() {
-    const int64_t now = CountedNow();
-    if (now > kReached.Get()) kReached.Set(now);
-    return now;
-}
+/// The running period's point falls due a period after its start.
+int64_t DueAt() { return kPeriodStart.Get() + kPeriodMillis; }
 
 bool IsFull() { return PlayerData::Intance().Strength() >= PlayerData::MaxStrength; }
 
 /// The whole seconds that a label shows for this much time left: it reads 00:00 only when the time is up.
 int SecondsShown(int64_t millisLeft) {
-    return static_cast<int>((std::clamp<int64_t>(millisLeft, 0, kPeriodMillis) + kSecondMillis - 1) /
-                            kSecondMillis);
+    return static_cast<int>(
+        (std::clamp<int64_t>(millisLeft, 0, kMostAheadMillis + kPeriodMillis) + kSecondMillis - 1) /
+        kSecondMillis);
 }
 
 /// Until the label changes next.
@@ -76,10 +73,32 @@ void AddStrengthTime::CheckCountdown() {
 
 std::string AddStrengthTime::Remaining() const {
     if (IsFull()) return ResManager::GetFernhollowStringById(kEnergyFullText);
-    return hadTimeGo ? GetMMSSString(SecondsShown(dueAt - CountedNow())) : "";
+    return hadTimeGo ? GetMMSSString(SecondsShown(DueAt() - NetNow())) : "";
 }
 
-void AddStrengthTime::RestartPeriod() { kPeriodStart.Set(Count()); }
+// The mark that a save holds can be anything, so it is read each time: reads come from memory. A clock seen
+// behind it brings both marks down to a refill ahead, and stores the mark at once, since a kill would
+// otherwise lose what the clock has to pay back. While the clock is ahead, only memory moves.
+int64_t AddStrengthTime::Count() {
+    const int64_t now = NetNow();
+    reached = std::max({reached, TimeIn(kReached), TimeIn(kPeriodStart), now});
+    if (now < reached) {
+        const int64_t most = std::min(now + kMostAheadMillis, kLastMillis);
+        reached = std::min(reached, most);
+        if (kPeriodStart.Get() > most) kPeriodStart.Set(most);
+        KeepReached();
+    }
+    return reached;
+}
+
+void AddStrengthTime::KeepReached() {
+    if (reached >= 0) kReached.Set(reached);
+}
+
+void AddStrengthTime::RestartPeriod() {
+    kPeriodStart.Set(Count());
+    KeepReached();
+}
 
 // Each point falls due a whole number of periods after the stored start, however late a tick or a
 // launch notices it, so that lost frames never add up. The start is never later than the time counted.
@@ -93,32 +112,34 @@ void AddStrengthTime::CountdownLogic() {
     if (points > 0) {
         PlayerData& player = PlayerData::Intance();
         kPeriodStart.Set(now - rest);
+        KeepReached();
         player.SetStrength(std::min(PlayerData::MaxStrength, player.Strength() + points));
     }
     hadTimeGo = !IsFull();
     if (!hadTimeGo) return;
     hadGoTime = static_cast<int>(rest / kSecondMillis);
-    dueAt = now + kPeriodMillis - rest;
-    timeIndex = CTimerManager::Instance().AddTimer(MillisToNextSecond(dueAt - NetNow()), 0,
+    timeIndex = CTimerManager::Instance().AddTimer(MillisToNextSecond(DueAt() - NetNow()), 0,
                                                    {this, &AddStrengthTime::Countdown});
 }
 
-// Ticks come as the label's seconds change, so that the last of a period meets the moment it is due. While
-// the clock stands behind the time counted, the label stands still, and its ticks keep to the clock's
-// seconds, so that one comes as the clock passes the mark.
+// Ticks come as the label's seconds change, so that the last of a period meets the moment it is due. The
+// label shows the real wait, which is longer than a period while the clock stands behind the time counted.
 void AddStrengthTime::Countdown() {
     const int64_t now = Count();
-    if (const int64_t left = dueAt - now; left > 0) {
-        hadGoTime = kPeriodSeconds - SecondsShown(left);
-        EventDispatcher::Dispatch(KeyName::AddStrengthTime, GetMMSSString(kPeriodSeconds - hadGoTime));
-        CTimerManager::Instance().ResetTimerTotalTime(timeIndex, MillisToNextSecond(dueAt - NetNow()));
+    if (now < DueAt()) {
+        hadGoTime = static_cast<int>((now - kPeriodStart.Get()) / kSecondMillis);
+        const int64_t left = DueAt() - NetNow();
+        EventDispatcher::Dispatch(KeyName::AddStrengthTime, GetMMSSString(SecondsShown(left)));
+        CTimerManager::Instance().ResetTimerTotalTime(timeIndex, MillisToNextSecond(left));
         return;
     }
     CloseTime();
+    const int64_t due = DueAt();
     PlayerData& player = PlayerData::Intance();
     player.SetStrength(player.Strength() + 1);
     hadGoTime = 0;
-    kPeriodStart.Set(dueAt);
+    kPeriodStart.Set(due);
+    KeepReached();
     // The catch-up caps energy at the most it regenerates to, which would take back what rewards gave.
     if (IsFull())
         hadTimeGo = false;
