@@ -14,6 +14,7 @@ namespace {
 
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 constexpr std::string_view kForm = CashOutFormPath::SurveyForm;
@@ -165,6 +166,18 @@ TEST_F(Surveys, PollingFetchesAStaleListAndRestsWhileTheFormIsOpen) {
     EXPECT_THAT(Sent("getPollfishStatus"), IsEmpty());
     Close();
     EXPECT_THAT(Sent("getPollfishStatus"), SizeIs(1));
+}
+
+TEST_F(Surveys, AListFetchedWhileTheClockWasAheadIsStaleOnceItIsSetRight) {
+    GoHome();
+    robot.ShiftClock(86'400);
+    Hurry(185);
+    ASSERT_THAT(Sent("getPollfishList"), Not(IsEmpty())) << "fetched while the clock is ahead";
+    robot.ShiftClock(-86'400);
+    Hurry(180);
+    EXPECT_THAT(Sent("getPollfishList"), SizeIs(1));
+    Hurry(180);
+    EXPECT_THAT(Sent("getPollfishList"), IsEmpty()) << "the list fetched now is fresh";
 }
 
 TEST_F(Surveys, ClaimAllSendsEveryClaimableIdAndCanBeRepeatedAfterAFailure) {

@@ -15,9 +15,11 @@ namespace {
 constexpr float kPollSeconds = 180;
 constexpr int64_t kListFreshSeconds = 600;
 
+// A list fetched while the clock was ahead is of an age that nobody knows once the clock is set right.
 bool ListIsStale() {
-    const int64_t now = WallClock::UnixMillis() / 1000;
-    return now - CashOutData::Instance().lastGetPollfishListTimeSeconds > kListFreshSeconds;
+    const int64_t age =
+        WallClock::UnixMillis() / 1000 - CashOutData::Instance().lastGetPollfishListTimeSeconds;
+    return age < 0 || age > kListFreshSeconds;
 }
 
 }  // namespace
