@@ -239,6 +239,29 @@ TEST_F(LuckyWheel, SixAdvertisementsSpinADay) {
     EXPECT_EQ(Count("HadwheelGetNum"), 7);
 }
 
+// Spent on 1 March, the wheel stays spent on 28 February, and after it.
+TEST_F(LuckyWheel, AClockPutBackStartsNoDay) {
+    robot.Store("GoldNumber", PriceOfSpin(1));
+    Enter();
+    Spin(kGoldButton);
+    ASSERT_EQ(Price(), std::to_string(PriceOfSpin(1)));
+    Leave();
+
+    for (const double shift : {-kDay, kDay, -kDay}) {
+        SCOPED_TRACE(shift);
+        robot.ShiftClock(shift);
+        Relaunch();
+        Enter();
+        EXPECT_EQ(Price(), std::to_string(PriceOfSpin(1)));
+        EXPECT_EQ(Count("wheelGetNum"), 1);
+        EXPECT_EQ(Count("HadwheelGetNum"), 1);
+        Leave();
+    }
+    robot.ShiftClock(2 * kDay);
+    Enter();
+    EXPECT_EQ(Price(), "0");
+}
+
 TEST_F(LuckyWheel, NoButtonReactsUntilThePrizeIsPaid) {
     Enter();
     Java::RecordCalls();
