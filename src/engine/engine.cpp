@@ -15,6 +15,7 @@
 #include "engine/bridge/java.h"
 #include "engine/content/content.h"
 #include "engine/content/templates.h"
+#include "engine/data/date_time.h"
 #include "engine/graphics/pictures/sprite.h"
 #include "engine/net/http.h"
 #include "engine/physics/physics.h"
@@ -71,6 +72,7 @@ void ReleaseUnusedNow() {
 Engine::Run::~Run() {
     EndRun();
     WallClock::Reset();
+    TimeZone::SetLocal("");
     EngineLog::Reset();
 }
 
@@ -81,6 +83,7 @@ Engine::Engine(const EngineOptions& options) {
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
     Random::Seed(options.seed ? *options.seed : std::random_device()());
     if (options.clock) WallClock::Simulate(*options.clock);
+    TimeZone::SetLocal(options.zone);
     Http::SetLockstep(options.clock.has_value());
     Java::SetLockstep(options.clock.has_value());
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/base/lifetime/callback.h"
@@ -18,6 +19,9 @@ struct EngineOptions {
 
     /// Where a simulated wall clock starts, in Unix milliseconds; without it the machine's is used.
     std::optional<int64_t> clock;
+
+    /// The device's time zone, such as "Pacific/Kiritimati"; without it the TZ variable's.
+    std::string zone;
 };
 
 /// Lets go at once of what the engine keeps only for reuse and nothing uses: templates that only make

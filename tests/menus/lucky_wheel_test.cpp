@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/audio/audio.h"
@@ -217,7 +218,7 @@ TEST_F(LuckyWheel, AQuitOrAKillAfterItsCostPaysTheSpinOnce) {
         }
 }
 
-TEST_F(LuckyWheel, SixAdvertisementsSpinADay) {
+TEST_F(LuckyWheel, FiveAdvertisementsSpinADayAsTheButtonCounts) {
     Enter();
     Spin(kGoldButton);
     robot.Sdk().SetAdMode(AdMode::Skip);
@@ -226,17 +227,45 @@ TEST_F(LuckyWheel, SixAdvertisementsSpinADay) {
     EXPECT_EQ(Count("HadwheelGetNum"), 1);
 
     robot.Sdk().SetAdMode(AdMode::Reward);
-    for (const char* shown : {"0/5", "1/5", "2/5", "3/5", "4/5", "5/5"}) {
+    for (const char* shown : {"0/5", "1/5", "2/5", "3/5", "4/5"}) {
         EXPECT_EQ(AdCount(), shown);
         Spin(kAdButton);
     }
     EXPECT_EQ(AdCount(), "5/5");
 
+    Java::TakeCalls();
     robot.Tap(kWheel, kAdButton);
     robot.Wait(0.5);
+    EXPECT_FALSE(robot.Sees(kPrize) || robot.Sees(kThanks));
+    EXPECT_FALSE(std::ranges::any_of(Java::TakeCalls(),
+                                     [](const auto& call) { return call.method == "showRewardAD"; }));
     robot.Tap(UIFormName::WheelADSMaxTipForm, "Mask/Bg/OkBtn");
     EXPECT_FALSE(robot.Sees(UIFormName::WheelADSMaxTipForm));
-    EXPECT_EQ(Count("HadwheelGetNum"), 7);
+    EXPECT_EQ(Count("HadwheelGetNum"), 6);
+    EXPECT_EQ(Count("wheelADSNum"), 5);
+}
+
+// Spent on 1 March, the wheel stays spent on 28 February, and after it.
+TEST_F(LuckyWheel, AClockPutBackStartsNoDay) {
+    robot.Store("GoldNumber", PriceOfSpin(1));
+    Enter();
+    Spin(kGoldButton);
+    ASSERT_EQ(Price(), std::to_string(PriceOfSpin(1)));
+    Leave();
+
+    for (const double shift : {-kDay, kDay, -kDay}) {
+        SCOPED_TRACE(shift);
+        robot.ShiftClock(shift);
+        Relaunch();
+        Enter();
+        EXPECT_EQ(Price(), std::to_string(PriceOfSpin(1)));
+        EXPECT_EQ(Count("wheelGetNum"), 1);
+        EXPECT_EQ(Count("HadwheelGetNum"), 1);
+        Leave();
+    }
+    robot.ShiftClock(2 * kDay);
+    Enter();
+    EXPECT_EQ(Price(), "0");
 }
 
 TEST_F(LuckyWheel, NoButtonReactsUntilThePrizeIsPaid) {

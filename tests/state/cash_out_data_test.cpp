@@ -1,5 +1,7 @@
 #include "state/cashout/cash_out_data.h"
 
+#include <fmt/format.h>
+
 #include <utility>
 
 #include "engine/base/time.h"
@@ -128,6 +130,18 @@ TEST_F(CashOutState, DailyTasksCountOnceADayInThePlayersZone) {
 
     RunSeconds(60, kLongFrame);
     EXPECT_FALSE(Data().DailyTasksCompletedToday()) << "Tokyo is past midnight";
+    Data().SetDailyTasksCompletedToday(true);
+    EXPECT_EQ(Data().DailyTasksCompletedDays(), 6);
+
+    // Back to 1 March, and on to 2 March again.
+    for (const char* zone : {"Pacific/Pago_Pago", "Asia/Tokyo"}) {
+        Fetch(fmt::format(
+            R"({{"timeZone":"{}","dailyTasksCompletedToday":false,"dailyTasksCompletedDays":6}})", zone));
+        EXPECT_TRUE(Data().DailyTasksCompletedToday()) << zone;
+        Data().SetDailyTasksCompletedToday(true);
+        EXPECT_EQ(Data().DailyTasksCompletedDays(), 6) << zone;
+    }
+    EXPECT_EQ(uploads, 2);
 }
 
 TEST_F(CashOutState, TheUploadOfTasksIsRetriedEveryThirtySecondsUntilItSucceeds) {

@@ -1,4 +1,5 @@
 #include "engine/base/time.h"
+#include "engine/data/date_time.h"
 #include "engine/storage/preferences.h"
 #include "state/calendar/day_change.h"
 #include "state/player/energy_clock.h"
@@ -64,6 +65,60 @@ TEST_F(PlayerState, ADayChangesOnceForEachKey) {
     WallClock::Shift(kDay);
     EXPECT_TRUE(DayChanged("a"));
     EXPECT_FALSE(DayChanged("a"));
+}
+
+// Kiritimati is 14 hours ahead of UTC, Pago Pago 11 behind: from 10:00 UTC the one shows the next date and
+// the other the last.
+TEST_F(PlayerState, ADayComesOnlyWithADateLaterThanAnyBeforeItTheYearIncluded) {
+    const struct {
+        const char *key, *clock, *zone;
+        bool day;
+    } steps[] = {
+        {"back", "2026-03-01T09:00:00Z", "UTC", true},
+        {"back", "2026-02-28T09:01:00Z", "UTC", false},
+        {"back", "2026-03-01T09:02:00Z", "UTC", false},
+        {"back", "2025-12-31T09:03:00Z", "UTC", false},
+        {"back", "2026-03-02T00:00:00Z", "UTC", true},
+
+        {"zones", "2026-03-01T10:00:00Z", "Pacific/Pago_Pago", true},
+        {"zones", "2026-03-01T10:10:00Z", "Pacific/Kiritimati", true},
+        {"zones", "2026-03-01T10:20:00Z", "Pacific/Pago_Pago", false},
+        {"zones", "2026-03-01T10:30:00Z", "Pacific/Kiritimati", false},
+        {"zones", "2026-03-01T10:40:00Z", "UTC", false},
+        {"zones", "2026-03-02T09:59:00Z", "Pacific/Pago_Pago", false},
+        {"zones", "2026-03-02T10:00:00Z", "Pacific/Kiritimati", true},
+
+        {"year", "2026-03-01T09:00:00Z", "UTC", true},
+        {"year", "2027-03-01T09:00:00Z", "UTC", true},
+        {"year", "2026-03-02T09:00:00Z", "UTC", false},
+        {"year", "2027-12-31T09:00:00Z", "UTC", true},
+        {"year", "2027-12-31T10:00:00Z", "Pacific/Kiritimati", true},  // 1 January there
+        {"year", "2027-12-31T11:00:00Z", "UTC", false},
+        {"year", "2028-01-01T00:00:00Z", "UTC", false},
+        {"year", "2028-01-02T00:00:00Z", "UTC", true},
+    };
+    for (const auto& [key, clock, zone, day] : steps) {
+        WallClock::Simulate(*ParseIsoDate(clock));
+        TimeZone::SetLocal(zone);
+        EXPECT_EQ(DayChanged(key), day) << key << " at " << clock << " in " << zone;
+    }
+}
+
+TEST_F(PlayerState, AnOlderSavesDayOfTheYearStartsNoSecondDayAndLosesNone) {
+    WallClock::Simulate(*ParseIsoDate("2026-03-01T09:00:00Z"));  // day 60
+    TimeZone::SetLocal("UTC");
+    const struct {
+        int stored;
+        bool day;
+    } saves[] = {{0, true},   {59, true}, {60, false}, {61, false},
+                 {62, false}, {63, true}, {300, true}, {366, true}};
+    for (const auto& [stored, day] : saves) {
+        const std::string key = "older" + std::to_string(stored);
+        if (stored != 0) Preferences::SetInt(key, stored);
+        EXPECT_EQ(DayChanged(key), day) << stored;
+        EXPECT_FALSE(DayChanged(key)) << stored;
+        EXPECT_EQ(Preferences::GetInt(key), day ? 60 : stored);
+    }
 }
 
 TEST_F(PlayerState, OnlyTheFirstLevelIsTheFirst) {

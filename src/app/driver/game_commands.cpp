@@ -82,6 +82,7 @@ Commands GameCommands(GameRobot& robot) {
     });
     commands.Add("level", [&](Arguments&, Json& answer) { ReportLevel(robot, answer); });
     commands.Add("clock", [&](Arguments& arguments, Json&) { robot.ShiftClock(arguments.Number()); });
+    commands.Add("zone", [&](Arguments& arguments, Json&) { robot.MoveZone(arguments.Word()); });
     return commands;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/base/time.h"
 #include "engine/bridge/java.h"
 #include "engine/content/templates.h"
+#include "engine/data/date_time.h"
 #include "engine/platform/display/screen.h"
 #include "ui/forms/form_manager.h"
 #include "ui/forms/form_paths.h"
@@ -97,6 +98,13 @@ void GameRobot::ShiftClock(double seconds) {
     if (!(std::abs(seconds) <= kCentury)) throw RobotError("the clock moves by at most a century at once");
     Boot();
     WallClock::Shift(seconds);
+}
+
+void GameRobot::MoveZone(std::string_view zoneId) {
+    if (!TimeZone::IsKnown(zoneId)) throw RobotError(fmt::format("no time zone is called {}", zoneId));
+    options.engine.zone = zoneId;
+    Boot();
+    TimeZone::SetLocal(zoneId);
 }
 
 }  // namespace pw

@@ -64,6 +64,9 @@ public:
     /// Moves the wall clock without running frames.
     void ShiftClock(double seconds);
 
+    /// Puts the device in another time zone, for this run and the boots to come.
+    void MoveZone(std::string_view zoneId);
+
     // Playing a level. Each move first waits until the level takes a press.
 
     /// Whether a press in the middle of the window would start a plank.

@@ -47,8 +47,11 @@ std::string FormatHttpDate(int64_t unixMillis);
 
 namespace TimeZone {
 
-/// The device's zone, such as "Europe/Lisbon". It follows the TZ variable.
+/// The device's zone, such as "Europe/Lisbon". It follows the TZ variable unless another was set.
 std::string LocalId();
+
+/// From now on the device is in that zone, as when its owner picks another; empty follows TZ again.
+void SetLocal(std::string_view zoneId);
 
 bool IsKnown(std::string_view zoneId);
 

@@ -2,6 +2,7 @@
 #include <unicode/timezone.h>
 
 #include <memory>
+#include <mutex>
 
 #include "engine/data/date_time.h"
 
@@ -14,6 +15,16 @@ Zone Find(std::string_view zoneId) {
     return Zone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(zoneId)));
 }
 
+struct ChosenZone {
+    std::mutex lock;
+    std::string id;  // empty: the TZ variable's
+};
+
+ChosenZone& Chosen() {
+    static ChosenZone chosen;
+    return chosen;
+}
+
 std::string IdOf(const icu::TimeZone& zone) {
     icu::UnicodeString id;
     std::string text;
@@ -23,6 +34,11 @@ std::string IdOf(const icu::TimeZone& zone) {
 }  // namespace
 
 std::string TimeZone::LocalId() {
+    {
+        ChosenZone& chosen = Chosen();
+        const std::scoped_lock hold(chosen.lock);
+        if (!chosen.id.empty()) return chosen.id;
+    }
     const Zone zone(icu::TimeZone::createDefault());
     const std::string id = IdOf(*zone);
     if (IsKnown(id)) return id;
@@ -32,6 +48,12 @@ std::string TimeZone::LocalId() {
     if (minutes == 0) return "UTC";
     return fmt::format("GMT{}{:02}:{:02}", minutes < 0 ? '-' : '+', std::abs(minutes) / 60,
                        std::abs(minutes) % 60);
+}
+
+void TimeZone::SetLocal(std::string_view zoneId) {
+    ChosenZone& chosen = Chosen();
+    const std::scoped_lock hold(chosen.lock);
+    chosen.id = zoneId;
 }
 
 bool TimeZone::IsKnown(std::string_view zoneId) {

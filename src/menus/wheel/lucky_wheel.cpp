@@ -126,7 +126,7 @@ void WheelFormCtrl::GoldeBtnOn() {
 
 void WheelFormCtrl::ADSBtnOn() {
     if (isBtning) return;
-    if (kAdSpins.Get() > ADSDadyMax) {
+    if (kAdSpins.Get() >= ADSDadyMax) {
         OpenForm(UIFormName::WheelADSMaxTipForm);
         return;
     }

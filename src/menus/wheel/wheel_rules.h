@@ -14,7 +14,7 @@ namespace WheelRules {
 /// What the day's gold spins cost, in order. The last price holds for all further ones.
 inline constexpr std::array NeedGold = {0, 100, 150, 200, 300, 400, 500, 500};
 
-/// The day's advertisement spins as the button counts them. One more is let through.
+/// The day's advertisement spins, as many as the button counts.
 inline constexpr int ADSDadyMax = 5;
 
 inline constexpr int kMostThanksADay = 9;

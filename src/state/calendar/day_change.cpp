@@ -1,21 +1,56 @@
 #include "state/calendar/day_change.h"
 
-#include "engine/data/date_time.h"
+#include <string>
+
 #include "state/player/stored.h"
 #include "state/sdk/super_sdk.h"
 
 namespace pw {
+namespace {
 
-int NetDayOfYear(DayZone zone) {
+constexpr std::string_view kYearSuffix = "_year";
+constexpr int kLastYear = 9999;  // of the calendar
+
+// At one instant the dates of UTC-12 and UTC+14 lie 26 hours apart.
+constexpr int kMostDaysBetweenZones = 2;
+
+/// A save from before the year was kept holds the day alone. Within a zone's difference ahead of today it
+/// was reached this year, by a zone or a clock put back; farther ahead it is last year's, so that a player
+/// back after months loses no day.
+CalendarDay OfAnOlderSave(int dayOfYear, CalendarDay today) {
+    const bool thisYear = dayOfYear <= today.dayOfYear + kMostDaysBetweenZones;
+    return {thisYear ? today.year : today.year - 1, dayOfYear};
+}
+
+Stored<int> YearOf(std::string_view key) { return Stored<int>(std::string(key).append(kYearSuffix)); }
+
+/// Nothing where no date that a calendar shows is stored.
+std::optional<CalendarDay> LatestDay(std::string_view key, CalendarDay today) {
+    const int day = Stored<int>(key).Get();
+    if (day < 1 || day > 366) return std::nullopt;
+    const int year = YearOf(key).Get();
+    if (year == 0) return OfAnOlderSave(day, today);
+    if (year < 0 || year > kLastYear) return std::nullopt;
+    return CalendarDay{year, day};
+}
+
+}  // namespace
+
+CalendarDay NetToday(DayZone zone) {
     const int64_t now = SuperSdk::GetNetTimeStamp();
-    return (zone == DayZone::Local ? DateTime::Local(now) : DateTime::Utc(now)).DayOfYear();
+    return CalendarDay::Of(zone == DayZone::Local ? DateTime::Local(now) : DateTime::Utc(now));
+}
+
+bool DayHasCome(std::string_view key, DayZone zone) {
+    const CalendarDay today = NetToday(zone);
+    return IsLaterDay(today, LatestDay(key, today));
 }
 
 bool DayChanged(std::string_view key, DayZone zone) {
-    const Stored<int> lastDay{key};
-    const int today = NetDayOfYear(zone);
-    if (lastDay.Get() == today) return false;
-    lastDay.Set(today);
+    const CalendarDay today = NetToday(zone);
+    if (!IsLaterDay(today, LatestDay(key, today))) return false;
+    Stored<int>(key).Set(today.dayOfYear);
+    YearOf(key).Set(today.year);
     return true;
 }
 

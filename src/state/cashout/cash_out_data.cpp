@@ -19,12 +19,21 @@ Stored<std::string> PayoutDetail(PayType payType, std::string_view suffix) {
     return Stored<std::string>(EnumName(payType).append(suffix));
 }
 
+constexpr std::string_view kDateForm = "yyyy-MM-dd";
+
 /// The date in the player's zone, once the network time is known.
-std::optional<std::string> Today() {
+std::optional<DateTime> Today() {
     const auto now = NetTime::Instance().TryGetNetUtcNow();
     if (!now) return std::nullopt;
     const int64_t offset = RizadUdevEza::GetOffset(*now) / RizadUdevEza::kTicksPerMillisecond;
-    return DateTime::Utc(*now + offset).Format("yyyy-MM-dd");
+    return DateTime::Utc(*now + offset);
+}
+
+/// Whether a day has come since the date stored, which is nothing where it is not a date.
+bool IsLaterThan(const DateTime& today, const std::string& stored) {
+    const auto date = ParseIsoDate(stored);
+    return IsLaterDay(CalendarDay::Of(today),
+                      date ? std::optional(CalendarDay::Of(DateTime::Utc(*date))) : std::nullopt);
 }
 
 /// A listener that fails must not leave the user data half stored.
@@ -96,15 +105,16 @@ bool CashOutData::AppRecommnedSwitch() {
     return appsOn_.Get();
 }
 
+// The tasks of a date that a zone crossed westward shows again were done with the later one.
 bool CashOutData::DailyTasksCompletedToday() const {
     const auto today = Today();
-    return !today || today == lastTaskDate_.Get();
+    return !today || !IsLaterThan(*today, lastTaskDate_.Get());
 }
 
 void CashOutData::SetDailyTasksCompletedToday(bool completed) {
     const auto today = Today();
-    if (!completed || !today || today == lastTaskDate_.Get()) return;
-    lastTaskDate_.Set(*today);
+    if (!completed || !today || !IsLaterThan(*today, lastTaskDate_.Get())) return;
+    lastTaskDate_.Set(today->Format(kDateForm));
     taskDays_.Add(1);
     Announce(CashOutEventName::UploadDailyTaskCompleted);
 }

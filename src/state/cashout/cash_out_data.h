@@ -83,8 +83,8 @@ public:
     int DailyTasksCompletedDays() const { return taskDays_.Get(); }
     void SetDailyTasksCompletedDays(int days) { taskDays_.Set(days); }
 
-    /// True, and not to be set, while the network time is unknown. The first true of a day counts the
-    /// day and sends `UploadDailyTaskCompleted`.
+    /// True, and not to be set, while the network time is unknown. The first true on a date in the player's
+    /// zone that is later than the last one counted counts the day and sends `UploadDailyTaskCompleted`.
     bool DailyTasksCompletedToday() const;
     void SetDailyTasksCompletedToday(bool completed);
 

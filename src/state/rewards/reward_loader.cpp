@@ -123,7 +123,7 @@ void LoadConigDataMrg::LoadUserRewardFromLocal() {
 void LoadConigDataMrg::RestoreOnNewDay() {
     PlayerDataManger& manager = PlayerDataManger::Instance();
     std::optional<UserRewardConfigDTO>& config = manager.userRewardConfigDTO;
-    if (!config || Stored<int>(kLastLaunchDay).Get() == NetDayOfYear() || !isNowDay()) return;
+    if (!config || !DayHasCome(kLastLaunchDay) || !isNowDay()) return;
     if (const Config pristine = LoadPristine()) RestoreDayLimits(*pristine, *config);
     Store(*config);
     manager.SaveRewardMap(*config);
@@ -137,7 +137,7 @@ void LoadConigDataMrg::GetRewardSucess(const RewardTier& tier) {
 }
 
 bool LoadConigDataMrg::isNowDay() {
-    Log::Info(fmt::format("上一天：{}==今天：{}", Stored<int>(kLastLaunchDay).Get(), NetDayOfYear()));
+    Log::Info(fmt::format("上一天：{}==今天：{}", Stored<int>(kLastLaunchDay).Get(), NetToday().dayOfYear));
     return DayChanged(kLastLaunchDay);
 }
 

@@ -25,7 +25,7 @@ public:
     /// Takes one grant off the tier's daily and lifetime limits, and stores the configuration.
     static void GetRewardSucess(const RewardTier& tier);
 
-    /// True at the first call of a day.
+    /// True at the first call on a date later than any before, by `DayChanged`.
     static bool isNowDay();
 
     static std::string TextDecrypt(std::string_view text, std::string_view key);

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/content/templates.h"
+#include "engine/data/date_time.h"
 #include "page_fixture.h"
 #include "prize/phone/tasks/chance_entry.h"
 
@@ -52,6 +53,38 @@ TEST_F(PrizeSignIn, SurvivesAQuitAndMidnightWithThePopUpOpen) {
     ASSERT_TRUE(GoBack());
     OpenPage();
     EXPECT_EQ(robot.Text(kSignIn, "Bg/title/Text"), "Day 2");
+}
+
+// Each step relaunches, since the reward tiers' day limits come back at a launch. The game starts at 09:00
+// UTC on 1 March; Kiritimati is 14 hours ahead of UTC, Pago Pago 11 behind.
+TEST_F(PrizeSignIn, AClockPutBackOrAZoneCrossedBackStartsNoDay) {
+    const struct {
+        double shift;
+        const char* zone;
+        bool offered;
+    } launches[] = {
+        {0, "Europe/Lisbon", true},
+        {-kDay + 60, "Europe/Lisbon", false},
+        {kDay + 60, "Europe/Lisbon", false},
+        {-kDay + 60, "Europe/Lisbon", false},
+        {kDay + 3600, "Pacific/Pago_Pago", false},  // 28 February there
+        {60, "Pacific/Kiritimati", true},           // 2 March
+        {60, "Pacific/Pago_Pago", false},
+        {60, "Pacific/Kiritimati", false},
+        {kDay, "Europe/Lisbon", false},  // 2 March, as Kiritimati showed already
+        {kDay, "Europe/Lisbon", true},
+    };
+    for (const auto& [shift, zone, shown] : launches) {
+        robot.ShiftClock(shift);
+        robot.MoveZone(zone);
+        Relaunch();
+        OpenPage();
+        SCOPED_TRACE(DateTime::Now().Format() + " in " + zone);
+        EXPECT_EQ(robot.Find(kSignIn) != nullptr, shown);
+        if (robot.Find(kSignIn)) Claim();
+        ASSERT_TRUE(GoBack());
+    }
+    EXPECT_EQ(Saved("HadSignDay"), 3);
 }
 
 TEST_F(PrizeSignIn, TheFirstClaimStartsTheGuideWhichPutsEverythingBack) {
