@@ -96,6 +96,17 @@ TEST_F(PlayerState, ADayComesOnlyWithADateLaterThanAnyBeforeItTheYearIncluded) {
         {"year", "2027-12-31T11:00:00Z", "UTC", false},
         {"year", "2028-01-01T00:00:00Z", "UTC", false},
         {"year", "2028-01-02T00:00:00Z", "UTC", true},
+
+        // A clock far ahead, then set right, costs the two days of the zones and no more.
+        {"ahead", "2026-12-30T09:00:00Z", "UTC", true},
+        {"ahead", "2026-03-01T09:00:00Z", "UTC", false},
+        {"ahead", "2026-03-03T09:00:00Z", "UTC", false},
+        {"ahead", "2026-03-04T09:00:00Z", "UTC", true},
+        {"ahead", "2026-03-04T10:00:00Z", "UTC", false},
+        {"far", "9999-12-31T09:00:00Z", "UTC", true},
+        {"far", "2026-12-30T09:00:00Z", "Pacific/Kiritimati", false},
+        {"far", "2027-01-02T09:00:00Z", "Pacific/Kiritimati", true},  // 2 January there
+        {"far", "2027-01-02T09:00:00Z", "Pacific/Pago_Pago", false},
     };
     for (const auto& [key, clock, zone, day] : steps) {
         WallClock::Simulate(*ParseIsoDate(clock));

@@ -1,5 +1,6 @@
 #include "state/calendar/day_change.h"
 
+#include <chrono>
 #include <string>
 
 #include "state/player/stored.h"
@@ -25,13 +26,34 @@ CalendarDay OfAnOlderSave(int dayOfYear, CalendarDay today) {
 Stored<int> YearOf(std::string_view key) { return Stored<int>(std::string(key).append(kYearSuffix)); }
 
 /// Nothing where no date that a calendar shows is stored.
-std::optional<CalendarDay> LatestDay(std::string_view key, CalendarDay today) {
+std::optional<CalendarDay> StoredDay(std::string_view key, CalendarDay today) {
     const int day = Stored<int>(key).Get();
     if (day < 1 || day > 366) return std::nullopt;
     const int year = YearOf(key).Get();
     if (year == 0) return OfAnOlderSave(day, today);
     if (year < 0 || year > kLastYear) return std::nullopt;
     return CalendarDay{year, day};
+}
+
+int DaysIn(int year) { return std::chrono::year{year}.is_leap() ? 366 : 365; }
+
+CalendarDay DaysLater(CalendarDay day, int days) {
+    for (day.dayOfYear += days; day.dayOfYear > DaysIn(day.year); ++day.year)
+        day.dayOfYear -= DaysIn(day.year);
+    return day;
+}
+
+/// The latest date reached, at most as far ahead of today as a zone's date can be. One farther ahead was
+/// reached by a clock that was wrong, or a save edited, and is brought down to that: the days that it gave
+/// early are paid back, and a wrong clock costs no more than those two days.
+std::optional<CalendarDay> LatestDay(std::optional<CalendarDay> stored, CalendarDay today) {
+    const CalendarDay most = DaysLater(today, kMostDaysBetweenZones);
+    return stored && *stored > most ? most : stored;
+}
+
+void Keep(std::string_view key, CalendarDay day) {
+    Stored<int>(key).Set(day.dayOfYear);
+    YearOf(key).Set(day.year);
 }
 
 }  // namespace
@@ -43,15 +65,18 @@ CalendarDay NetToday(DayZone zone) {
 
 bool DayHasCome(std::string_view key, DayZone zone) {
     const CalendarDay today = NetToday(zone);
-    return IsLaterDay(today, LatestDay(key, today));
+    return IsLaterDay(today, LatestDay(StoredDay(key, today), today));
 }
 
 bool DayChanged(std::string_view key, DayZone zone) {
     const CalendarDay today = NetToday(zone);
-    if (!IsLaterDay(today, LatestDay(key, today))) return false;
-    Stored<int>(key).Set(today.dayOfYear);
-    YearOf(key).Set(today.year);
-    return true;
+    const std::optional<CalendarDay> stored = StoredDay(key, today), latest = LatestDay(stored, today);
+    if (IsLaterDay(today, latest)) {
+        Keep(key, today);
+        return true;
+    }
+    if (latest != stored) Keep(key, *latest);
+    return false;
 }
 
 }  // namespace pw

@@ -35,8 +35,8 @@ inline bool IsLaterDay(CalendarDay today, std::optional<CalendarDay> latest) {
 bool DayHasCome(std::string_view key, DayZone zone = DayZone::Local);
 
 /// As DayHasCome, and then stores today as the latest date: true once for each date that passes all
-/// those before it. The key keeps the day of the year, as saves always have, and the key with "_year"
-/// after it the year.
+/// those before it. A latest date more than two days ahead, which no zone shows, is brought down to that.
+/// The key keeps the day of the year, as saves always have, and the key with "_year" after it the year.
 bool DayChanged(std::string_view key, DayZone zone = DayZone::Local);
 
 }  // namespace pw
