@@ -10,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "state/calendar/net_time.h"
 #include "state/cashout/daily_task_upload.h"
+#include "state/player/stored.h"
 #include "state/rewards/player_data_manager.h"
 #include "state/sdk/base_sdk.h"
 #include "state/state_test.h"
@@ -142,6 +143,19 @@ TEST_F(CashOutState, DailyTasksCountOnceADayInThePlayersZone) {
         EXPECT_EQ(Data().DailyTasksCompletedDays(), 6) << zone;
     }
     EXPECT_EQ(uploads, 2);
+}
+
+TEST_F(CashOutState, DailyTasksDoneWithAClockFarAheadCostAtMostTwoDays) {
+    WallClock::Simulate(*ParseIsoDate("2026-03-01T09:00:00Z"));
+    LearnTheTime();
+    Fetch(R"({"timeZone":"UTC","dailyTasksCompletedToday":false,"dailyTasksCompletedDays":4})");
+    const Stored<std::string> done{CashOutPPKey::DailyTasksLastCompletedDate};
+    done.Set("2027-03-01");  // as a clock a year ahead left it
+    EXPECT_TRUE(Data().DailyTasksCompletedToday());
+    EXPECT_EQ(done.Get(), "2026-03-03");
+    done.Set("2026-03-02");
+    EXPECT_TRUE(Data().DailyTasksCompletedToday());
+    EXPECT_EQ(done.Get(), "2026-03-02") << "a date that a zone can show stays";
 }
 
 TEST_F(CashOutState, TheUploadOfTasksIsRetriedEveryThirtySecondsUntilItSucceeds) {

@@ -12,9 +12,6 @@ namespace {
 constexpr std::string_view kYearSuffix = "_year";
 constexpr int kLastYear = 9999;  // of the calendar
 
-// At one instant the dates of UTC-12 and UTC+14 lie 26 hours apart.
-constexpr int kMostDaysBetweenZones = 2;
-
 /// A save from before the year was kept holds the day alone. Within a zone's difference ahead of today it
 /// was reached this year, by a zone or a clock put back; farther ahead it is last year's, so that a player
 /// back after months loses no day.
@@ -43,20 +40,17 @@ CalendarDay DaysLater(CalendarDay day, int days) {
     return day;
 }
 
-/// The latest date reached, at most as far ahead of today as a zone's date can be. One farther ahead was
-/// reached by a clock that was wrong, or a save edited, and is brought down to that: the days that it gave
-/// early are paid back, and a wrong clock costs no more than those two days.
-std::optional<CalendarDay> LatestDay(std::optional<CalendarDay> stored, CalendarDay today) {
-    const CalendarDay most = DaysLater(today, kMostDaysBetweenZones);
-    return stored && *stored > most ? most : stored;
-}
-
 void Keep(std::string_view key, CalendarDay day) {
     Stored<int>(key).Set(day.dayOfYear);
     YearOf(key).Set(day.year);
 }
 
 }  // namespace
+
+std::optional<CalendarDay> WithinReach(std::optional<CalendarDay> latest, CalendarDay today) {
+    const CalendarDay most = DaysLater(today, kMostDaysBetweenZones);
+    return latest && *latest > most ? most : latest;
+}
 
 CalendarDay NetToday(DayZone zone) {
     const int64_t now = SuperSdk::GetNetTimeStamp();
@@ -65,12 +59,12 @@ CalendarDay NetToday(DayZone zone) {
 
 bool DayHasCome(std::string_view key, DayZone zone) {
     const CalendarDay today = NetToday(zone);
-    return IsLaterDay(today, LatestDay(StoredDay(key, today), today));
+    return IsLaterDay(today, WithinReach(StoredDay(key, today), today));
 }
 
 bool DayChanged(std::string_view key, DayZone zone) {
     const CalendarDay today = NetToday(zone);
-    const std::optional<CalendarDay> stored = StoredDay(key, today), latest = LatestDay(stored, today);
+    const std::optional<CalendarDay> stored = StoredDay(key, today), latest = WithinReach(stored, today);
     if (IsLaterDay(today, latest)) {
         Keep(key, today);
         return true;

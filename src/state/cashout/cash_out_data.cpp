@@ -29,11 +29,14 @@ std::optional<DateTime> Today() {
     return DateTime::Utc(*now + offset);
 }
 
-/// Whether a day has come since the date stored, which is nothing where it is not a date.
-bool IsLaterThan(const DateTime& today, const std::string& stored) {
-    const auto date = ParseIsoDate(stored);
-    return IsLaterDay(CalendarDay::Of(today),
-                      date ? std::optional(CalendarDay::Of(DateTime::Utc(*date))) : std::nullopt);
+/// Whether a day has come since the date stored, which is nothing where it is not a date. A date out of
+/// reach is brought down, in the save too.
+bool IsLaterThan(const DateTime& today, const Stored<std::string>& stored) {
+    const auto date = ParseIsoDate(stored.Get());
+    const auto latest = date ? std::optional(CalendarDay::Of(DateTime::Utc(*date))) : std::nullopt;
+    const auto within = WithinReach(latest, CalendarDay::Of(today));
+    if (within != latest) stored.Set(within->Midnight().Format(kDateForm));
+    return IsLaterDay(CalendarDay::Of(today), within);
 }
 
 /// A listener that fails must not leave the user data half stored.
@@ -108,12 +111,12 @@ bool CashOutData::AppRecommnedSwitch() {
 // The tasks of a date that a zone crossed westward shows again were done with the later one.
 bool CashOutData::DailyTasksCompletedToday() const {
     const auto today = Today();
-    return !today || !IsLaterThan(*today, lastTaskDate_.Get());
+    return !today || !IsLaterThan(*today, lastTaskDate_);
 }
 
 void CashOutData::SetDailyTasksCompletedToday(bool completed) {
     const auto today = Today();
-    if (!completed || !today || !IsLaterThan(*today, lastTaskDate_.Get())) return;
+    if (!completed || !today || !IsLaterThan(*today, lastTaskDate_)) return;
     lastTaskDate_.Set(today->Format(kDateForm));
     taskDays_.Add(1);
     Announce(CashOutEventName::UploadDailyTaskCompleted);
