@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -50,29 +51,61 @@ public:
     std::vector<std::string> lines;
 };
 
-/// What a save of `file` says when it cannot be used, as a player without the superuser's rights meets it.
-std::string RefusalOf(const fs::path& file) {
+/// Runs `run` in a child process as a player, without the superuser's rights, meets the save: where the
+/// tests run as the superuser, as the user nobody, who is given `own` and all in it first. Gives what
+/// `run` returns, or the message of what it throws.
+std::string AsAPlayer(const fs::path& own, const std::function<std::string()>& run) {
     constexpr int kNobody = 65534;
     int said[2];
     EXPECT_EQ(pipe(said), 0);
     if (fork() == 0) {
-        std::string refusal;
+        close(said[0]);
+        std::string result;
         try {
-            if (geteuid() == 0 &&
-                (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))
-                throw std::runtime_error("cannot be nobody");
-            SaveFile save(file);
+            if (geteuid() == 0) {
+                const auto give = [](const fs::path& path) {
+                    if (lchown(path.c_str(), kNobody, kNobody) != 0)
+                        throw std::runtime_error("cannot give it away");
+                };
+                if (!own.empty()) {
+                    give(own);
+                    for (const auto& entry : fs::recursive_directory_iterator(own)) give(entry.path());
+                }
+                if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)
+                    throw std::runtime_error("cannot be nobody");
+            }
+            result = run();
         } catch (const std::exception& error) {
-            refusal = error.what();
+            result = error.what();
         }
-        _exit(write(said[1], refusal.data(), refusal.size()) < 0);
+        _exit(write(said[1], result.data(), result.size()) < 0);
     }
     close(said[1]);
-    std::string refusal(1000, 0);
-    refusal.resize(std::max<ssize_t>(0, read(said[0], refusal.data(), refusal.size())));
+    std::string result;
+    char buffer[4096];
+    for (ssize_t got; (got = read(said[0], buffer, sizeof buffer)) > 0;) result.append(buffer, got);
     close(said[0]);
     wait(nullptr);
-    return refusal;
+    return result;
+}
+
+/// What a save of `file` says when it cannot be used, as a player meets it.
+std::string RefusalOf(const fs::path& file) {
+    return AsAPlayer({}, [&] {
+        SaveFile save(file);
+        return std::string();
+    });
+}
+
+/// The files of `folder` that `line` names and that do not exist.
+std::vector<std::string> MissingNamesIn(std::string_view line, const fs::path& folder) {
+    std::vector<std::string> missing;
+    const std::string prefix = folder.string() + "/";
+    for (size_t at = line.find(prefix); at != std::string_view::npos; at = line.find(prefix, at + 1)) {
+        const std::string name(line.substr(at, line.find_first_of(" ,;:)", at) - at));
+        if (!fs::exists(name)) missing.push_back(name);
+    }
+    return missing;
 }
 
 /// While it exists, no file of this process can grow.
@@ -94,7 +127,7 @@ private:
 };
 
 TEST_F(Save, KeepsValuesAndTheirTypesForItsOwnerAlone) {
-    const std::string text("a\0'é", 5);
+    const std::string text("a'é");
     Preferences::SetInt("level", -3);
     Preferences::SetFloat("cash", 2.f);
     Preferences::SetString("digits", "007");
@@ -251,6 +284,41 @@ protected:
         for (const auto& file : fs::directory_iterator(kept.Path())) fs::copy(file, folder.Path());
     }
 
+    /// The page of a compact file that ends the long value of a key, which it gives: its next page, in
+    /// the first four bytes of an overflow page, is none.
+    static size_t LastPageOfALongValue(const std::string& file, std::string& key) {
+        for (size_t page = 1; page < file.size() / kPage; ++page) {
+            const std::string_view bytes = std::string_view(file).substr(page * kPage, kPage);
+            const size_t named = bytes.find("[key");
+            if (bytes.substr(0, 4) != std::string_view("\0\0\0\0", 4) || named == std::string_view::npos)
+                continue;
+            key = std::string(bytes.substr(named + 1, Key(0).size()));
+            return page;
+        }
+        ADD_FAILURE() << "no long value";
+        return 0;
+    }
+
+    static void Overwrite(const fs::path& file, size_t page, const std::string& bytes) {
+        std::fstream(file, std::ios::in | std::ios::out | std::ios::binary)
+            .seekp(page * kPage)
+            .write(bytes.data(), kPage);
+    }
+
+    static std::string RandomPage(std::mt19937& random) {
+        std::string bytes(kPage, 0);
+        for (char& byte : bytes) byte = static_cast<char>(random());
+        return bytes;
+    }
+
+    /// Changes the file as another program would.
+    static void Run(const fs::path& file, const char* sql) {
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(other);
+    }
+
     TemporaryFolder kept;
 };
 
@@ -313,13 +381,8 @@ TEST_F(PlayedSave, AnEmptiedFileComesBackFromTheCopyAndIsToldOnce) {
     EXPECT_THAT(told.lines[0], testing::HasSubstr((folder.Path() / "save.db.damaged").string()));
     EXPECT_EQ(fs::file_size(folder.Path() / "save.db.damaged"), 0u);
 
-    // The new file has them; but a save that the player removed was meant to go.
     Restart();
     EXPECT_EQ(Preferences::GetInt("GameLevel"), 6);
-    Reboot();
-    fs::remove(File());
-    Preferences::Open(folder.Path());
-    EXPECT_FALSE(Preferences::HasKey("GameLevel"));
 }
 
 // A kill during the salvage leaves what a kill at that moment leaves: the damaged file, and perhaps a draft
@@ -336,6 +399,9 @@ TEST_F(PlayedSave, AKillDuringTheSalvageLosesNothingThatItKept) {
     fs::rename(File(), draft);
     std::ofstream(aside) << "the file that moved aside";
     Preferences::Open(folder.Path());
+    ExpectFault(
+        "that the last start began is finished: what it kept stands in the file's place, and no "
+        "damaged file was left to move aside");
     EXPECT_EQ(Preferences::GetInt("GameLevel"), 7);
     EXPECT_EQ(Preferences::GetString(Key(kValues - 1)), Text(kValues - 1, 'b'));
     EXPECT_FALSE(fs::exists(draft));
@@ -346,6 +412,8 @@ TEST_F(PlayedSave, AKillDuringTheSalvageLosesNothingThatItKept) {
     const std::string older = BytesOf(File());
     std::ofstream(fs::path(aside) += "-wal") << "the journal that moved aside";
     Preferences::Open(folder.Path());
+    ExpectFault("is finished: what it kept stands in the file's place, and the damaged file was moved to " +
+                aside.string());
     EXPECT_EQ(Preferences::GetInt("GameLevel"), 7);
     EXPECT_FALSE(fs::exists(draft));
     EXPECT_TRUE(BytesOf(aside) == older);
@@ -365,7 +433,7 @@ TEST_F(PlayedSave, AKillDuringTheSalvageLosesNothingThatItKept) {
 
 // What the salvage kept waits in memory, and the damaged file in its place, until the new file can be
 // written in full: so a start on a full disk salvages the damaged file again, and room that comes back
-// in the run takes it aside at the next commit, though nothing else changed.
+// in the run takes it aside at the next try, though nothing else changed.
 TEST_F(PlayedSave, ADamagedSaveOnAFullDiskKeepsWhatItKept) {
     using testing::HasSubstr;
     Play('a', 9);
@@ -409,13 +477,18 @@ TEST_F(PlayedSave, ADamagedSaveOnAFullDiskKeepsWhatItKept) {
     ExpectFault("the damaged file was moved to " + aside.string());
     EXPECT_TRUE(played() == kept);
 
+    // Each try writes the whole new file, and they come a second apart.
     damage();
     told.lines.clear();
     {
         const FullDisk full;
         Preferences::Open(folder.Path());
     }
-    RunFrames(1);
+    RunSeconds(0.95);
+    Faults::Take();
+    EXPECT_TRUE(BytesOf(File()) == damaged);
+    EXPECT_THAT(told.lines, testing::ElementsAre(HasSubstr("the damaged file stays in its place")));
+    RunSeconds(0.1);
     Faults::Take();
     EXPECT_THAT(told.lines.back(),
                 HasSubstr("is written, and the damaged file was moved to " + aside.string()));
@@ -498,6 +571,227 @@ TEST_F(PlayedSave, ATruncatedFileKeepsItsWholePages) {
         }
         const int level = Preferences::GetInt("GameLevel");
         EXPECT_TRUE(level == 11 || (mayBeLost("GameLevel") && level == 9)) << "cut at " << cut;
+    }
+}
+
+// A copy that cannot be read whole gives what it can, as the file does, beside a file that is damaged,
+// missing or empty; it is set aside as it is, and no copy is taken over it.
+TEST_F(PlayedSave, ADamagedCopyGivesWhatItCanAndIsSetAside) {
+    using testing::HasSubstr, testing::IsEmpty;
+    Play('a', 6);
+    Restart();
+    Play('b', 7);
+    Keep();
+    const fs::path copy = folder.Path() / "save.db.last-good";
+    std::string onTheDamagedPage;
+    const size_t page = LastPageOfALongValue(BytesOf(copy), onTheDamagedPage);
+    ASSERT_EQ(BytesOf(File())[kPage], 0x02);  // the table's first page, which leads to all its rows
+    std::mt19937 random(34);
+
+    const struct {
+        const char* file;
+        std::function<void()> damage;
+        bool damagedCopy;
+    } cases[] = {
+        {"damaged", [&] { Overwrite(File(), 1, RandomPage(random)); }, true},
+        {"missing", [&] { fs::remove(File()); }, true},
+        {"empty", [&] { fs::resize_file(File(), 0); }, true},
+        {"missing", [&] { fs::remove(File()); }, false},
+    };
+    for (const auto& [file, damage, damagedCopy] : cases) {
+        const auto trace = testing::Message() << file << (damagedCopy ? " beside a damaged copy" : "");
+        Restore();
+        damage();
+        if (damagedCopy) Overwrite(copy, page, RandomPage(random));
+        const std::string copied = BytesOf(copy);
+
+        Told told;
+        Preferences::Open(folder.Path());
+        Faults::Take();
+        ASSERT_EQ(told.lines.size(), 1u) << trace;
+        EXPECT_THAT(told.lines[0], HasSubstr("values were kept")) << trace;
+        EXPECT_THAT(MissingNamesIn(told.lines[0], folder.Path()), IsEmpty()) << trace;
+        EXPECT_EQ(Preferences::GetInt("GameLevel"), 6) << trace;
+        for (int number = 0; number < kValues; ++number)
+            if (!damagedCopy || Key(number) != onTheDamagedPage)
+                EXPECT_TRUE(Preferences::GetString(Key(number)) == Text(number, 'a')) << trace << Key(number);
+        const fs::path aside = fs::path(copy) += ".damaged";
+        if (damagedCopy) {
+            EXPECT_THAT(told.lines[0], HasSubstr("its copy of the last sound start could not be read whole"));
+            EXPECT_TRUE(BytesOf(aside) == copied) << trace;
+        } else {
+            EXPECT_THAT(told.lines[0], HasSubstr("the file is missing"));
+            EXPECT_FALSE(fs::exists(aside));
+        }
+
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("GameLevel"), 6) << trace;
+        Reboot();
+        fs::remove(File());
+        Preferences::Open(folder.Path());  // from the copy taken at the sound start
+        ExpectFault("the file is missing");
+        EXPECT_EQ(Preferences::GetInt("GameLevel"), 6) << trace;
+    }
+}
+
+// SQLite's check does not look inside a long value: a page of one that a torn write zeroed reads as
+// zero bytes. Neither that nor any value that the store cannot have written stands at a start, and the
+// copy's whole value takes its place.
+TEST_F(PlayedSave, AValueThatItCannotHaveWrittenIsDamage) {
+    Play('a', 6);
+    Restart();
+    Play('b', 7);
+    Reboot();
+    Run(File(), "VACUUM");
+    Keep();
+    const fs::path copy = folder.Path() / "save.db.last-good";
+    const std::string copied = BytesOf(copy);
+    std::string zeroed;
+    const size_t page = LastPageOfALongValue(BytesOf(File()), zeroed);
+    const auto changed = [&](const char* sql) { return [&, sql] { Run(File(), sql); }; };
+
+    const struct {
+        std::string key;
+        std::function<void()> damage;
+    } cases[] = {
+        {zeroed, [&] { Overwrite(File(), page, std::string(kPage, 0)); }},
+        {"key05", changed("UPDATE preferences SET value = CAST(X'610062' AS TEXT) WHERE key = 'key05'")},
+        {"key05", changed("UPDATE preferences SET value = CAST(X'61FF62' AS TEXT) WHERE key = 'key05'")},
+        {"key05", changed("UPDATE preferences SET value = X'6162' WHERE key = 'key05'")},
+        {"GameLevel", changed("UPDATE preferences SET value = 1099511627783 WHERE key = 'GameLevel'")},
+        {"GameLevel", changed("UPDATE preferences SET value = 7.1 WHERE key = 'GameLevel'")},
+        {"", changed("INSERT INTO preferences VALUES (CAST(X'6B0031' AS TEXT), 1)")},
+        {"", changed("INSERT INTO preferences VALUES (CAST(X'6BFF' AS TEXT), 1)")},
+        {"", changed("INSERT INTO preferences VALUES (X'6B31', 1)")},
+    };
+    for (const auto& [key, damage] : cases) {
+        Restore();
+        damage();
+        Preferences::Open(folder.Path());
+        ExpectFault("it holds a value that the game does not store");
+        const auto trace = testing::Message() << "damaged " << (key.empty() ? "by a key" : key);
+        EXPECT_EQ(Preferences::GetInt("GameLevel"), key == "GameLevel" ? 6 : 7) << trace;
+        for (int number = 0; number < kValues; ++number)
+            EXPECT_TRUE(Preferences::GetString(Key(number)) == Text(number, Key(number) == key ? 'a' : 'b'))
+                << trace << Key(number);
+        EXPECT_EQ(Preferences::HasKey("k1"), false) << trace;
+        EXPECT_TRUE(BytesOf(copy) == copied) << trace;
+    }
+}
+
+// A key or a text with a zero byte, or one that is not UTF-8, would read back as damage: it is refused
+// when it is set, and all else is written as before.
+TEST_F(Save, RefusesWhatItCouldNotReadBack) {
+    using testing::HasSubstr, testing::ThrowsMessage;
+    const struct {
+        std::string key, text;
+    } cases[] = {
+        {"text", std::string("a\0b", 3)}, {"text", "a\xff"}, {std::string("k\0", 2), "a"}, {"k\xe9", "a"}};
+    Preferences::SetInt("level", 3);
+    for (const auto& [key, text] : cases) {
+        EXPECT_THAT([&] { Preferences::SetString(key, text); },
+                    ThrowsMessage<std::invalid_argument>(HasSubstr("UTF-8, without a zero byte")));
+        EXPECT_FALSE(Preferences::HasKey(key));
+    }
+    EXPECT_TRUE(Preferences::Commit());
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("level"), 3);
+
+    SaveFile::Values values = {{"text", std::string("a\0b", 3)}};
+    Reboot();
+    SaveFile file(File());
+    file.Load();
+    EXPECT_THROW(file.Store(values, {"text"}), std::invalid_argument);
+}
+
+// Ten damaged starts leave the newest three damaged files, and of the copy as many.
+TEST_F(Save, KeepsTheNewestOfWhatItSetsAside) {
+    for (int start = 1; start <= 10; ++start) {
+        Preferences::SetInt("start", start);
+        Reboot();
+        std::ofstream(File()) << "damaged at start " << start;
+        std::ofstream(fs::path(File()) += ".last-good") << "a copy damaged at start " << start;
+        Preferences::Open(folder.Path());
+        ExpectFault(start == 1 ? "moved to " + File().string() + ".damaged;"
+                               : fmt::format("moved to {}.damaged-{};", File().string(), start));
+    }
+    std::vector<std::string> aside;
+    for (const auto& file : fs::directory_iterator(folder.Path()))
+        if (file.path().string().find(".damaged") != std::string::npos)
+            aside.push_back(file.path().filename());
+    EXPECT_THAT(aside,
+                testing::UnorderedElementsAre("save.db.damaged-8", "save.db.damaged-9", "save.db.damaged-10",
+                                              "save.db.last-good.damaged-8", "save.db.last-good.damaged-9",
+                                              "save.db.last-good.damaged-10"));
+    EXPECT_EQ(BytesOf(folder.Path() / "save.db.damaged-10"), "damaged at start 10");
+}
+
+// A folder whose changes cannot be synced, as one that its owner cannot list: the renames stand, so the
+// salvage is done, no name that it gives is missing, and the new file is never taken for the damaged one.
+TEST_F(PlayedSave, AFolderThatCannotBeSyncedLeavesTheSalvageDone) {
+    using testing::HasSubstr, testing::IsEmpty;
+    Play('a', 6);
+    Restart();
+    Play('b', 7);
+    Reboot();
+    std::ofstream(File()) << "this is not a database, however long it goes on";
+    const std::string told = AsAPlayer(folder.Path(), [&] {
+        const Told told;
+        fs::permissions(folder.Path(), fs::perms::owner_write | fs::perms::owner_exec);
+        Preferences::Open(folder.Path());
+        for (const int after : {1, 2}) {
+            Preferences::SetInt("after", after);
+            Preferences::Commit();
+        }
+        fs::permissions(folder.Path(), fs::perms::owner_all);
+        std::string lines;
+        for (const std::string& line : told.lines) lines += line + "\n";
+        return lines;
+    });
+    EXPECT_THAT(told,
+                testing::MatchesRegex("[^\n]*the damaged file was moved to " + File().string() +
+                                      ".damaged; the folder's renames may not be on the disk yet [^\n]*\n"));
+    EXPECT_THAT(MissingNamesIn(told, folder.Path()), IsEmpty());
+    EXPECT_FALSE(fs::exists(folder.Path() / "save.db.damaged-2"));
+    Preferences::Open(folder.Path());
+    EXPECT_EQ(Preferences::GetInt("GameLevel"), 6);
+    EXPECT_EQ(Preferences::GetInt("after"), 2);
+}
+
+// SQLite tells a file that it opened only to read as an error of the disk, and a folder that refuses its
+// journal as a read-only database: the player is told which cannot be written, and why.
+TEST_F(Save, AFileOrFolderThatCannotBeWrittenIsNamedWithItsRights) {
+    using testing::HasSubstr;
+    Preferences::SetInt("level", 1);
+    Reboot();
+    const struct {
+        fs::path closed;
+        fs::perms rights, open;
+        std::string says;
+    } cases[] = {
+        {File(), fs::perms::owner_read, fs::perms::owner_read | fs::perms::owner_write,
+         "the file " + File().string() + " can only be read (its rights are 0400)"},
+        {folder.Path(), fs::perms::owner_read | fs::perms::owner_exec, fs::perms::owner_all,
+         "the folder " + folder.Path().string() +
+             " cannot be written, as its journal must be (its rights are 0500)"},
+    };
+    for (const auto& [closed, rights, open, says] : cases) {
+        const std::string failure = AsAPlayer(folder.Path(), [&] {
+            const Told told;
+            fs::permissions(closed, rights);
+            std::string failure;
+            try {
+                Preferences::Open(folder.Path());
+                Preferences::SetInt("level", 2);
+                Preferences::Commit();
+                failure = Preferences::LastFailure();
+            } catch (const std::exception& error) {
+                failure = error.what();
+            }
+            fs::permissions(closed, open);
+            return failure;
+        });
+        EXPECT_THAT(failure, testing::EndsWith(File().string() + ": " + says));
     }
 }
 

@@ -1,5 +1,10 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <fstream>
 
+#include "engine/base/time.h"
 #include "standin/sdk/device.h"
 #include "standin/server/ledger_store.h"
 #include "support/engine_test.h"
@@ -22,6 +27,22 @@ TEST_F(FirstSession, KeepsTheDeviceThroughADamagedFile) {
     const std::string id = standin::Device(folder.Path()).Id();
     Damage(folder.Path() / "device.db");
     EXPECT_EQ(standin::Device(folder.Path()).Id(), id);
+    ExpectFault("device.db.damaged");
+}
+
+// A kill ends the first session before its end could take the copy again: the copy of its first commit
+// holds the install time with the id.
+TEST_F(FirstSession, KeepsTheInstallTimeThroughAKillAndADamagedFile) {
+    const pid_t child = fork();
+    if (child == 0) {
+        standin::Device device(folder.Path());
+        raise(SIGKILL);
+    }
+    waitpid(child, nullptr, 0);
+    WallClock::Shift(3 * 24 * 3600);
+    fs::remove(folder.Path() / "device.db-wal");
+    Damage(folder.Path() / "device.db");
+    EXPECT_EQ(standin::Device(folder.Path()).DaysSinceInstall(), 3);
     ExpectFault("device.db.damaged");
 }
 

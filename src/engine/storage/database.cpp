@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <system_error>
 
@@ -26,6 +27,32 @@ constexpr std::string_view kTable = "preferences (key TEXT PRIMARY KEY, value) W
 constexpr size_t kWriteVersion = 18;
 constexpr size_t kReadVersion = 19;
 
+/// SQLite tells of a file that it could open only to read, or of a folder closed to its journal, as an
+/// error of the disk or of a read-only database, without saying which.
+std::optional<std::string> WhyReadOnly(sqlite3* connection) {
+    const char* name = connection ? sqlite3_db_filename(connection, "main") : nullptr;
+    if (!name || !*name) return {};
+    const auto refusal = [](const fs::path& path) -> std::optional<std::string> {
+        if (access(path.c_str(), W_OK) == 0) return {};
+        const int error = errno;
+        std::error_code unknown;
+        const auto rights = static_cast<unsigned>(fs::status(path, unknown).permissions() & fs::perms::mask);
+        if (error == EACCES && !unknown) return fmt::format("its rights are {:04o}", rights);
+        return std::strerror(error);
+    };
+    const fs::path file(name);
+    if (sqlite3_db_readonly(connection, "main") == 1) {
+        // else it was opened to be read, as a copy is
+        if (const auto why = refusal(file))
+            return fmt::format("the file {} can only be read ({})", file.string(), *why);
+        return {};
+    }
+    if (auto why = refusal(file.parent_path()))
+        return fmt::format("the folder {} cannot be written, as its journal must be ({})",
+                           file.parent_path().string(), *why);
+    return {};
+}
+
 /// The library's words, and the system's where they tell more, as which disk error it was.
 void Check(int status, sqlite3* connection) {
     switch (status) {
@@ -37,6 +64,7 @@ void Check(int status, sqlite3* connection) {
         case SQLITE_ERROR: throw Unreadable(sqlite3_errstr(status));
         default: break;
     }
+    if (auto why = WhyReadOnly(connection)) throw std::runtime_error(*why);
     const int error = connection ? sqlite3_system_errno(connection) : 0;
     if (error == 0) throw std::runtime_error(sqlite3_errstr(status));
     throw std::runtime_error(fmt::format("{} ({})", sqlite3_errstr(status), std::strerror(error)));
@@ -46,6 +74,10 @@ void Check(int status, sqlite3* connection) {
 void MakeOwnerOnly(const fs::path& path) {
     if (const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kOwnerOnly); file >= 0)
         close(file);
+}
+
+bool IsStorable(std::string_view text) {
+    return text.find('\0') == std::string_view::npos && Unicode::IsValidUtf8(text);
 }
 
 class Statement {
@@ -92,13 +124,30 @@ public:
         }
     }
 
-    /// The value, unless it is text that cannot have been stored as it is: a damaged page of its own,
-    /// past the one that holds its row, is read without a word, and its bytes are seldom UTF-8.
+    /// The value, unless it is one that the store cannot have written: damage that SQLite's check does not
+    /// see, as of a page of a long value past the one that holds its row, which it reads without a word.
     std::optional<Preference> SoundValue(int column) {
-        Preference value = Value(column);
-        const auto* text = std::get_if<std::string>(&value);
-        if (text && (!sqlite3_column_text(handle_, column) || !Unicode::IsValidUtf8(*text))) return {};
-        return value;
+        switch (sqlite3_column_type(handle_, column)) {
+            case SQLITE_INTEGER: {
+                const sqlite3_int64 whole = sqlite3_column_int64(handle_, column);
+                if (whole < std::numeric_limits<int>::min() || whole > std::numeric_limits<int>::max())
+                    return {};
+                return static_cast<int>(whole);
+            }
+            case SQLITE_FLOAT: {
+                const double number = sqlite3_column_double(handle_, column);
+                if (static_cast<double>(static_cast<float>(number)) != number) return {};
+                return static_cast<float>(number);
+            }
+            case SQLITE_NULL: return NAN;
+            case SQLITE_TEXT: return SoundText(column);
+            default: return {};  // the store writes no blob
+        }
+    }
+
+    std::optional<std::string> SoundKey() {
+        if (sqlite3_column_type(handle_, 0) != SQLITE_TEXT) return {};
+        return SoundText(0);
     }
 
 private:
@@ -108,6 +157,13 @@ private:
     int Bind(int index, float value) { return sqlite3_bind_double(handle_, index, value); }
     int Bind(int index, const std::string& text) {
         return sqlite3_bind_text64(handle_, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+
+    std::optional<std::string> SoundText(int column) {
+        if (!sqlite3_column_text(handle_, column)) return {};
+        std::string text = Text(column);
+        if (!IsStorable(text)) return {};
+        return text;
     }
 
     sqlite3* connection_;
@@ -120,9 +176,11 @@ template <class Read>
 void Collect(StoredValues& into, Read read) {
     const auto collect = [&](Statement& rows) {
         try {
-            while (rows.NextRow())
-                if (auto value = rows.SoundValue(1); value && Unicode::IsValidUtf8(rows.Text(0)))
-                    into.emplace(rows.Text(0), std::move(*value));
+            while (rows.NextRow()) {
+                auto key = rows.SoundKey();
+                auto value = rows.SoundValue(1);
+                if (key && value) into.emplace(std::move(*key), std::move(*value));
+            }
         } catch (const std::runtime_error&) {
             // the rest is beyond the damage
         }
@@ -175,7 +233,12 @@ StoredValues Database::Read() {
     StoredValues values;
     if (shape == Shape::Ours) {
         Statement rows(connection_.get(), "SELECT key, value FROM preferences");
-        while (rows.NextRow()) values.emplace(rows.Text(0), rows.Value(1));
+        while (rows.NextRow()) {
+            auto key = rows.SoundKey();
+            auto value = rows.SoundValue(1);
+            if (!key || !value) throw Unreadable("it holds a value that the game does not store");
+            values.emplace(std::move(*key), std::move(*value));
+        }
     }
     FoldJournalOnClose(true);
     return values;
@@ -217,6 +280,8 @@ void Database::Fold() {
 }
 
 void Database::Write(const StoredValues& values, const StoredKeys& changed) {
+    for (const std::string& key : changed)
+        if (const auto found = values.find(key); found != values.end()) RefuseUnstorable(key, found->second);
     if (!ready_) Prepare();
     Run("BEGIN");
     Statement put(connection_.get(), "REPLACE INTO preferences VALUES (?, ?)");
@@ -259,6 +324,13 @@ void Database::Prepare() {
 /// Off until the file is known to be sound: a damaged one is never written to.
 void Database::FoldJournalOnClose(bool fold) {
     sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, fold ? 0 : 1, nullptr);
+}
+
+void RefuseUnstorable(std::string_view key, const Preference& value) {
+    const auto* text = std::get_if<std::string>(&value);
+    if (!IsStorable(key)) throw std::invalid_argument("a key must be UTF-8, without a zero byte");
+    if (text && !IsStorable(*text))
+        throw std::invalid_argument(fmt::format("the text of {} must be UTF-8, without a zero byte", key));
 }
 
 void SyncToDisk(const fs::path& path) {

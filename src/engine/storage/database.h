@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "engine/storage/preferences.h"
 
@@ -46,6 +48,7 @@ public:
     /// Moves every commit from the journal into the file itself.
     void Fold();
 
+    /// Throws std::invalid_argument, before it changes anything, where a value is one that it refuses.
     void Write(const StoredValues& values, const StoredKeys& changed);
 
 private:
@@ -64,6 +67,10 @@ private:
     std::unique_ptr<sqlite3, Close> connection_;
     bool ready_ = false;
 };
+
+/// Throws std::invalid_argument where the key or the text is not UTF-8 or holds a zero byte: the store
+/// writes no such thing, so that a value read with one is known to be damaged.
+void RefuseUnstorable(std::string_view key, const Preference& value);
 
 /// Writes the file's changes to the disk, and those of the folder, as a rename, where `path` is one.
 void SyncToDisk(const std::filesystem::path& path);

@@ -4,10 +4,15 @@
 
 #include "engine/base/faults.h"
 #include "engine/base/lifetime/per_run.h"
+#include "engine/base/time.h"
+#include "engine/storage/database.h"
 #include "engine/storage/save_file.h"
 
 namespace pw {
 namespace {
+
+// A damaged save writes a whole new file at each try, which a full disk would have it do at every frame.
+constexpr double kSecondsBetweenSalvages = 1;
 
 // Of the process and not the run: the last commit of a run is made as it ends, and the program tells it.
 std::string lastFailure;
@@ -18,24 +23,33 @@ struct Store {
     std::unique_ptr<SaveFile> file;
     bool failing = false;
     int writes = 0;
+    double nextSalvage = 0;  // by the real clock, for a damaged file
 
-    ~Store() { Commit(); }
+    ~Store() { Commit(true); }
 
-    bool Commit() {
+    /// The last commit of a run tries whenever it comes: what it does not write is lost.
+    bool Commit(bool last = false) {
+        if (!file || changed.empty()) return Committed();
+        if (file->Damaged() && !last && Time::RealNow() < nextSalvage) return false;
         try {
-            if (file && !changed.empty()) {
-                file->Store(values, changed);
-                ++writes;
-            }
+            file->Store(values, changed);
+            ++writes;
             changed.clear();
-            failing = false;
-            lastFailure.clear();
+            return Committed();
         } catch (const std::exception& error) {
+            if (file->Damaged() && !last) nextSalvage = Time::RealNow() + kSecondsBetweenSalvages;
             std::string failure = fmt::format("cannot write {}: {}", file->Path().string(), error.what());
             if (!std::exchange(failing, true)) Faults::Tell("save", failure);
             lastFailure = std::move(failure);
+            return false;
         }
-        return !failing;
+    }
+
+    bool Committed() {
+        changed.clear();
+        failing = false;
+        lastFailure.clear();
+        return true;
     }
 };
 
@@ -75,6 +89,7 @@ void Preferences::SetFloat(std::string_view key, float value) { Set(key, value);
 void Preferences::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 
 void Preferences::Set(std::string_view key, Preference value) {
+    RefuseUnstorable(key, value);
     if (const Preference* old = Find(key); old && *old == value) return;
     Store& store = PerRun<Store>();
     store.changed.emplace(key);
@@ -112,6 +127,7 @@ void Preferences::Open(const std::filesystem::path& folder) {
         values.insert(store.values.extract(key));
     }
     store.changed.insert(file->Unwritten().begin(), file->Unwritten().end());
+    if (file->Damaged()) store.nextSalvage = Time::RealNow() + kSecondsBetweenSalvages;
     store.values = std::move(values);
     store.file = std::move(file);
 }

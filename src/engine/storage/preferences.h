@@ -22,6 +22,7 @@ std::optional<Preference> Get(std::string_view key);
 void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
+/// Throws std::invalid_argument where the key or the text is not UTF-8 or holds a zero byte.
 void Set(std::string_view key, Preference value);
 
 bool HasKey(std::string_view key);
@@ -37,7 +38,8 @@ std::filesystem::path FileIn(const std::filesystem::path& folder);
 void Open(const std::filesystem::path& folder);
 
 /// Writes all changes as one transaction, as the engine does at the end of each frame. After a
-/// failure, the first of a row of which the player is told, the changes stay pending for the next commit.
+/// failure, the first of a row of which the player is told, the changes stay pending for the next commit;
+/// a damaged file, which each try writes anew, is tried at most once a second of real time.
 bool Commit();
 
 /// How many commits of this run have written to the file: a phone's flash and battery pay for each.

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace pw {
 namespace {
@@ -52,9 +54,96 @@ void RemoveWithJournals(const fs::path& file) {
 
 bool Exists(const fs::path& path) { return fs::exists(fs::symlink_status(path)); }
 
+/// The folder's renames stand for every process either way; a power cut before they are on the disk
+/// leaves what a kill before them would. So a failure is told, and does not undo them.
+void SyncFolder(const fs::path& file, std::string& unsynced) {
+    try {
+        SyncToDisk(file.parent_path());
+    } catch (const std::exception& error) {
+        if (unsynced.empty()) unsynced = error.what();
+    }
+}
+
+std::string AsideName(const fs::path& file, int number) {
+    return number == 1 ? file.string() + ".damaged" : fmt::format("{}.damaged-{}", file.string(), number);
+}
+
+/// The numbers of the files set aside of `file`, their journals left out, from the oldest. A folder that
+/// cannot be listed is asked for each name in turn.
+std::vector<int> NumbersAside(const fs::path& file) {
+    std::vector<int> numbers;
+    std::error_code unlisted;
+    const std::string first = file.filename().string() + ".damaged", others = first + "-";
+    for (const auto& entry : fs::directory_iterator(file.parent_path(), unlisted)) {
+        const std::string name = entry.path().filename().string();
+        if (name == first) numbers.push_back(1);
+        if (!name.starts_with(others) || name.size() > others.size() + 9) continue;
+        const std::string_view digits = std::string_view(name).substr(others.size());
+        if (!digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
+            numbers.push_back(std::stoi(std::string(digits)));
+    }
+    if (unlisted)
+        for (int number = 1; Exists(AsideName(file, number)); ++number) numbers.push_back(number);
+    std::ranges::sort(numbers);
+    return numbers;
+}
+
+// Each file set aside takes a number above the newest, so that the oldest go first; its journal moves
+// first: a kill may part the file from it, and the file then joins it the next time, but a journal left
+// behind would be played into the draft that takes the file's place.
+std::optional<std::string> MoveAside(const fs::path& file, std::string& unsynced) {
+    std::vector<int> numbers = NumbersAside(file);
+    const int number = numbers.empty() ? 1 : numbers.back() + 1;
+    const std::string to = AsideName(file, number);
+    bool moved = false;
+    for (const char* suffix : {"-wal", "-journal", ""}) {
+        const fs::path from = fs::path(file) += suffix;
+        if (!Exists(from)) continue;
+        fs::rename(from, to + suffix);
+        moved = *suffix == '\0';
+    }
+    SyncFolder(file, unsynced);
+    if (!moved) return {};
+    numbers.push_back(number);
+    for (size_t oldest = 0; oldest + Salvage::kKeptAside < numbers.size(); ++oldest)
+        RemoveWithJournals(AsideName(file, numbers[oldest]));
+    return to;
+}
+
+/// What a damaged file gives, of its whole pages too where it was cut short.
+StoredValues ReadWhatCan(const fs::path& path, Database::Access access, const StoredKeys& known) {
+    StoredValues values;
+    try {
+        values = Database(path, access).ReadWhatCan(known);
+        if (const auto image = WholePagesOf(path)) values.merge(Database::OfImage(*image).ReadWhatCan(known));
+    } catch (const std::runtime_error&) {
+        // nothing more of it can be read
+    }
+    return values;
+}
+
+StoredKeys KeysOf(const StoredValues& values) {
+    StoredKeys keys;
+    for (const auto& [key, value] : values) keys.insert(key);
+    return keys;
+}
+
 }  // namespace
 
 fs::path Salvage::CopyPath() const { return fs::path(file_) += ".last-good"; }
+
+Salvage::Copy Salvage::ReadCopy() const {
+    Copy copy;
+    if (!Exists(CopyPath())) return copy;
+    try {
+        copy.values = Database(CopyPath(), Database::Access::ReadOnly).Read();
+        return copy;
+    } catch (const std::runtime_error& error) {
+        copy.damage = error.what();
+    }
+    copy.values = ReadWhatCan(CopyPath(), Database::Access::ReadOnly, {});
+    return copy;
+}
 
 // A copy of each sound load is what a damaged file falls back on for the values that it cannot give.
 void Salvage::KeepCopy(Database& sound) const {
@@ -71,43 +160,31 @@ void Salvage::KeepCopy(Database& sound) const {
     }
 }
 
-bool Salvage::LostItsValues() const {
-    std::error_code missing;
-    if (fs::file_size(file_, missing) != 0 || missing || !fs::exists(CopyPath())) return false;
-    try {
-        return !Database(CopyPath(), Database::Access::ReadOnly).Read().empty();
-    } catch (const std::runtime_error&) {
-        return false;
-    }
+std::optional<std::string> Salvage::LostItsValues(const Copy& copy) const {
+    std::error_code unknown;
+    const bool missing = !Exists(file_);
+    if ((!missing && fs::file_size(file_, unknown) != 0) || unknown || copy.values.empty()) return {};
+    return missing ? "the file is missing" : "the file is empty";
 }
 
-Salvage::Kept Salvage::Gather() const {
-    StoredValues fallback;
-    try {
-        fallback = Database(CopyPath(), Database::Access::ReadOnly).Read();
-    } catch (const std::runtime_error&) {
-        // there is no sound copy
-    }
-    StoredKeys known;
-    for (const auto& [key, value] : fallback) known.insert(key);
-
+Salvage::Kept Salvage::Gather(const Copy& copy) const {
     Kept kept;
-    try {
-        kept.values = Database(file_).ReadWhatCan(known);
-        if (const auto image = WholePagesOf(file_))
-            kept.values.merge(Database::OfImage(*image).ReadWhatCan(known));
-    } catch (const std::runtime_error&) {
-        // nothing more of it can be read
-    }
+    if (Exists(file_)) kept.values = ReadWhatCan(file_, Database::Access::ReadWrite, KeysOf(copy.values));
+    StoredValues fallback = copy.values;
+    if (!copy.damage.empty())
+        fallback.merge(ReadWhatCan(CopyPath(), Database::Access::ReadOnly, KeysOf(kept.values)));
     const size_t fromFile = kept.values.size();
     kept.values.merge(fallback);
     kept.fromCopy = kept.values.size() - fromFile;
     return kept;
 }
 
-std::string Salvage::Replace(const StoredValues& values, const StoredKeys& changed) const {
-    WriteDraft(values, changed);
-    return FinishReplacing().value();
+Salvage::Replaced Salvage::Replace(const StoredValues& values, const StoredKeys& changed) const {
+    std::string unsynced;
+    WriteDraft(values, changed, unsynced);
+    Replaced replaced = FinishReplacing().value();
+    if (replaced.unsynced.empty()) replaced.unsynced = std::move(unsynced);
+    return replaced;
 }
 
 fs::path Salvage::DraftPath() const { return fs::path(file_) += ".salvaged"; }
@@ -115,7 +192,7 @@ fs::path Salvage::UnfinishedDraftPath() const { return fs::path(file_) += ".salv
 
 // The draft is written under a name of its own and has the draft's name only once it is whole on the
 // disk, so that a draft of that name is always finished, and the damaged file goes only after it.
-void Salvage::WriteDraft(const StoredValues& values, const StoredKeys& changed) const {
+void Salvage::WriteDraft(const StoredValues& values, const StoredKeys& changed, std::string& unsynced) const {
     const fs::path unfinished = UnfinishedDraftPath();
     RemoveWithJournals(unfinished);
     try {
@@ -126,34 +203,28 @@ void Salvage::WriteDraft(const StoredValues& values, const StoredKeys& changed) 
         }
         SyncToDisk(unfinished);
         fs::rename(unfinished, DraftPath());
-        SyncToDisk(file_.parent_path());
     } catch (...) {
         RemoveWithJournals(unfinished);
         throw;
     }
+    SyncFolder(file_, unsynced);
 }
 
 // An unfinished draft is one that a kill stopped; the damaged file beside it is read again.
-std::optional<std::string> Salvage::FinishReplacing() const {
+std::optional<Salvage::Replaced> Salvage::FinishReplacing() const {
     RemoveWithJournals(UnfinishedDraftPath());
     if (!Exists(DraftPath())) return {};
-    std::string movedTo = MoveAside();
+    Replaced replaced;
+    replaced.movedTo = MoveAside(file_, replaced.unsynced);
     fs::rename(DraftPath(), file_);
-    SyncToDisk(file_.parent_path());
+    SyncFolder(file_, replaced.unsynced);
     RemoveWithJournals(DraftPath());
-    return movedTo;
+    return replaced;
 }
 
-// The journal moves first: a kill may part the file from it, and the file then moves aside the next
-// time, but a journal left behind would be played into the draft that takes the file's place.
-std::string Salvage::MoveAside() const {
-    const std::string from = file_.string();
-    std::string to = from + ".damaged";
-    for (int number = 2; Exists(to); ++number) to = fmt::format("{}.damaged-{}", from, number);
-    for (const char* suffix : {"-wal", "-journal", ""})
-        if (Exists(from + suffix)) fs::rename(from + suffix, to + suffix);
-    SyncToDisk(file_.parent_path());
-    return to;
+std::optional<std::string> Salvage::SetCopyAside() const {
+    std::string unsynced;
+    return MoveAside(CopyPath(), unsynced);
 }
 
 }  // namespace pw

@@ -19,6 +19,15 @@ namespace fs = std::filesystem;
 
 constexpr mode_t kOwnerOnly = 0600;
 
+/// Where the damaged file went, as the player is told it.
+std::string Outcome(const Salvage::Replaced& replaced) {
+    std::string told = replaced.movedTo ? "the damaged file was moved to " + *replaced.movedTo
+                                        : std::string("no damaged file was left to move aside");
+    if (!replaced.unsynced.empty())
+        told += fmt::format("; the folder's renames may not be on the disk yet ({})", replaced.unsynced);
+    return told;
+}
+
 void MakeFolder(const fs::path& folder) {
     std::error_code error;
     if (fs::create_directories(folder, error)) fs::permissions(folder, fs::perms::owner_all, error);
@@ -76,7 +85,7 @@ SaveFile::SaveFile(fs::path path) : path_(std::move(path)), claim_(ClaimFor(path
 
 // A new file's copy, taken after its first commit, then holds all that its first session stored.
 SaveFile::~SaveFile() {
-    if (copiedAfterCommit_ && database_) salvage_.KeepCopy(*database_);
+    if (copiedAfterCommit_ && copyDamage_.empty() && database_) salvage_.KeepCopy(*database_);
     database_.reset();
     claim_->opened = false;
 }
@@ -87,34 +96,44 @@ Database& SaveFile::Connected() {
 }
 
 SaveFile::Values SaveFile::Load() {
+    Salvage::Copy copy;
     try {
-        salvage_.FinishReplacing();
-        if (salvage_.LostItsValues()) throw Unreadable("the file is empty");
+        if (const auto finished = salvage_.FinishReplacing())
+            Faults::Tell("save",
+                         fmt::format("the salvage of {} that the last start began is finished: what it "
+                                     "kept stands in the file's place, and {}",
+                                     path_.string(), Outcome(*finished)));
+        copy = salvage_.ReadCopy();
+        copyDamage_ = copy.damage;
+        if (const auto lost = salvage_.LostItsValues(copy)) throw Unreadable(*lost);
         Values values = Connected().Read();
-        salvage_.KeepCopy(Connected());
-        newFile_ = values.empty();
+        if (!copyDamage_.empty())
+            Faults::Tell("save", fmt::format("{} is sound, but {}", path_.string(), SetCopyAside()));
+        if (copyDamage_.empty()) salvage_.KeepCopy(Connected());
+        newFile_ = values.empty() && copyDamage_.empty();
         return values;
     } catch (const Unreadable& error) {
-        return Salvaged(error.what());
+        return Salvaged(error.what(), copy);
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(fmt::format("cannot open {}: {}", path_.string(), error.what()));
     }
 }
 
 // Until what was kept is whole on the disk, the damaged file stays where it is, and what was kept waits
-// with the pending changes; a load before then salvages the damaged file again.
-SaveFile::Values SaveFile::Salvaged(const char* reason) {
+// with the pending changes; a load before then salvages the damaged file again. The copy, where it
+// cannot be read whole, stays as long too: the next salvage needs what it gives.
+SaveFile::Values SaveFile::Salvaged(const char* reason, const Salvage::Copy& copy) {
     database_.reset();
-    Salvage::Kept kept = salvage_.Gather();
+    Salvage::Kept kept = salvage_.Gather(copy);
     for (const auto& [key, value] : kept.values) unwritten_.insert(key);
     damaged_ = true;
     std::string outcome;
     try {
-        outcome = "the damaged file was moved to " + ReplaceDamaged(kept.values, unwritten_);
+        outcome = ReplaceDamaged(kept.values, unwritten_);
     } catch (const std::exception& error) {
-        outcome = fmt::format(
-            "they cannot be written yet ({}), and the damaged file stays in its place until they are",
-            error.what());
+        outcome = fmt::format("they cannot be written yet ({}), and {} until they are", error.what(),
+                              fs::exists(fs::symlink_status(path_)) ? "the damaged file stays in its place"
+                                                                    : "they are tried again");
     }
     Faults::Tell("save",
                  fmt::format("{} cannot be read ({}); {} values were kept, {} of them from the copy of "
@@ -124,10 +143,32 @@ SaveFile::Values SaveFile::Salvaged(const char* reason) {
 }
 
 std::string SaveFile::ReplaceDamaged(const Values& values, const Keys& changed) {
-    std::string movedTo = salvage_.Replace(values, changed);
+    const Salvage::Replaced replaced = salvage_.Replace(values, changed);
     damaged_ = false;
     unwritten_.clear();
-    return movedTo;
+    std::string told = Outcome(replaced);
+    if (!copyDamage_.empty()) told += "; " + SetCopyAside();
+    return told;
+}
+
+// Once the file is sound, nothing is lost with the copy's values: they are the file's of an earlier start.
+std::string SaveFile::SetCopyAside() {
+    const std::string damage = std::exchange(copyDamage_, {});
+    try {
+        const auto movedTo = salvage_.SetCopyAside();
+        if (movedTo)
+            return fmt::format(
+                "its copy of the last sound start could not be read whole ({}) and was moved to {}", damage,
+                *movedTo);
+        return fmt::format("its copy of the last sound start could not be read whole ({}), and is gone",
+                           damage);
+    } catch (const std::exception& error) {
+        copyDamage_ = damage;
+        return fmt::format(
+            "its copy of the last sound start could not be read whole ({}), and stays in its "
+            "place, since it cannot be moved aside ({})",
+            damage, error.what());
+    }
 }
 
 void SaveFile::Store(const Values& values, const Keys& changed) {
@@ -135,9 +176,8 @@ void SaveFile::Store(const Values& values, const Keys& changed) {
     keys.insert(unwritten_.begin(), unwritten_.end());
     try {
         if (damaged_)
-            Faults::Tell("save",
-                         fmt::format("what was kept of {} is written, and the damaged file was moved to {}",
-                                     path_.string(), ReplaceDamaged(values, keys)));
+            Faults::Tell("save", fmt::format("what was kept of {} is written, and {}", path_.string(),
+                                             ReplaceDamaged(values, keys)));
         else
             Connected().Write(values, keys);
         unwritten_.clear();
@@ -145,7 +185,8 @@ void SaveFile::Store(const Values& values, const Keys& changed) {
         database_.reset();  // rolls back, and the next try starts afresh
         throw;
     }
-    if (newFile_ && !std::exchange(copiedAfterCommit_, true)) salvage_.KeepCopy(Connected());
+    if (newFile_ && copyDamage_.empty() && !std::exchange(copiedAfterCommit_, true))
+        salvage_.KeepCopy(Connected());
 }
 
 }  // namespace pw

@@ -41,18 +41,23 @@ public:
     /// What a load kept of a damaged file and could not yet write.
     const Keys& Unwritten() const { return unwritten_; }
 
+    /// Whether the damaged file that a load found still stands, so that a store writes the whole new file.
+    bool Damaged() const { return damaged_; }
+
 private:
     Database& Connected();
-    Values Salvaged(const char* reason);
+    Values Salvaged(const char* reason, const Salvage::Copy& copy);
     std::string ReplaceDamaged(const Values& values, const Keys& changed);
+    std::string SetCopyAside();
 
     std::filesystem::path path_;
     std::shared_ptr<Claim> claim_;
     std::unique_ptr<Database> database_;
     Salvage salvage_;
-    Keys unwritten_;        // kept from a damaged file
-    bool damaged_ = false;  // and that file is still in its place
-    bool newFile_ = false;  // at the load: its copy holds nothing until it is taken again after a commit
+    Keys unwritten_;          // kept from a damaged file
+    bool damaged_ = false;    // and that file is still in its place
+    std::string copyDamage_;  // why the copy cannot be read whole, while it stands
+    bool newFile_ = false;    // at the load: its copy holds nothing until it is taken again after a commit
     bool copiedAfterCommit_ = false;
 };
 

@@ -25,9 +25,12 @@ std::string NewDeviceId() {
 
 Device::Device(const std::filesystem::path& folder)
     : file_(folder / "device.db"), values_(file_.Load()), zoneId_(TimeZone::LocalId()) {
-    id_ = Kept("id", NewDeviceId());
+    // A new install's id and install time are stored by one commit, so that its copy holds both.
+    bool made = false;
+    id_ = Kept("id", NewDeviceId(), made);
     installTime_ =
-        ParseNumber<int64_t>(Kept("installed", std::to_string(WallClock::UnixMillis()))).value_or(0);
+        ParseNumber<int64_t>(Kept("installed", std::to_string(WallClock::UnixMillis()), made)).value_or(0);
+    if (made) StoreAll();
     SetZoneId(kTimeZone.Get());
 }
 
@@ -42,8 +45,10 @@ int Device::DaysSinceInstall() const {
 }
 
 std::string Device::NewSurveyId() {
-    const int number = ParseNumber<int>(Kept("surveys", "0")).value_or(0) + 1;
-    Store("surveys", std::to_string(number));
+    bool made = false;
+    const int number = ParseNumber<int>(Kept("surveys", "0", made)).value_or(0) + 1;
+    values_["surveys"] = std::to_string(number);
+    StoreAll();
     return fmt::format("sample-{}", number);
 }
 
@@ -62,15 +67,14 @@ void Device::SetZoneId(const std::string& zoneId) {
     if (TimeZone::IsKnown(zoneId)) zoneId_ = zoneId;
 }
 
-std::string Device::Kept(const std::string& key, const std::string& initial) {
+std::string Device::Kept(const std::string& key, const std::string& initial, bool& made) {
     if (const auto* text = std::get_if<std::string>(&values_[key])) return *text;
-    Store(key, initial);
+    values_[key] = initial;
+    made = true;
     return initial;
 }
 
-void Device::Store(const std::string& key, const std::string& text) {
-    values_[key] = text;
-
+void Device::StoreAll() {
     // All keys, so that one that a full disk refused is made up for.
     SaveFile::Keys keys;
     for (const auto& [name, value] : values_) keys.insert(name);

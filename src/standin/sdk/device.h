@@ -32,9 +32,9 @@ public:
     void SetZoneId(const std::string& zoneId);
 
 private:
-    /// The stored text, which becomes `initial` where there is none.
-    std::string Kept(const std::string& key, const std::string& initial);
-    void Store(const std::string& key, const std::string& text);
+    /// The stored text, which becomes `initial`, and `made` true, where there is none; StoreAll stores it.
+    std::string Kept(const std::string& key, const std::string& initial, bool& made);
+    void StoreAll();
 
     SaveFile file_;
     SaveFile::Values values_;
