@@ -266,5 +266,43 @@ TEST_F(Chest, ATapWhileItsRequestIsStillOutAsksNoSecondReward) {
     EXPECT_EQ(robot.Text(kChest, "Mask/NumberText"), "x 24");
 }
 
+// What an advertisement bought is held until the server's own answer to the chest's claim. The claim keeps
+// its id at every try, so that one whose answer was lost is paid once when a later launch sends it again.
+TEST_F(Chest, AnOpeningThatAnAdvertisementBoughtWaitsForTheServersAnswerAndIsPaidOnce) {
+    const auto ledger = [&] { return server.PlayerOf(robot.Sdk().DeviceId()); };
+    const struct {
+        std::string_view why;
+        std::function<void()> misbehave;
+    } cases[] = {{"a server's fault", [&] { server.AnswerStatus("calRewards", 500); }},
+                 {"a portal's page", [&] { server.AnswerPortal("calRewards", 200); }},
+                 {"a lost answer", [&] { server.Hold("calRewards"); }}};
+    for (const auto& [why, misbehave] : cases) {
+        SCOPED_TRACE(why);
+        robot.Quit();
+        LaunchAsRegular();
+        misbehave();
+        Show(false);
+        TapOpen();
+        EXPECT_THAT(Reported(), testing::Contains(testing::StartsWith("show_cashChest_ad_success")));
+        Relaunch();  // the quit claims again, to no more avail
+        AwaitFirstScreen();
+        robot.Wait(1);
+        EXPECT_EQ(Cash().Bonus(), 60) << "a launch whose claim meets no answer";
+        server.Serve();
+
+        Relaunch();
+        AwaitFirstScreen();
+        EXPECT_TRUE(robot.RunUntil([] { return Cash().Bonus() == 84; }, 5));
+        EXPECT_EQ(ledger().chests, 2);
+        EXPECT_EQ(ledger().balance, 84);
+        Relaunch();
+        AwaitFirstScreen();
+        EXPECT_TRUE(robot.RunUntil([&] { return Cash().EverGotUserData(); }));
+        robot.Wait(1);
+        EXPECT_EQ(ledger().chests, 2) << "after a second launch";
+        EXPECT_EQ(Cash().Bonus(), 84);
+    }
+}
+
 }  // namespace
 }  // namespace pw

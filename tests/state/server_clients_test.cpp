@@ -54,7 +54,7 @@ TEST_F(ServerClients, APlayerEarnsUnbindsAndWithdrawsOnTheStandIn) {
     const auto user = Ask(&Net::GetUserData, UserDataParameter{"pt", "Europe/Lisbon", 1});
     EXPECT_TRUE(user.value().newUser);
     EXPECT_EQ(user->timeZone, "Europe/Lisbon");
-    const Decimal chest = Read<WithdrawRewardDTO>(Ask(&Net::CalRewards)).rewardNumber;
+    const Decimal chest = Read<WithdrawRewardDTO>(Ask<std::string>(&Net::CalRewards)).rewardNumber;
     EXPECT_TRUE(Ask(&Net::UserSignIn));
     EXPECT_FALSE(Ask(&Net::UserSignIn));
     EXPECT_TRUE(Ask(&Net::DailyTaskCompleted));
@@ -108,7 +108,7 @@ TEST_F(ServerClients, RewardRecordsAreNumberedWithOrWithoutATier) {
 TEST_F(ServerClients, TheLogHoldsNoAccountNameOrDeviceId) {
     const std::string& log = RecordLog();
     const Utile device;
-    Ask(&Net::CalRewards);
+    Ask<std::string>(&Net::CalRewards);
     Ask(&Net::Withdraw, kFirstWithdrawal);
     EXPECT_EQ(Ask(&Net::GetUserData, UserDataParameter{}).value().payName, "Ada Quill");
 
@@ -316,7 +316,7 @@ TEST_F(OtherServer, AnUnreadableReplyIsParsedAndLoggedOnce) {
 }
 
 TEST_F(ServerClients, ALateReplyIsDropped) {
-    Ask(&Net::CalRewards);
+    Ask<std::string>(&Net::CalRewards);
     server->Hold();
     const int& changes = Count("BonusChange");
     EXPECT_FALSE(Ask(&Net::GetPollfishList));

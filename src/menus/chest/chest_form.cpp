@@ -1,5 +1,7 @@
 #include "menus/chest/chest_form.h"
 
+#include <fmt/format.h>
+
 #include <utility>
 
 #include "core/log.h"
@@ -22,18 +24,37 @@ void CreditChestPrize(const Json& prize, PrizeId) {
 
 const PrizeKind kChestPrize{"chest", &CreditChestPrize};
 
-void ClaimUnseen(const Json&, PrizeId) {
-    const BalanceChange payment = BalanceChange::Begin();
-    CashOutHttpNet::Instance().CalRewards([payment](const std::string& reply) {
-        Log::Info("CalRewardsCallback: " + reply);
-        if (const auto reward = ReadReply<WithdrawRewardDTO>("CalRewardsCallback", reply))
+ServerAnswer ReadClaim(const HttpOutcome& outcome) {
+    constexpr std::string_view kLabel = "CalRewardsCallback";
+    if (outcome.kind == HttpOutcome::Kind::Answered) Log::Info(fmt::format("{}: {}", kLabel, outcome.body));
+    return ReadAnswer(kLabel, outcome);
+}
+
+// Of two claims of one opening in flight, the chest's and its close's, the first answer settles and pays.
+void ClaimUnseen(const Json& opening, PrizeId id) {
+    // An opening that an earlier version held has neither.
+    const Json* figure = opening.Find("serverFigure");
+    const Json* claimId = opening.Find("claimId");
+    const BalanceChange payment = figure ? BalanceChange::Since(figure->AsDecimal()) : BalanceChange::Begin();
+    const auto read = [payment, id](const HttpOutcome& outcome) {
+        const ServerAnswer answer = ReadClaim(outcome);
+        if (!answer.answered || !SettlePrize(id)) return;
+        if (const auto reward = ReadContent<WithdrawRewardDTO>("CalRewardsCallback", answer.content))
             payment.Credit(reward->rewardNumber);
-    });
+    };
+    CashOutHttpNet::Instance().CalRewards(read, {claimId ? claimId->AsText() : ""});
 }
 
 }  // namespace
 
-const PrizeKind ChestForm::kEarnedOpening{"chestOpening", &ClaimUnseen};
+const PrizeKind ChestForm::kEarnedOpening{"chestOpening", &ClaimUnseen, PrizeKind::Payer::Server};
+
+// The claim and the figure that its credit starts from are kept with the opening, for a later launch.
+Json ChestForm::EarnedOpening() {
+    claim_ = CashOutHttpNet::NewChestClaim();
+    payment_ = BalanceChange::Begin();
+    return Json::Object({{"claimId", claim_.claimId}, {"serverFigure", payment_.ServerFigureAtBegin()}});
+}
 
 void ChestForm::AnnounceShowing() {
     if (!CashOutData::Instance().EverGotUserData()) {
@@ -97,26 +118,36 @@ void ChestForm::ClaimReward() {
     if (IsOpen()) ClaimEarnedReward();
 }
 
-// A chest that closed once its opening was earned still asks for the reward, and credits it unseen.
+// A chest asks for its reward while it is open, with the same claim at every try. One that closed once its
+// opening was earned leaves the claim to the held opening, which credits the reward unseen.
 void ChestForm::ClaimEarnedReward() {
     if (isShowedChestOpen || asking_) return;
-    // The opening that an advertisement earned was claimed without the chest already.
-    if (opening_ && !TakePrize(std::exchange(opening_, 0))) return;
+    if (!IsOpen()) {
+        if (opening_) PayPrize(opening_);
+        return;
+    }
     isShowedAd = true;
-    payment_ = BalanceChange::Begin();
-    if (Reward()) return Reveal(*Reward());
-    if (IsOpen()) OpenForm(names_.waitForm);
-    // The wait form gives up before the request does, and the server pays each request that it answers.
+    if (Reward()) {
+        if (opening_) SettlePrize(std::exchange(opening_, 0));
+        return Reveal(*Reward());
+    }
+    if (claim_.claimId.empty()) {
+        claim_ = CashOutHttpNet::NewChestClaim();
+        payment_ = BalanceChange::Begin();
+    }
+    OpenForm(names_.waitForm);
+    // The wait form gives up before the request does, and the server pays each claim once.
     asking_ = true;
-    CashOutHttpNet::Instance().CalRewards({this, &ChestForm::CalRewardsCallback});
+    CashOutHttpNet::Instance().CalRewards({this, &ChestForm::CalRewardsCallback}, claim_);
 }
 
-void ChestForm::CalRewardsCallback(const std::string& reply) {
+void ChestForm::CalRewardsCallback(const HttpOutcome& outcome) {
     asking_ = false;
     CloseForm(names_.waitForm);
-    Log::Info("CalRewardsCallback: " + reply);
+    const ServerAnswer answer = ReadClaim(outcome);
+    if (answer.answered && opening_ && !SettlePrize(std::exchange(opening_, 0))) return;
     if (isShowedChestOpen) return;
-    const auto reward = ReadReply<WithdrawRewardDTO>("CalRewardsCallback", reply);
+    const auto reward = ReadContent<WithdrawRewardDTO>("CalRewardsCallback", answer.content);
     if (!reward) {
         Log::Info("宝箱奖励请求失败");
         if (IsOpen()) OnRewardFailed();

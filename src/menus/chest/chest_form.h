@@ -7,6 +7,7 @@
 #include "engine/data/json.h"
 #include "state/cashout/balance_change.h"
 #include "state/cashout/records.h"
+#include "state/net/http_helper.h"
 #include "ui/forms/base_form.h"
 #include "ui/moves/held_prizes.h"
 
@@ -39,10 +40,11 @@ protected:
     /// The same for an opening that an advertisement earned: also once the chest has closed, unseen.
     void ClaimEarnedReward();
 
-    /// An opening that an advertisement has earned, held from the advertisement's close until the chest
-    /// asks for its reward. Paid without the chest, it asks the server and credits the reward unseen.
+    /// An opening that an advertisement has earned, held from the advertisement's close until the server's
+    /// own answer to its claim. Paid without the chest, as by its close, a quit or the next launch, it
+    /// claims the reward and credits it unseen.
     static const PrizeKind kEarnedOpening;
-    Json EarnedOpening() { return Json::Object(); }
+    Json EarnedOpening();
     PrizeId opening_ = 0;
 
     /// Puts the revealed reward on the balance, as the server has done already; the chest's close, a quit or
@@ -82,13 +84,14 @@ protected:
 private:
     void FetchUserData(Fetch fetch);
     void ReportShowing();
-    void CalRewardsCallback(const std::string& reply);
+    void CalRewardsCallback(const HttpOutcome& outcome);
     void Reveal(const WithdrawRewardDTO& reward);
 
     Names names_;
-    BalanceChange payment_;
-    int prize_ = 0;        // held from the reveal
-    bool asking_ = false;  // the server has been asked for the reward and has not answered
+    CalRewardsParam claim_;  // the same for every try of this chest, so that the server pays it once
+    BalanceChange payment_;  // begun with the claim
+    int prize_ = 0;          // held from the reveal
+    bool asking_ = false;    // the server has been asked for the reward and has not answered
 };
 
 }  // namespace pw

@@ -34,16 +34,17 @@ struct Waiting {
     std::map<PrizeId, Action> done;
 };
 
-void ReadPiecesRecord(PrizeId id, const std::string& reply) {
-    const RecordReply answer = ReadRecordReply("UserRewardRecord", reply);
+void ReadPiecesRecord(PrizeId id, const HttpOutcome& outcome) {
+    const RecordReply answer = ReadRecordReply("UserRewardRecord", outcome);
     if (answer.answered) SettlePrize(id);
     if (answer.accepted) TakeServerPieces(*answer.accepted);
     if (const auto waiting = PerRun<Waiting>().done.extract(id)) waiting.mapped()();
 }
 
 void SendPiecesRecord(const Json& prize, PrizeId id) {
-    GameHttpNet::Instance().UserRewardRecord(FromJson<UserRewardRecordForm>(prize),
-                                             [id](const std::string& reply) { ReadPiecesRecord(id, reply); });
+    GameHttpNet::Instance().UserRewardRecord(
+        FromJson<UserRewardRecordForm>(prize),
+        [id](const HttpOutcome& outcome) { ReadPiecesRecord(id, outcome); });
 }
 
 const PrizeKind kPiecesRecord{"piecesRecord", &SendPiecesRecord, PrizeKind::Payer::Server};

@@ -50,6 +50,13 @@ struct RewardTotals {
     PW_JSON(bonus, redPacketMoney, goldCoin, points, phoneFragment, giftFragment);
 };
 
+/// A chest that a claim with an id was paid.
+struct ChestClaim {
+    std::string id;
+    Decimal reward;
+    PW_JSON(id, reward);
+};
+
 struct Player {
     Decimal balance;
     int level = 0, chests = 0;
@@ -64,9 +71,10 @@ struct Player {
     std::vector<SurveyOrder> surveys;
     RewardTotals rewards;
     std::vector<int> rewardRequests;
+    std::vector<ChestClaim> chestClaims;  // the latest first
 
     PW_JSON(balance, level, chests, timeZone, signIns, tasks, payType, payAccount, payName, unbindNotice,
-            withdrawals, surveys, rewards, rewardRequests);
+            withdrawals, surveys, rewards, rewardRequests, chestClaims);
 };
 
 /// A device that has withdrawn to an account.

@@ -135,6 +135,16 @@ void StandinServer::AnswerGarbage(std::string_view operation) {
     impl_->Misbehave(operation, false, HttpReply{.status = 200, .body = "<html>{\"code\": \xff"});
 }
 
+void StandinServer::AnswerPortal(std::string_view operation, int status) {
+    HttpReply page{.status = status,
+                   .headers = {{"Content-Type", "text/html"}},
+                   .body =
+                       "<!DOCTYPE html><html><body><form action=\"/portal\">Sign in to the network</form>"
+                       "</body></html>"};
+    if (status >= 300 && status < 400) page.headers.emplace_back("Location", Url() + "/portal");
+    impl_->Misbehave(operation, false, std::move(page));
+}
+
 void StandinServer::AnswerWith(std::string_view operation, const Json& content) {
     impl_->Misbehave(operation, false, Accepted(content, impl_->key));
 }

@@ -38,6 +38,10 @@ public:
     /// Answers with something that is not JSON.
     void AnswerGarbage(std::string_view operation = {});
 
+    /// Answers as a network's sign-in portal does, with this HTTP status and a web page; a redirect
+    /// leads to the portal's page.
+    void AnswerPortal(std::string_view operation, int status);
+
     /// Answers with success and this content, without looking at the request.
     void AnswerWith(std::string_view operation, const Json& content);
 

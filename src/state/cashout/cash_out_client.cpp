@@ -5,6 +5,8 @@
 #include "core/log.h"
 #include "engine/base/lifetime/per_run.h"
 #include "engine/base/time.h"
+#include "engine/crypto/cipher.h"
+#include "engine/crypto/encoding.h"
 #include "state/cashout/cash_out_data.h"
 #include "state/net/server_client.h"
 
@@ -12,6 +14,7 @@ namespace pw {
 namespace {
 
 constexpr std::string_view kDone = "Success";
+constexpr size_t kClaimIdBytes = 16;
 
 /// Reads the reply even when nobody waits for it, since reading may keep what it finds.
 template <class Handler, class Read>
@@ -94,6 +97,11 @@ CashOutHttpNet& CashOutHttpNet::Instance() { return PerRun<CashOutHttpNet>(); }
 
 void CashOutHttpNet::Post(std::string_view operation, std::string body, ReplyHandler handler,
                           std::string_view errorLabel) {
+    Post(operation, std::move(body), HttpHelper::BodyOrError(std::move(handler)), errorLabel);
+}
+
+void CashOutHttpNet::Post(std::string_view operation, std::string body, OutcomeHandler handler,
+                          std::string_view errorLabel) {
     PostToServer(fmt::format("{}/withdrawal/{}", CashoutUrlHead, operation), std::move(body), errorLabel,
                  std::move(handler));
 }
@@ -108,7 +116,15 @@ void CashOutHttpNet::Withdraw(ReplyHandler callback, const WithdrawParameter& pa
 
 void CashOutHttpNet::WithdrawRecordInfo(ReplyHandler callback) { Post("paydetail", "", std::move(callback)); }
 
-void CashOutHttpNet::CalRewards(ReplyHandler callback) { Post("calRewards", "", std::move(callback)); }
+void CashOutHttpNet::CalRewards(ReplyHandler callback) {
+    CalRewards(HttpHelper::BodyOrError(std::move(callback)), {});
+}
+
+void CashOutHttpNet::CalRewards(OutcomeHandler callback, const CalRewardsParam& claim) {
+    Post("calRewards", claim.claimId.empty() ? "" : JsonOrClass::ClassToJson(claim), std::move(callback));
+}
+
+CalRewardsParam CashOutHttpNet::NewChestClaim() { return {ToHex(SecureRandomBytes(kClaimIdBytes))}; }
 
 void CashOutHttpNet::UnbindDevice(ReplyHandler callback, const UnbindDeviceParam& param) {
     Post("unbindDevice", JsonOrClass::ClassToJson(param), std::move(callback));

@@ -26,6 +26,8 @@ public:
     void Withdraw(ReplyHandler callback, const WithdrawParameter& parameter);  // WithdrawResultDTO
     void WithdrawRecordInfo(ReplyHandler callback);  // a vector of WithdrawRecordDTO
     void CalRewards(ReplyHandler callback);          // WithdrawRewardDTO
+    /// The same for a claim that is held until the server's own answer, which pays each id once.
+    void CalRewards(OutcomeHandler callback, const CalRewardsParam& claim);
     void UnbindDevice(ReplyHandler callback, const UnbindDeviceParam& param);  // CommonResultDTO
 
     void GetUserData(RecordHandler<WithdrawUserDTO> callback, const UserDataParameter& parameter);
@@ -41,10 +43,15 @@ public:
     void ConfirmPollfishReward(RecordHandler<PollfishRewardDTO> callback, const PollfishConfirmParam& param);
     void GetPollfishStatus(RecordHandler<PollfishStatusDTO> callback);
 
+    /// A claim with an id that no other install, save or claim has.
+    static CalRewardsParam NewChestClaim();
+
     const std::string CashoutUrlHead;
 
 private:
     void Post(std::string_view operation, std::string body, ReplyHandler handler,
+              std::string_view errorLabel = "Cashout");
+    void Post(std::string_view operation, std::string body, OutcomeHandler handler,
               std::string_view errorLabel = "Cashout");
 };
 

@@ -98,6 +98,13 @@ struct WithdrawRecordDTO {
     PW_JSON(payTime, paymentStatus, currency, localMoney, reason);
 };
 
+/// Names a chest's claim, so that the server pays a claim that comes again once. A server that knows no
+/// such member ignores it.
+struct CalRewardsParam {
+    std::string claimId;
+    PW_JSON(claimId);
+};
+
 /// What a chest pays.
 struct WithdrawRewardDTO {
     Decimal rewardNumber;

@@ -14,12 +14,23 @@
 namespace pw {
 namespace {
 
+/// Statuses of 400 to 499 that ask for the same request later, rather than fault it.
+constexpr int kRequestTimeout = 408, kTooEarly = 425, kTooManyRequests = 429;
+
+HttpOutcome OutcomeOf(const HttpReply& reply) {
+    using Kind = HttpOutcome::Kind;
+    if (reply.Ok()) return {Kind::Answered, reply.status, reply.body};
+    const int status = reply.status;
+    const bool refused = reply.error.empty() && status >= 400 && status < 500 && status != kRequestTimeout &&
+                         status != kTooEarly && status != kTooManyRequests;
+    return {refused ? Kind::Refused : Kind::NoAnswer, status};
+}
+
 /// One request in flight. Its reply comes on a worker thread and its time-out on the main thread;
 /// whichever sets `answered_` first is delivered.
 class HttpState : public std::enable_shared_from_this<HttpState> {
 public:
-    explicit HttpState(ReplyHandler handler, HttpHelper::Refusals refusals = HttpHelper::Refusals::AsErrors)
-        : refusals_(refusals), callback(std::move(handler)) {}
+    explicit HttpState(OutcomeHandler handler) : callback(std::move(handler)) {}
 
     void Send(HttpRequest message, std::optional<int> waitTime) {
         // The server's requests carry the player's device and balance: they go nowhere else.
@@ -41,42 +52,30 @@ private:
     void OnDone(const HttpReply& reply) {
         if (answered_.exchange(true)) return;
         hub_.RemoveDelayCall(TimeOutHandler());
-        hub_.DelayCallNextFrame({this, &HttpState::OnAnswer}, Delivered(reply));
-    }
-
-    std::string Delivered(const HttpReply& reply) const {
-        if (reply.Ok()) return reply.body;
-        const bool refused = reply.error.empty() && reply.status < kServerFault;
-        return std::string(refused && refusals_ == HttpHelper::Refusals::Told ? HttpHelper::kRefused
-                                                                              : HttpHelper::kError);
+        hub_.DelayCallNextFrame({this, &HttpState::OnAnswer}, OutcomeOf(reply));
     }
 
     void OnTimeOut() {
         if (answered_.exchange(true)) return;
         request.Abort();
-        OnAnswer(std::string(HttpHelper::kError));
+        OnAnswer(HttpOutcome());
     }
 
-    void OnAnswer(const std::any& text) {
-        if (callback) std::exchange(callback, nullptr)(std::any_cast<const std::string&>(text));
+    void OnAnswer(const std::any& outcome) {
+        if (callback) std::exchange(callback, nullptr)(std::any_cast<const HttpOutcome&>(outcome));
     }
-
-    // From here on a status says that the server could not take the request now, not that it refused it.
-    static constexpr int kServerFault = 500;
 
     UpdateManager& hub_ = UpdateManager::GetInstance();
-    const HttpHelper::Refusals refusals_;
     std::atomic<bool> answered_ = false;
 
     // Main thread only.
     HttpCall request;
-    ReplyHandler callback;
+    OutcomeHandler callback;
 };
 
-void Post(std::string url, std::string contentType, std::string body, ReplyHandler callback, int waitTime,
-          HttpHelper::Refusals refusals = HttpHelper::Refusals::AsErrors) {
+void Post(std::string url, std::string contentType, std::string body, OutcomeHandler callback, int waitTime) {
     HttpRequest message{HttpRequest::Method::Post, std::move(url), std::move(contentType), std::move(body)};
-    std::make_shared<HttpState>(std::move(callback), refusals)->Send(std::move(message), waitTime);
+    std::make_shared<HttpState>(std::move(callback))->Send(std::move(message), waitTime);
 }
 
 std::string FormEncoded(const HttpHelper::FormFields& fields) {
@@ -88,15 +87,29 @@ std::string FormEncoded(const HttpHelper::FormFields& fields) {
 
 }  // namespace
 
+OutcomeHandler HttpHelper::BodyOrError(ReplyHandler callback) {
+    if (!callback) return nullptr;
+    return [callback = std::move(callback)](const HttpOutcome& outcome) {
+        const bool answered = outcome.kind == HttpOutcome::Kind::Answered;
+        callback(answered ? outcome.body : std::string(kError));
+    };
+}
+
 void HttpHelper::CreatePostHttpResponseJson(std::string url, std::string args, ReplyHandler callback,
-                                            int waitTime, Refusals refusals) {
-    Post(std::move(url), "application/json", std::move(args), std::move(callback), waitTime, refusals);
+                                            int waitTime) {
+    CreatePostHttpResponseJson(std::move(url), std::move(args), HttpHelper::BodyOrError(std::move(callback)),
+                               waitTime);
+}
+
+void HttpHelper::CreatePostHttpResponseJson(std::string url, std::string args, OutcomeHandler callback,
+                                            int waitTime) {
+    Post(std::move(url), "application/json", std::move(args), std::move(callback), waitTime);
 }
 
 void HttpHelper::CreatePostHttpResponse(std::string url, const FormFields& args, ReplyHandler callback,
                                         int waitTime) {
-    Post(std::move(url), "application/x-www-form-urlencoded", FormEncoded(args), std::move(callback),
-         waitTime);
+    Post(std::move(url), "application/x-www-form-urlencoded", FormEncoded(args),
+         HttpHelper::BodyOrError(std::move(callback)), waitTime);
 }
 
 void HttpHelper::CreatePostHttpResponse2(std::string url, const FormFields& args, ReplyHandler callback,
@@ -109,8 +122,8 @@ void HttpHelper::CreateGetHttpResponseJson(std::string url, ReplyHandler callbac
         const bool isJson = body != kError && JsonHelper::JsonToObject<Json>(body);
         if (callback) callback(isJson ? body : std::string(kError));
     };
-    std::make_shared<HttpState>(checked)->Send({.url = std::move(url), .contentType = "text/json"},
-                                               std::nullopt);
+    std::make_shared<HttpState>(HttpHelper::BodyOrError(checked))
+        ->Send({.url = std::move(url), .contentType = "text/json"}, std::nullopt);
 }
 
 }  // namespace pw

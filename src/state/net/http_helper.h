@@ -12,23 +12,37 @@ namespace pw {
 /// Receives a reply's body, or `HttpHelper::kError`.
 using ReplyHandler = Callback<void(const std::string&)>;
 
+/// How a request ended, for a caller that must tell a server's refusal from no answer at all, such as one
+/// that holds what it sent until the server has taken it.
+struct HttpOutcome {
+    enum class Kind {
+        Answered,  // a status from 200 to 299; whether the body is the server's own is for the caller to read
+        Refused,   // a status from 400 to 499 that faults the request itself: sending it again is no use
+        NoAnswer,  // no connection or a time-out, a redirect, a 408, 425 or 429, which ask for a later try,
+                   // or a status of 500 or more
+    };
+
+    Kind kind = Kind::NoAnswer;
+    int status = 0;    // of a whole reply
+    std::string body;  // of an answer
+};
+
+using OutcomeHandler = Callback<void(const HttpOutcome&)>;
+
 /// The game's HTTP client. Each request reaches its callback, if it has one, exactly once and on the
 /// main thread. `waitTime` is in milliseconds of game time, counted from when the request goes out.
 namespace HttpHelper {
 
 inline constexpr std::string_view kError = "error";
 
-/// What a callback that asked for it receives for a status that answers without success, other than one
-/// of 500 or more: the server had the request and refused it, and it is no use sending it again.
-inline constexpr std::string_view kRefused = "refused";
-
-/// Whether a refusal reaches the callback as `kError`, as for most requests, or as `kRefused`.
-enum class Refusals { AsErrors, Told };
+/// Hands a caller that needs only the body an answer's body, and any other outcome as `kError`.
+OutcomeHandler BodyOrError(ReplyHandler callback);
 
 using FormFields = std::vector<std::pair<std::string, std::string>>;
 
-void CreatePostHttpResponseJson(std::string url, std::string args, ReplyHandler callback, int waitTime,
-                                Refusals refusals = Refusals::AsErrors);
+/// Any outcome but an answer reaches the callback as `kError`.
+void CreatePostHttpResponseJson(std::string url, std::string args, ReplyHandler callback, int waitTime);
+void CreatePostHttpResponseJson(std::string url, std::string args, OutcomeHandler callback, int waitTime);
 
 /// Two names for one form-encoded POST.
 void CreatePostHttpResponse(std::string url, const FormFields& args, ReplyHandler callback, int waitTime);

@@ -28,6 +28,18 @@ std::optional<std::string> SuccessfulContent(std::string_view reply) {
     return std::move(envelope->content);
 }
 
+ServerAnswer ReadAnswer(std::string_view label, const HttpOutcome& outcome) {
+    using Kind = HttpOutcome::Kind;
+    if (outcome.kind != Kind::Answered) return {.answered = outcome.kind == Kind::Refused};
+    auto envelope = JsonHelper::JsonToJObject(outcome.body);
+    if (!envelope) {
+        Log::Error(fmt::format("{}: an answer that is not the server's: {}", label, outcome.body));
+        return {};
+    }
+    if (envelope->code != JsonObject::kSuccess) return {.answered = true};
+    return {.answered = true, .content = std::move(envelope->content)};
+}
+
 void LogUnreadableContent(std::string_view label, const std::exception& failure) {
     Log::Error(fmt::format("{}: {}", label, failure.what()));
 }

@@ -46,6 +46,16 @@ std::optional<T> ReadContent(std::string_view label, const std::optional<std::st
     return std::nullopt;
 }
 
+/// What the server itself made of a request whose outcome was asked for.
+struct ServerAnswer {
+    bool answered = false;               // the server's envelope, or a status that faults the request
+    std::optional<std::string> content;  // the still enciphered content of an envelope that reports success
+};
+
+/// Reads an outcome as the server's own answer. A body that is not the server's envelope, such as a
+/// network's sign-in page, is no answer, and is told in the log under `label`.
+ServerAnswer ReadAnswer(std::string_view label, const HttpOutcome& outcome);
+
 /// The record in a server's raw reply. It never throws: "error", a broken envelope, another code than
 /// success and a content that is null or unreadable all give nothing.
 template <class T>

@@ -32,14 +32,20 @@ std::string RewardServerUrl() {
     return url.empty() ? CashOutServerUrl() : url;
 }
 
-void PostToServer(const std::string& url, std::string body, std::string_view errorLabel, ReplyHandler handler,
-                  HttpHelper::Refusals refusals) {
-    auto onReply = [label = std::string(errorLabel), handler = std::move(handler)](const std::string& reply) {
-        if (reply == HttpHelper::kError) Log::Info("错误=====" + label);
-        if (handler) handler(reply);
+void PostToServer(const std::string& url, std::string body, std::string_view errorLabel,
+                  ReplyHandler handler) {
+    PostToServer(url, std::move(body), errorLabel, HttpHelper::BodyOrError(std::move(handler)));
+}
+
+void PostToServer(const std::string& url, std::string body, std::string_view errorLabel,
+                  OutcomeHandler handler) {
+    auto onOutcome = [label = std::string(errorLabel),
+                      handler = std::move(handler)](const HttpOutcome& outcome) {
+        if (outcome.kind != HttpOutcome::Kind::Answered) Log::Info("错误=====" + label);
+        if (handler) handler(outcome);
     };
-    HttpHelper::CreatePostHttpResponseJson(url + DeviceQuery(), std::move(body), std::move(onReply),
-                                           kWaitMillis, refusals);
+    HttpHelper::CreatePostHttpResponseJson(url + DeviceQuery(), std::move(body),
+                                           OutcomeHandler(std::move(onOutcome)), kWaitMillis);
 }
 
 }  // namespace pw

@@ -31,13 +31,16 @@ std::optional<UserRewardRecordForm> GameHttpNet::TakeRecord() {
                                 .requestId = requestId};
 }
 
-RecordReply ReadRecordReply(std::string_view label, std::string_view reply) {
-    // Only a request that no one answered, or that the server could not take now, may go again.
-    if (reply == HttpHelper::kError) return {};
-    auto record = ReadReply<UserRewardRecordSuccessDTO>(label, reply);
-    if (record && record->succRequestIdList) return {.answered = true, .accepted = std::move(record)};
-    Log::Error(fmt::format("{}: the server refused the record, which is settled: {}", label, reply));
-    return {.answered = true};
+RecordReply ReadRecordReply(std::string_view label, const HttpOutcome& outcome) {
+    const ServerAnswer answer = ReadAnswer(label, outcome);
+    if (!answer.answered) return {};
+    auto record = ReadContent<UserRewardRecordSuccessDTO>(label, answer.content);
+    if (record && record->succRequestIdList)
+        return {.answered = true, .succeeded = true, .accepted = std::move(record)};
+    const bool byStatus = outcome.kind == HttpOutcome::Kind::Refused;
+    Log::Error(fmt::format("{}: the server refused the record, which is settled: {}", label,
+                           byStatus ? fmt::format("HTTP {}", outcome.status) : outcome.body));
+    return {.answered = true, .succeeded = answer.content.has_value()};
 }
 
 GameHttpNet::GameHttpNet() : GameUrlHead(RewardServerUrl()) {}
@@ -45,16 +48,13 @@ GameHttpNet::GameHttpNet() : GameUrlHead(RewardServerUrl()) {}
 GameHttpNet& GameHttpNet::Instance() { return PerRun<GameHttpNet>(); }
 
 void GameHttpNet::UserRewardRecord(ReplyHandler vCallBackHandler) {
-    Post(JsonOrClass::ClassToJson(TakeRecord()), std::move(vCallBackHandler));
+    UserRewardRecord(TakeRecord(), HttpHelper::BodyOrError(std::move(vCallBackHandler)));
 }
 
-void GameHttpNet::UserRewardRecord(const UserRewardRecordForm& record, ReplyHandler vCallBackHandler) {
-    Post(JsonOrClass::ClassToJson(record), std::move(vCallBackHandler));
-}
-
-void GameHttpNet::Post(const std::string& record, ReplyHandler vCallBackHandler) {
-    PostToServer(GameUrlHead + "/rest/v2/user_reward_record", "[" + record + "]", "UserRewardRecord",
-                 std::move(vCallBackHandler), HttpHelper::Refusals::Told);
+void GameHttpNet::UserRewardRecord(const std::optional<UserRewardRecordForm>& record,
+                                   OutcomeHandler vCallBackHandler) {
+    PostToServer(GameUrlHead + "/rest/v2/user_reward_record", "[" + JsonOrClass::ClassToJson(record) + "]",
+                 "UserRewardRecord", std::move(vCallBackHandler));
 }
 
 }  // namespace pw

@@ -44,13 +44,17 @@ struct UserRewardRecordSuccessDTO {
 
 /// What became of a reward record that was sent.
 struct RecordReply {
-    bool answered = false;  // false only for a request that got no answer, which may be sent again
+    bool answered = false;   // by the server itself, which settles the record; otherwise it may be sent again
+    bool succeeded = false;  // the server's envelope reported success, with or without the record
     std::optional<UserRewardRecordSuccessDTO> accepted;  // the server's totals, once it has taken it
 };
 
-/// Reads the raw reply to a record. Any answer settles the record: one that refuses it, by its status or with
-/// an error code, without its request ids or unreadable, is told in the log once. `label` names it there.
-RecordReply ReadRecordReply(std::string_view label, std::string_view reply);
+/// Reads the outcome of a record. Only the server's own answer settles it: its envelope, whether it takes
+/// the record or refuses it with an error code, or a status that faults the request. No answer, a status
+/// that asks for a later try and a body that is not the server's envelope, such as a network's sign-in
+/// page, leave it to be sent again. A refusal, and a body that is not the envelope, are told in the log
+/// once; `label` names them there.
+RecordReply ReadRecordReply(std::string_view label, const HttpOutcome& outcome);
 
 /// The client of the reward-record server.
 class GameHttpNet {
@@ -66,13 +70,11 @@ public:
     /// nothing without a tier.
     static std::optional<UserRewardRecordForm> TakeRecord();
 
-    /// Reports a record that was taken before. The server counts a request once, however often it comes.
-    void UserRewardRecord(const UserRewardRecordForm& record, ReplyHandler vCallBackHandler);
+    /// Reports a record that was taken before, or none. The server counts a request once, however often
+    /// it comes.
+    void UserRewardRecord(const std::optional<UserRewardRecordForm>& record, OutcomeHandler vCallBackHandler);
 
     const std::string GameUrlHead;
-
-private:
-    void Post(const std::string& record, ReplyHandler vCallBackHandler);
 };
 
 }  // namespace pw

@@ -138,7 +138,7 @@ void PayPrize(PrizeId id) {
     }
 }
 
-void SettlePrize(PrizeId id) { TakePrize(id); }
+bool SettlePrize(PrizeId id) { return TakePrize(id); }
 
 bool TakePrize(PrizeId id) {
     Json held = Load();

@@ -5,6 +5,7 @@
 #include "state/player/phone_data.h"
 #include "state/rewards/player_data_manager.h"
 #include "state/rewards/reward_client.h"
+#include "state/service_settings.h"
 #include "support/game/home_test.h"
 
 namespace pw {
@@ -162,9 +163,10 @@ TEST_F(RedPacket, AQuitOrAKillBeforeItsCloseStillReportsItOnce) {
     EXPECT_GT(ledger().rewards.redPacketMoney, Decimal()) << "it counts what the packets held";
 }
 
-// A held record that an earlier run left: the launch sends it, and only a request without an answer is
-// sent again by the next.
-TEST_F(RedPacket, ARecordThatTheServerRefusesIsSettledAndOnlyOneWithoutAnAnswerIsSentAgain) {
+// A held record that an earlier run left: the launch sends it, and only the server's own answer settles it.
+// Anything else, a network's sign-in page among them, leaves it to the next launch, which the server counts
+// once. The phone page's pieces are held and read by the same rule.
+TEST_F(RedPacket, AHeldRecordIsSettledOnlyByTheServersOwnAnswer) {
     const auto posts = [&] {
         return std::ranges::count_if(server.TakeRequests(), [](const StandinServer::Request& request) {
             return request.path.ends_with(kRecord);
@@ -174,48 +176,95 @@ TEST_F(RedPacket, ARecordThatTheServerRefusesIsSettledAndOnlyOneWithoutAnAnswerI
         const auto text = robot.Stored("heldPrizes");
         return text ? Json::Parse(std::get<std::string>(*text)).At("held").Items().size() : 0;
     };
-    const struct {
-        std::string_view why;
-        int requestId;
-        float money;
-        std::function<void()> misbehave;
-        bool sentAgain;
-    } cases[] = {{"no request id", 0, 0.5f, [] {}, false},
-                 {"an amount out of range", 7, 2e6f, [] {}, false},
-                 {"an error code", 7, 0.5f, [&] { server.Fail(kRecord); }, false},
-                 {"no request ids in the reply", 7, 0.5f,
-                  [&] { server.AnswerWith(kRecord, Json::Parse(R"({"redPacketMoney": 9})")); }, false},
-                 {"a status of 400", 7, 0.5f, [&] { server.AnswerStatus(kRecord, 400); }, false},
-                 {"a redirect", 7, 0.5f, [&] { server.AnswerStatus(kRecord, 307); }, false},
-                 {"a status of 503", 7, 0.5f, [&] { server.Refuse(kRecord); }, true},
-                 {"a status of 500", 7, 0.5f, [&] { server.AnswerStatus(kRecord, 500); }, true}};
-    for (const auto& [why, requestId, money, misbehave, sentAgain] : cases) {
-        SCOPED_TRACE(why);
-        robot.Quit();
-        const UserRewardRecordForm record{
-            .redPacketMoney = money, .multipleTimes = 1, .requestId = requestId};
-        Json item = Json::Object({{"id", 1}, {"kind", "redPacket"}});
+    const auto ledger = [&] { return server.PlayerOf(robot.Sdk().DeviceId()); };
+    const auto hold = [&](std::string_view kind, const UserRewardRecordForm& record) {
+        Json item = Json::Object({{"id", 1}, {"kind", kind}});
         item.Set("prize", ToJson(record));
         Json items = Json::Array();
         items.Add(std::move(item));
         Json stored = Json::Object({{"last", 1}});
         stored.Set("held", std::move(items));
         robot.Store("heldPrizes", stored.Dump());
-        misbehave();
-        posts();
-        AwaitFirstScreen();
-        EXPECT_TRUE(robot.RunUntil([&] { return posts() == 1; }, 2));
-        robot.Wait(0.5);
-        EXPECT_EQ(held(), sentAgain ? 1u : 0u);
-        Relaunch();
-        AwaitFirstScreen();
-        robot.Wait(1);
-        EXPECT_EQ(posts(), sentAgain ? 1 : 0) << "at the next launch";
-        server.Serve();
-        robot.Quit();
-        robot.Store("heldPrizes", std::nullopt);
+    };
+
+    struct Kind {
+        std::string_view name;
+        int requestId;
+        std::function<UserRewardRecordForm(int requestId, bool inRange)> record;
+        std::function<Decimal()> game, server;
+    };
+    const Kind kinds[] = {
+        {"redPacket", 7,
+         [](int id, bool inRange) {
+             return UserRewardRecordForm{
+                 .redPacketMoney = inRange ? 0.5f : 2e6f, .multipleTimes = 1, .requestId = id};
+         },
+         [] { return Decimal::Parse(TwoDecimals(Player().Mony())).value(); },
+         [&] { return ledger().rewards.redPacketMoney; }},
+        {"piecesRecord", 8,
+         [](int id, bool inRange) {
+             return UserRewardRecordForm{
+                 .phoneFragment = inRange ? 2 : 2'000'000, .multipleTimes = 1, .requestId = id};
+         },
+         [] { return Decimal(PhoneModuieData::Instance().AllphoneFragment()); },
+         [&] { return Decimal(ledger().rewards.phoneFragment); }},
+    };
+    const std::string deadServer = "http://127.0.0.1:1";
+    const struct {
+        std::string_view why;
+        std::function<void()> misbehave;
+        bool sentAgain;
+        bool inRange = true, withId = true;
+    } cases[] = {
+        {"no request id", [] {}, false, true, false},
+        {"an amount out of range", [] {}, false, false},
+        {"an error code", [&] { server.Fail(kRecord); }, false},
+        {"no request ids in the reply",
+         [&] { server.AnswerWith(kRecord, Json::Parse(R"({"redPacketMoney": 9, "phoneFragment": 9})")); },
+         false},
+        {"a status of 400", [&] { server.AnswerStatus(kRecord, 400); }, false},
+        {"a status of 404", [&] { server.AnswerStatus(kRecord, 404); }, false},
+        {"a portal's redirect", [&] { server.AnswerPortal(kRecord, 302); }, true},
+        {"a redirect without a page", [&] { server.AnswerStatus(kRecord, 307); }, true},
+        {"a portal's page", [&] { server.AnswerPortal(kRecord, 200); }, true},
+        {"a body that is not JSON", [&] { server.AnswerGarbage(kRecord); }, true},
+        {"a status of 408", [&] { server.AnswerStatus(kRecord, 408); }, true},
+        {"a status of 425", [&] { server.AnswerStatus(kRecord, 425); }, true},
+        {"a status of 429", [&] { server.AnswerStatus(kRecord, 429); }, true},
+        {"a status of 500", [&] { server.AnswerStatus(kRecord, 500); }, true},
+        {"a status of 503", [&] { server.Refuse(kRecord); }, true},
+        {"a time-out", [&] { server.Stall(kRecord); }, true},
+        {"no connection", [&] { robot.Configure(kServerUrl, deadServer); }, true},
+    };
+    for (const Kind& kind : kinds) {
+        for (const auto& [why, misbehave, sentAgain, inRange, withId] : cases) {
+            SCOPED_TRACE(fmt::format("{}: {}", kind.name, why));
+            robot.Quit();
+            hold(kind.name, kind.record(withId ? kind.requestId : 0, inRange));
+            misbehave();
+            posts();
+            AwaitFirstScreen();
+            const Decimal before = kind.game();
+            robot.Wait(11);
+            EXPECT_EQ(held(), sentAgain ? 1u : 0u);
+            EXPECT_EQ(kind.game(), before) << "nothing is taken before the server has";
+            server.Serve();
+            robot.Configure(kServerUrl, server.Url());
+            posts();
+
+            Relaunch();
+            AwaitFirstScreen();
+            robot.Wait(1);
+            EXPECT_EQ(posts(), sentAgain ? 1 : 0) << "at the next launch";
+            EXPECT_EQ(held(), 0u);
+            EXPECT_EQ(std::ranges::count(ledger().rewardRequests, kind.requestId), sentAgain ? 1 : 0);
+            if (sentAgain) EXPECT_EQ(kind.game(), kind.server()) << "the server's figure holds";
+            robot.Quit();
+            robot.Store("heldPrizes", std::nullopt);
+        }
+        EXPECT_EQ(kind.server(), kind.game());
+        EXPECT_GT(kind.server(), Decimal()) << "a record sent again is counted once";
     }
-    EXPECT_FLOAT_EQ(Player().Mony(), 12.25f) << "no refused record changes the balance";
 }
 
 }  // namespace

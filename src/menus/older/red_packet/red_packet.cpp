@@ -12,7 +12,6 @@
 #include "engine/ui/label.h"
 #include "gameplay/level/mountain.h"
 #include "menus/older/float_balance.h"
-#include "state/net/reply.h"
 #include "state/player/phone_data.h"
 #include "state/player/player_data.h"
 #include "state/rewards/player_data_manager.h"
@@ -41,21 +40,22 @@ void TakePacketOffTheRoad() {
     if (stop && std::exchange(stop->hadRed, false)) stop->hongbao->SetActive(false);
 }
 
-// The server's balance holds once it has taken the packet. Any answer settles the record, so that one that
-// the server refuses is not sent at every launch. A success without the record leaves the wait to the
-// time-out.
-void ReadRecord(PrizeId id, const std::string& reply) {
-    Log::Info(reply);
-    const RecordReply answer = ReadRecordReply("userRewardRecordFormCallback", reply);
+// The server's balance holds once it has taken the packet. Only the server's own answer settles the record,
+// a refusal too, so that one that the server refuses is not sent at every launch, and one that met no
+// answer, a portal's page or a server's fault is sent again at a later launch. A success without the record
+// leaves the wait to the time-out.
+void ReadRecord(PrizeId id, const HttpOutcome& outcome) {
+    if (outcome.kind == HttpOutcome::Kind::Answered) Log::Info(outcome.body);
+    const RecordReply answer = ReadRecordReply("userRewardRecordFormCallback", outcome);
     if (answer.answered) SettlePrize(id);
     if (answer.accepted) PlayerData::Intance().SetMony(answer.accepted->redPacketMoney);
-    if (SuccessfulContent(reply) && !answer.accepted) return;
+    if (answer.succeeded && !answer.accepted) return;
     EventDispatcher::Dispatch(kRecordAnswered);
 }
 
 void SendRecord(const Json& prize, PrizeId id) {
     GameHttpNet::Instance().UserRewardRecord(FromJson<UserRewardRecordForm>(prize),
-                                             [id](const std::string& reply) { ReadRecord(id, reply); });
+                                             [id](const HttpOutcome& outcome) { ReadRecord(id, outcome); });
 }
 
 const PrizeKind kPacketPrize{"redPacket", &SendRecord, PrizeKind::Payer::Server};
@@ -145,7 +145,8 @@ void RedOpenFormCtrl::SendRecord() {
     Child("Mask/Bg/Close/Spinner")->SetActive(true);
     TimeOutDealwith().TimeDealWith(*this, {this, &RedOpenFormCtrl::Finish}, kRecordWaitMillis);
     if (prize_) return PayPrize(*prize_);
-    GameHttpNet::Instance().UserRewardRecord([](const std::string& reply) { ReadRecord(0, reply); });
+    GameHttpNet::Instance().UserRewardRecord(GameHttpNet::TakeRecord(),
+                                             [](const HttpOutcome& outcome) { ReadRecord(0, outcome); });
 }
 
 void RedOpenFormCtrl::Finish() {

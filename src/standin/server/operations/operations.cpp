@@ -29,14 +29,31 @@ Json UserData(Visit& visit) {
                          {"dailyTasksCompletedDays", player.tasks.days}});
 }
 
+/// A claim comes again only from the launches that follow a lost answer, long before this many others.
+constexpr size_t kChestClaimsKept = 1000;
+
+/// A claim without an id, as from an earlier version of the game, is paid each time it comes.
+std::string ClaimIdOf(const Visit& visit) {
+    return visit.body.empty() ? "" : TextMember(Json::Parse(visit.body), "claimId", true);
+}
+
 Json OpenChest(Visit& visit) {
     Player& player = visit.player;
     const ServerRules& rules = visit.rules;
+    const std::string claimId = ClaimIdOf(visit);
+    auto& claims = player.chestClaims;
+    const auto paid = std::ranges::find(claims, claimId, &ChestClaim::id);
+    if (!claimId.empty() && paid != claims.end()) return Json::Object({{"rewardNumber", paid->reward}});
+
     Decimal reward =
         player.chests == 0 ? rules.firstChest : rules.chests[(player.chests - 1) % rules.chests.size()];
     if (player.balance >= rules.balanceLimit) reward = 0;
     ++player.chests;
     player.balance += reward;
+    if (!claimId.empty()) {
+        claims.insert(claims.begin(), {claimId, reward});
+        if (claims.size() > kChestClaimsKept) claims.pop_back();
+    }
     return Json::Object({{"rewardNumber", reward}});
 }
 
