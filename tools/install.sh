@@ -19,10 +19,10 @@ for package in $wanted; do
 done
 [ -n "$missing" ] || exit 0
 
-[ "$count" = 1 ] && what=package || what=packages
+[ "$count" = 1 ] && what=package them=it || what=packages them=them
 # Every name, so that whoever installs them by hand has the whole list.
 missing=${missing# }
-by_hand="an administrator can install them with: sudo apt-get install --no-install-recommends $missing"
+by_hand="an administrator can install $them with: sudo apt-get install --no-install-recommends $missing"
 
 as_root=
 if [ "$(id -u)" != 0 ]; then
