@@ -34,7 +34,8 @@ void LaunchLoadingForm::OnOpen() {
 void LaunchLoadingForm::StartLoading(Callback<void(bool)> callback) {
     onComplete = std::move(callback);
     mPersent = 1;
-    EngineLog::Info("----开始下载资源");
+    // The log keeps warnings and errors only, and this line marks each start in it.
+    EngineLog::Error("----开始下载资源");
 }
 
 void LaunchLoadingForm::StartProgress() {
