@@ -1,6 +1,7 @@
 // The save's file, and the values and the reward configuration in it.
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/base/lifetime/per_run.h"
 #include "engine/base/temporary_folder.h"
@@ -61,7 +62,11 @@ void ReadEncrypted() {
 }
 
 void ReadValue(std::string_view input) {
-    Preferences::SetString(kKey, input);
+    try {
+        Preferences::SetString(kKey, input);
+    } catch (const std::invalid_argument&) {
+        return;  // no save holds such a text: a file with one is damaged, and salvaged
+    }
     Stored<int64_t>(kKey).Get();
     const Decimal amount = Stored<Decimal>(kKey).Get();
     Stored<Decimal>(kKey).Set(amount);
